@@ -1,0 +1,52 @@
+// combiplan-cli: el núcleo de COMBIPLAN desde un terminal.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/Ordenes.h"
+#include "services/Version.h"
+
+namespace {
+
+const char* kAyuda =
+    "Uso: combiplan-cli ORDEN [opciones]\n"
+    "\n"
+    "Órdenes:\n"
+    "  reducir --numeros 3,7,12,18,22,30,31,40,45,49 --k 6 --nivel 1 --metodo optimus|fast\n"
+    "          [--porcentaje P] [--apuestas N] [--exactas] [--ciclos N] [--aleatorio]\n"
+    "      Reduce la combinación de esos números (sin filtros) como \"Calcular\".\n"
+    "  calcular BASE.xml [--ciclos N]\n"
+    "      Abre una base y ejecuta \"Calcular\" con sus filtros.\n"
+    "  tsim --numeros ... --k K --t T --m M [--ciclos N] [--aleatorio]\n"
+    "      Reductor T si M.\n"
+    "\n"
+    "Las apuestas resultantes salen por la salida estándar, una por línea, cada número con dos\n"
+    "cifras separadas por un blanco; el resumen y los mensajes, por la salida de errores.\n"
+    "Estado de salida: 0 bien, 1 tras un mensaje de aviso o error, 2 línea de órdenes incorrecta.\n"
+    "\n"
+    "  --help      muestra esta ayuda\n"
+    "  --version   muestra la versión\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) {
+    std::cerr << kAyuda;
+    return 2;
+  }
+  const std::string orden = args.front();
+  if (orden == "--help" || orden == "-h" || orden == "ayuda") {
+    std::cout << kAyuda;
+    return 0;
+  }
+  if (orden == "--version") {
+    std::cout << combiplan::kNombrePrograma << ' ' << combiplan::kVersionPrograma << '\n';
+    return 0;
+  }
+  std::vector<std::string> resto(args.begin() + 1, args.end());
+  for (const auto& o : combiplan::cli::Ordenes())
+    if (orden == o.nombre) return o.ejecutar(resto);
+  std::cerr << "Orden desconocida: " << orden << "\n\n" << kAyuda;
+  return 2;
+}

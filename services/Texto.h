@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace combiplan {
+
+// Todos los textos del núcleo son UTF-8. Lo leído de fuera que no es UTF-8 válido se toma como Windows-1252.
+bool EsUtf8Valido(std::string_view bytes);
+std::string DesdeWindows1252(std::string_view bytes);
+// Convierte bytes leídos de fuera a UTF-8 (quita la marca BOM si la hay).
+std::string TextoExternoAUtf8(std::string_view bytes);
+// UTF-8 a Windows-1252 (los caracteres sin equivalente pasan a '?').
+std::string AWindows1252(std::string_view utf8);
+
+// Lee un fichero entero como bytes; nada si no se puede abrir o pasa de maxBytes.
+std::optional<std::string> LeerFicheroBytes(const std::filesystem::path& ruta,
+                                            uint64_t maxBytes = 512ull * 1024 * 1024);
+// Lee un fichero de texto de fuera y lo devuelve en UTF-8.
+std::optional<std::string> LeerFicheroTexto(const std::filesystem::path& ruta,
+                                            uint64_t maxBytes = 512ull * 1024 * 1024);
+
+// Parte un texto en líneas aceptando CRLF, LF y CR solos como finales de línea.
+std::vector<std::string_view> PartirLineas(std::string_view texto);
+
+// Quita blancos, tabuladores y finales de línea de los extremos.
+std::string Recortar(std::string_view s);
+// Mayúsculas y minúsculas ASCII (los nombres de secciones, claves y elementos son ASCII).
+std::string MayusculasAscii(std::string_view s);
+bool IgualesSinMayusculas(std::string_view a, std::string_view b);
+// Número de caracteres (puntos de código) de un texto UTF-8 y sus primeros n caracteres.
+size_t LongitudCaracteres(std::string_view utf8);
+std::string PrimerosCaracteres(std::string_view utf8, size_t n);
+
+// Ruta de fichero desde y hacia texto UTF-8.
+std::filesystem::path RutaDesdeUtf8(std::string_view utf8);
+std::string RutaAUtf8(const std::filesystem::path& ruta);
+
+}  // namespace combiplan

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "services/Aleatorio.h"
+#include "services/FiltrarTecla.h"
+#include "services/Ficheros.h"
+#include "services/Formato.h"
+#include "services/Texto.h"
+#include "tests/support/ServiciosFalsos.h"
+
+using namespace combiplan;
+
+TEST(Aleatorio, ValoresDeComprobacion) {
+  Aleatorio g;
+  g.Reiniciar();
+  EXPECT_EQ(g.Estado(), 0x8000BFu);
+  g.Sembrar(1234);
+  EXPECT_EQ(g.Estado(), 0x0893BFu);
+  EXPECT_DOUBLE_EQ(g.Siguiente(), 0.6704028844833374);
+  EXPECT_DOUBLE_EQ(g.Siguiente(), 0.556033194065094);
+  EXPECT_DOUBLE_EQ(g.Siguiente(), 0.9476652145385742);
+}
+
+TEST(Aleatorio, EnterosEnSuRangoYReproducibles) {
+  Aleatorio a, b;
+  a.Sembrar(1);
+  b.Sembrar(1);
+  for (int i = 0; i < 10000; ++i) {
+    const auto x = a.Entre1y(49);
+    ASSERT_GE(x, 1);
+    ASSERT_LE(x, 49);
+    ASSERT_EQ(x, b.Entre1y(49));
+  }
+}
+
+TEST(Formato, CantidadesEImportesEnFormaEspanola) {
+  struct Caso {
+    double v;
+    const char* cantidad;
+    const char* importe;
+  };
+  const Caso casos[] = {{0, "0", "0,00"},
+                        {7, "7", "7,00"},
+                        {999, "999", "999,00"},
+                        {1000, "1.000", "1.000,00"},
+                        {13983816, "13.983.816", "13.983.816,00"},
+                        {262, "262", "262,00"},
+                        {1234.5, "1.235", "1.234,50"},
+                        {-1234, "-1.234", "-1.234,00"},
+                        {0.005, "0", "0,01"}};
+  for (const auto& c : casos) {
+    EXPECT_EQ(FormatoCantidad(c.v), c.cantidad) << c.v;
+    EXPECT_EQ(FormatoImporte(c.v), c.importe) << c.v;
+  }
+}
+
+TEST(FiltrarTecla, ModosDeLasCajas) {
+  struct Caso {
+    const char16_t* texto;
+    int codigo;
+    int modo;
+    bool acepta;
+  };
+  const Caso casos[] = {
+      {u"", '5', kSoloDigitos, true},     {u"", 'a', kSoloDigitos, false},
+      {u"", '-', kSoloDigitos, false},    {u"1", kTeclaRetroceso, kSoloDigitos, true},
+      {u"", kTeclaEscape, kSoloDigitos, true}, {u"", kTeclaIntro, kSoloDigitos, false},
+      {u"1", '.', kImporte, true},        {u"1", ',', kImporte, true},
+      {u"1,", '5', kImporte, true},       {u"1,5", ',', kImporte, false},
+      {u"1.5", '.', kImporte, true},      {u"", 'e', kImporte, false},
+      {u"", '-', kMargen, true},          {u"", '+', kMargen, true},
+      {u"10", '-', kMargen, false},       {u"-", '3', kMargen, true},
+      {u"", kTeclaIntro, kDigitosConIntro, true}, {u"", ',', kDigitosConIntro, false},
+      {u"1", ',', kDigitosYComas, true},  {u"1,2", ',', kDigitosYComas, true},
+      {u"", ' ', kDigitosYComas, false},
+  };
+  for (const auto& c : casos) {
+    const int r = FiltrarTecla(c.texto, c.codigo, c.modo);
+    EXPECT_EQ(r, c.acepta ? c.codigo : 0) << "modo " << c.modo << " código " << c.codigo;
+  }
+}
+
+TEST(Texto, Utf8YWindows1252) {
+  EXPECT_TRUE(EsUtf8Valido("Números"));
+  EXPECT_FALSE(EsUtf8Valido("N\xfameros"));
+  EXPECT_FALSE(EsUtf8Valido("\xc0\xaf"));      // forma larga
+  EXPECT_FALSE(EsUtf8Valido("\xed\xa0\x80"));  // sustituto
+  EXPECT_EQ(TextoExternoAUtf8("N\xfameros \x80"), "Números €");
+  EXPECT_EQ(TextoExternoAUtf8("\xEF\xBB\xBFhola"), "hola");
+  EXPECT_EQ(AWindows1252("Números €"), "N\xfameros \x80");
+}
+
+TEST(Texto, LineasConTodosLosFinales) {
+  const auto l = PartirLineas("a\r\nb\rc\nd");
+  ASSERT_EQ(l.size(), 4u);
+  EXPECT_EQ(l[1], "b");
+  EXPECT_EQ(l[3], "d");
+  EXPECT_EQ(PartirLineas("a\n\nb\n").size(), 3u);
+  EXPECT_EQ(PrimerosCaracteres("ñañaña", 3), "ñañ");
+  EXPECT_EQ(LongitudCaracteres("ñañaña"), 6u);
+}
+
+TEST(Ficheros, EscrituraAtomicaSustituyeSinDejarTemporales) {
+  namespace fs = std::filesystem;
+  const fs::path carpeta = fs::temp_directory_path() / "combiplan_atomico";
+  fs::remove_all(carpeta);
+  fs::create_directories(carpeta);
+  const fs::path destino = carpeta / "base.xml";
+  std::string error;
+  ASSERT_TRUE(EscribirFicheroAtomico(destino, "uno", error));
+  ASSERT_TRUE(EscribirFicheroAtomico(destino, "dos", error));
+  EXPECT_EQ(*LeerFicheroBytes(destino), "dos");
+  EXPECT_EQ(std::distance(fs::directory_iterator(carpeta), fs::directory_iterator()), 1);
+  // Una carpeta inexistente falla sin tocar nada.
+  EXPECT_FALSE(EscribirFicheroAtomico(carpeta / "no" / "x.txt", "tres", error));
+  EXPECT_FALSE(error.empty());
+  fs::remove_all(carpeta);
+}
+
+// Reglas de los diálogos de ficheros, contra los servicios falsos.
+TEST(DialogosFichero, FiltroRecordadoTituloYCancelar) {
+  pruebas::ServiciosFalsos s;
+  PeticionFichero p;
+  p.filtro = "Fichero BASE (*.XML)|*.XML|Texto (*.txt)|*.txt|Todos los archivos (*.*)|*.*|";
+  p.titulo = "Abrir";
+  s.EncolarFichero("  /tmp/a/base.xml  ", 3);
+  EXPECT_EQ(s.AbrirFicheroDialogo(p), "/tmp/a/base.xml");
+  ASSERT_EQ(s.solicitudes.size(), 1u);
+  ASSERT_EQ(s.solicitudes[0].filtros.size(), 3u);
+  EXPECT_EQ(s.solicitudes[0].filtros[0].first, "Fichero BASE (*.XML)");
+  EXPECT_EQ(s.solicitudes[0].filtros[0].second, "*.XML");
+  EXPECT_EQ(s.solicitudes[0].indiceFiltro, 1);
+  EXPECT_EQ(s.TituloFichero(), "base.xml");
+  EXPECT_EQ(s.IndiceFiltro(), 3);
+
+  // Sin índice, el diálogo siguiente muestra primero el filtro elegido en el anterior.
+  s.EncolarCancelar();
+  EXPECT_EQ(s.GuardarFicheroDialogo(p), "");
+  EXPECT_EQ(s.solicitudes[1].indiceFiltro, 3);
+  EXPECT_TRUE(s.solicitudes[1].guardar);
+  // Cancelar conserva los resultados anteriores.
+  EXPECT_EQ(s.TituloFichero(), "base.xml");
+  EXPECT_EQ(s.IndiceFiltro(), 3);
+
+  // Un índice explícito manda; uno fuera de la lista se toma como 1.
+  p.indiceFiltro = 2;
+  s.EncolarCancelar();
+  s.AbrirFicheroDialogo(p);
+  EXPECT_EQ(s.solicitudes[2].indiceFiltro, 2);
+  p.indiceFiltro = 9;
+  s.EncolarCancelar();
+  s.AbrirFicheroDialogo(p);
+  EXPECT_EQ(s.solicitudes[3].indiceFiltro, 1);
+}
+
+TEST(DialogosFichero, SeleccionMultipleYRutaCortadaEnNul) {
+  pruebas::ServiciosFalsos s;
+  PeticionFichero p;
+  p.filtro = "Texto|*.txt|";
+  p.multiple = true;
+  s.EncolarFicheros({"/datos/a.txt", "/datos/b.txt"});
+  EXPECT_EQ(s.AbrirFicheroDialogo(p), "/datos;a.txt;b.txt");
+  EXPECT_TRUE(s.solicitudes[0].multiple);
+  s.EncolarFicheros({"/datos/solo.txt"});
+  EXPECT_EQ(s.AbrirFicheroDialogo(p), "/datos/solo.txt");
+  // "multiple" solo vale para la llamada que lo pide y nunca al guardar.
+  p.multiple = false;
+  s.EncolarFichero(std::string("/datos/c.txt\0basura", 19));
+  EXPECT_EQ(s.AbrirFicheroDialogo(p), "/datos/c.txt");
+  EXPECT_FALSE(s.solicitudes[2].multiple);
+  p.multiple = true;
+  p.nombreFichero = "propuesto.txt";
+  s.EncolarCancelar();
+  s.GuardarFicheroDialogo(p);
+  EXPECT_FALSE(s.solicitudes[3].multiple);
+  EXPECT_EQ(s.solicitudes[3].nombrePorDefecto, "propuesto.txt");
+  EXPECT_EQ(s.imprevistos, 0);
+}
