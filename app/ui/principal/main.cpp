@@ -1,0 +1,47 @@
+// COMBIPLAN: programa de escritorio.
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <memory>
+
+#include "app/EspacioTrabajo.h"
+#include "app/ui/principal/frmPrincipal.h"
+#include "services/Texto.h"
+#include "services/ui/ServiciosQt.h"
+
+using namespace combiplan;
+
+namespace {
+
+std::filesystem::path Ruta(const QString& s) { return RutaDesdeUtf8(s.toStdString()); }
+
+// Recursos de solo lectura: carpeta de configuración del usuario, junto al ejecutable, carpeta instalada.
+CarpetasPrograma Carpetas() {
+  CarpetasPrograma c;
+  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  if (!config.isEmpty()) c.recursos.push_back(Ruta(config + QStringLiteral("/COMBIPLAN")));
+  const QString programa = QCoreApplication::applicationDirPath();
+  c.recursos.push_back(Ruta(programa));
+  c.recursos.push_back(Ruta(programa + QStringLiteral("/resources")));
+  c.recursos.push_back(Ruta(QDir::cleanPath(programa + QStringLiteral("/../share/combiplan"))));
+#ifdef COMBIPLAN_DIR_RECURSOS
+  c.recursos.push_back(Ruta(QStringLiteral(COMBIPLAN_DIR_RECURSOS)));
+#endif
+  c.datos = Ruta(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  return c;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("COMBIPLAN"));
+  QApplication::setOrganizationName(QStringLiteral("COMBIPLAN"));
+  ServiciosQt servicios;
+  auto espacio = std::make_unique<EspacioTrabajo>();
+  espacio->Carpetas = Carpetas();
+  IniciarEspacioTrabajo(*espacio);
+  frmPrincipal ventana(*espacio, servicios);
+  ventana.show();
+  return QApplication::exec();
+}

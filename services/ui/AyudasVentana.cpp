@@ -1,0 +1,101 @@
+#include "services/ui/AyudasVentana.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QVariant>
+#include <QWidget>
+
+#include "services/FiltrarTecla.h"
+#include "services/Servicios.h"
+
+namespace combiplan {
+namespace {
+
+class FiltroTeclas : public QObject {
+ public:
+  FiltroTeclas(QLineEdit* caja, int modo, IServicios& servicios)
+      : QObject(caja), caja_(caja), modo_(modo), servicios_(servicios) {
+    setObjectName(QStringLiteral("filtroTeclas"));
+  }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (objeto != caja_ || evento->type() != QEvent::KeyPress) return false;
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    int codigo = 0;
+    switch (tecla->key()) {
+      case Qt::Key_Backspace: codigo = kTeclaRetroceso; break;
+      case Qt::Key_Escape: codigo = kTeclaEscape; break;
+      case Qt::Key_Return:
+      case Qt::Key_Enter: codigo = kTeclaIntro; break;
+      default: {
+        const QString texto = tecla->text();
+        // Teclas sin carácter (flechas, Supr, Inicio) y atajos con Ctrl pasan sin filtrar.
+        if (texto.isEmpty() || texto.at(0).unicode() < 32 || (tecla->modifiers() & Qt::ControlModifier))
+          return false;
+        codigo = texto.at(0).unicode();
+      }
+    }
+    if (FiltrarTecla(caja_->text().toStdU16String(), codigo, modo_) != 0) return false;
+    servicios_.Pitido();
+    return true;
+  }
+
+ private:
+  QLineEdit* caja_;
+  int modo_;
+  IServicios& servicios_;
+};
+
+class FiltroCierre : public QObject {
+ public:
+  explicit FiltroCierre(QWidget* ventana) : QObject(ventana) { setObjectName(QStringLiteral("filtroCierre")); }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (objeto != parent()) return false;
+    if (evento->type() == QEvent::Close) {
+      evento->ignore();
+      return true;
+    }
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) return true;
+    return false;
+  }
+};
+
+}  // namespace
+
+void AplicarFiltroTeclas(QLineEdit* caja, int modo, IServicios& servicios) {
+  caja->installEventFilter(new FiltroTeclas(caja, modo, servicios));
+}
+
+void QuitarCerrarMenuSistema(QWidget* ventana, bool quitar) {
+  auto* anterior = ventana->findChild<FiltroCierre*>(QStringLiteral("filtroCierre"), Qt::FindDirectChildrenOnly);
+  const bool visible = ventana->isVisible();
+  if (quitar) {
+    if (!anterior) ventana->installEventFilter(new FiltroCierre(ventana));
+    ventana->setWindowFlag(Qt::CustomizeWindowHint, true);
+    ventana->setWindowFlag(Qt::WindowTitleHint, true);
+    ventana->setWindowFlag(Qt::WindowCloseButtonHint, false);
+  } else {
+    delete anterior;
+    ventana->setWindowFlag(Qt::CustomizeWindowHint, false);
+    ventana->setWindowFlag(Qt::WindowCloseButtonHint, true);
+  }
+  if (visible) ventana->show();  // cambiar las marcas oculta la ventana
+}
+
+QWidget* BuscarControl(QWidget* raiz, const QString& nombre, int indice) {
+  if (!raiz) return nullptr;
+  if (indice < 0 && raiz->objectName() == nombre) return raiz;
+  const auto hijos = raiz->findChildren<QWidget*>(nombre);
+  for (QWidget* w : hijos) {
+    if (indice < 0) return w;
+    const QVariant i = w->property("Index");
+    if (i.isValid() && i.toInt() == indice) return w;
+  }
+  return nullptr;
+}
+
+}  // namespace combiplan

@@ -1,0 +1,45 @@
+#include "tests/support/AyudaVentanas.h"
+
+#include <QAbstractButton>
+
+namespace combiplan::pruebas {
+
+QWidget* ControlObligatorio(QWidget* raiz, const QString& nombre, int indice) {
+  QWidget* w = BuscarControl(raiz, nombre, indice);
+  if (!w) {
+    const QByteArray n = nombre.toUtf8();
+    qFatal("No se encuentra el control %s (índice %d) en %s", n.constData(), indice,
+           raiz ? raiz->objectName().toUtf8().constData() : "(nada)");
+  }
+  return w;
+}
+
+void Pulsar(QWidget* control) {
+  if (!control->isVisible() || !control->isEnabled())
+    qFatal("El control %s no se puede pulsar (oculto o deshabilitado)", control->objectName().toUtf8().constData());
+  if (auto* b = qobject_cast<QAbstractButton*>(control)) {
+    b->click();
+    return;
+  }
+  QTest::mouseClick(control, Qt::LeftButton);
+}
+
+void Escribir(QLineEdit* caja, const QString& texto) {
+  caja->setFocus();
+  QTest::keyClicks(caja, texto);
+}
+
+void AlAbrirseModal(std::function<void(QWidget*)> accion) {
+  auto* temporizador = new QTimer(qApp);
+  temporizador->setInterval(10);
+  QObject::connect(temporizador, &QTimer::timeout, temporizador, [temporizador, accion]() {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      temporizador->stop();
+      temporizador->deleteLater();
+      accion(w);
+    }
+  });
+  temporizador->start();
+}
+
+}  // namespace combiplan::pruebas
