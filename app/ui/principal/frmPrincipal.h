@@ -1,12 +1,32 @@
 #pragma once
 #include <QMainWindow>
+#include <map>
+
+#include "app/ui/principal/VentanasPendientes.h"
+#include "services/Aleatorio.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTimer;
 
 namespace combiplan {
 
 struct EspacioTrabajo;
 class IServicios;
+class PanelNumeros;
+class PanelExtras;
+class BotonImagen;
 
-// Ventana principal: dueña del espacio de trabajo durante toda la ejecución.
+// Ventana principal: dueña del espacio de trabajo durante toda la ejecución. Dibuja el espacio,
+// pasa las órdenes del usuario al núcleo y abre las demás ventanas.
 class frmPrincipal : public QMainWindow {
   Q_OBJECT
  public:
@@ -15,20 +35,123 @@ class frmPrincipal : public QMainWindow {
   EspacioTrabajo& Espacio() { return et_; }
   IServicios& Servicios() { return servicios_; }
 
+  // Vuelve a dibujar todo desde el espacio de trabajo (tras abrir una base, importar, calcular…).
+  void Refrescar();
+  // Bloqueo de los controles mientras se calcula o se importa.
+  void BloquearControles();
+  void DesbloquearControles();
+  // Panel de espera del cálculo: título "Analizando ...", panel de parada y título animado.
+  void MostrarEspera(bool mostrar, const QString& titulo = QString());
+  void FijarTituloEspera(const QString& titulo);
+  // Texto de un mensaje con su clave de idioma.
+  std::string Texto(const char* clave, const std::string& porDefecto) const;
+
  public slots:
   // "Salir": pregunta si hay cambios sin guardar y cierra la ventana, que termina el programa.
   void Salir();
+  void CalcularCombinacion();
+  void AbrirAyuda();
+  void NuevaBaseXML();
+  void AbrirBaseXML();
+  void GuardarBaseXML();
 
  protected:
   // Cierre desde la barra de título: rechazado mientras se calcula; con cambios sin guardar, pregunta.
   void closeEvent(QCloseEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
 
  private:
+  void CrearMenus();
+  QWidget* CrearIconos();
+  QGroupBox* CrearTipoJuego();
+  QGroupBox* CrearParametros();
+  QGroupBox* CrearBase();
+  QGroupBox* CrearApuestas();
+  void CrearEspera();
+  QAction* Accion(QMenu* menu, const char* nombre, const QString& texto);
+  QAction* BuscarAccion(const char* nombre) const;
+
+  // Puesta en marcha en el orden del programa.
+  void PuestaEnMarcha();
+  void LlenarSelectorGarantia();
+  void ActualizarEstadoControles();
+  void RefrescarContadores();
+
+  // Manejo de cambios de los controles.
+  void CambiarTipoJuego(int indice);
+  void CambiarRangoUsuario(int indice);
+  void CambiarKUsuario(int indice);
+  void CambiarNivelT(int indice);
+  void PulsarBase(int item);
+  void PulsarGenerarADisco(bool marcado);
+  void PulsarCargarReintegros(bool marcado);
+  void ElegirAlAzar();
+  void AbrirFiltros();
+  void AbrirOpcionesReduccion();
+  void DesdeFichero();
+  void ExportarASCII(int modo);
+  void GuardarASD();
+  void VerResumenFiltros();
+  void VerInformeEliminadas();
+  void AbrirAcercaDe();
+  void AbrirWeb(const char* direccion);
+
   bool PreguntarSalirSinGuardar();
+  // Comprobaciones previas de las órdenes que pasan el resultado a otra ventana.
+  bool HayApuestas();
+  bool ExtrasValidos();
+  bool SinNumerosAltos();
+  void AbrirVentana(VentanaExterna ventana, bool necesitaApuestas, bool extras);
 
   EspacioTrabajo& et_;
   IServicios& servicios_;
+  Aleatorio azar_;
   bool cerrandoPorPrograma_ = false;
+  bool cambiosActivos_ = true;      // manejo de cambios de optBase y chkGenerarADISCO
+  bool cambiosTipoActivos_ = true;  // manejo de cambios del tipo de juego
+  bool bloqueado_ = false;
+
+  PanelNumeros* numeros_ = nullptr;
+  PanelExtras* extras_ = nullptr;
+  QGroupBox* picCombinacion_ = nullptr;
+  QGroupBox* picBase_ = nullptr;
+  QGroupBox* picApuestas_ = nullptr;
+  QGroupBox* picTipoJuego_ = nullptr;
+  QWidget* picOpcionesGuardar_ = nullptr;
+  QComboBox* cboTipoJuego_ = nullptr;
+  QComboBox* cboV_ = nullptr;
+  QComboBox* cboK_ = nullptr;
+  QComboBox* cboT_ = nullptr;
+  QComboBox* cboIdioma_ = nullptr;
+  QLabel* lblM_ = nullptr;
+  QLabel* lblTipoReduccion_ = nullptr;
+  QLabel* lblNumeroFiltrosActivados_ = nullptr;
+  QLabel* lblTitDesdeCero_ = nullptr;
+  QLabel* lblTitDesdeFichero_ = nullptr;
+  QLabel* lblTitFichero_ = nullptr;
+  QLabel* lblTitCargarReintegros_ = nullptr;
+  QLineEdit* txtTipologia_ = nullptr;
+  QLineEdit* txtInversa_ = nullptr;
+  QLineEdit* txtFicheroASCII_ = nullptr;
+  QLineEdit* txtFicheroBASE_ = nullptr;
+  QLineEdit* txtIniciales_ = nullptr;
+  QLineEdit* txtCondicionadas_ = nullptr;
+  QLineEdit* txtReducidas_ = nullptr;
+  QCheckBox* chkGenerarADISCO_ = nullptr;
+  QCheckBox* chkCargarReintegros_ = nullptr;
+  QCheckBox* chkGuardarAutomaticamente_ = nullptr;
+  QRadioButton* optBase_[2] = {nullptr, nullptr};
+  BotonImagen* cmdDesdeFichero_ = nullptr;
+  QPushButton* cmdVerOpcionesReduccion_ = nullptr;
+  QPushButton* cmdFiltros_ = nullptr;
+  BotonImagen* cmdImprimirInformeApuestas_ = nullptr;
+  std::map<QString, BotonImagen*> iconos_;
+  std::map<QString, QMenu*> menus_;
+  QFrame* picVentanaEspera_ = nullptr;
+  QLabel* lbltituloProgress_ = nullptr;
+  QWidget* picDetener_ = nullptr;
+  QWidget* picFondoProgressBar_ = nullptr;
+  QTimer* Timer1_ = nullptr;
 };
 
 }  // namespace combiplan

@@ -1,0 +1,112 @@
+#include "app/OperacionesPrincipal.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "app/EspacioTrabajo.h"
+#include "services/Aleatorio.h"
+
+namespace combiplan {
+namespace {
+
+void TrasCambio(EspacioTrabajo& et) {
+  et.CombinacionGuardada = false;
+  ActualizarContadores(et);
+}
+
+bool Visible(const EspacioTrabajo& et, int n) { return n >= 1 && n <= et.NumeroMaximo; }
+
+}  // namespace
+
+void ConmutarNumero(EspacioTrabajo& et, int n) {
+  if (!Visible(et, n)) return;
+  et.Principal.numerosElegidos[n] = !et.Principal.numerosElegidos[n];
+  TrasCambio(et);
+}
+
+void ConmutarFila(EspacioTrabajo& et, int r) {
+  if (r < 0 || r > 9) return;
+  const bool elegir = !et.Principal.numerosElegidos[r + 1];
+  for (int n = r + 1; n <= 90; n += 10)
+    if (Visible(et, n)) et.Principal.numerosElegidos[n] = elegir;
+  TrasCambio(et);
+}
+
+void ConmutarColumna(EspacioTrabajo& et, int c) {
+  if (c < 0 || c > 8) return;
+  const bool elegir = !et.Principal.numerosElegidos[10 * c + 1];
+  for (int n = 10 * c + 1; n <= 10 * c + 10; ++n)
+    if (Visible(et, n)) et.Principal.numerosElegidos[n] = elegir;
+  TrasCambio(et);
+}
+
+void ElegirTodos(EspacioTrabajo& et) {
+  for (int n = 1; n <= 90; ++n) et.Principal.numerosElegidos[n] = Visible(et, n);
+  TrasCambio(et);
+}
+
+void LimpiarNumeros(EspacioTrabajo& et) {
+  et.Principal.numerosElegidos.fill(false);
+  et.Principal.extrasElegidos.fill(false);
+  et.Principal.modoExtras = kExtrasAlDirecto;
+  TrasCambio(et);
+}
+
+void ElegirAlAzar(EspacioTrabajo& et, int cantidad, Aleatorio& azar, double segundosDesdeMedianoche) {
+  LimpiarNumeros(et);
+  const int maximo = et.NumeroMaximo;
+  const int q = std::clamp(cantidad, 1, maximo);
+  azar.SembrarReloj(segundosDesdeMedianoche);
+  std::vector<int> lista(static_cast<size_t>(maximo) + 1);
+  std::iota(lista.begin(), lista.end(), 0);
+  for (int d = 1; d <= q; ++d) {
+    const auto j = static_cast<size_t>(std::clamp<int64_t>(azar.Entre1y(maximo), 1, maximo));
+    std::swap(lista[static_cast<size_t>(d)], lista[j]);
+  }
+  for (int d = 1; d <= q; ++d) et.Principal.numerosElegidos[lista[static_cast<size_t>(d)]] = true;
+  ActualizarContadores(et);
+}
+
+void CambiarRango(EspacioTrabajo& et, int rango) {
+  et.NumeroMaximo = static_cast<int16_t>(std::clamp(rango, 2, 90));
+  for (int n = et.NumeroMaximo + 1; n <= 90; ++n) et.Principal.numerosElegidos[n] = false;
+  TrasCambio(et);
+}
+
+void ConmutarExtra(EspacioTrabajo& et, int e) {
+  if (e < 0 || e > 19 || !et.Principal.extrasVisibles[e]) return;
+  et.Principal.extrasElegidos[e] = !et.Principal.extrasElegidos[e];
+  et.CombinacionGuardada = false;
+}
+
+std::string TextoNivelGarantia(int K, int t) {
+  if (t == 0) return std::to_string(K) + " (n)";
+  return std::to_string(K - t) + " (n-" + std::to_string(t) + ")";
+}
+
+std::vector<std::string> TextosNivelesGarantia(int K) {
+  std::vector<std::string> t;
+  for (int i = 0; i < std::min(K, 5); ++i) t.push_back(TextoNivelGarantia(K, i));
+  return t;
+}
+
+std::pair<std::string, std::string> TextosTipologia(const EspacioTrabajo& et) {
+  const std::string directa = "C(V,K,T,M L=1)=>";
+  const std::string inversa = "IC(V,V-K,(V-M)-(K-T),V-M L=1)=>";
+  if (et.Principal.base == TipoBase::DesdeFichero)
+    return {directa + "Combinación Importada", inversa + "Combinación Importada"};
+  const int V = ContarNumerosElegidos(et);
+  const int K = et.Parametros.K;
+  const int M = K;
+  const int t = et.Opciones.Tipo;
+  const int L = ParametrosCombinacion::L;
+  auto n = [](int x) { return std::to_string(x); };
+  std::string a = directa + "C(" + n(V) + "," + n(K) + "," + n(K - t) + "," + n(M) + " L=" + n(L) + ")";
+  const int W = V - M - t;
+  std::string b = (V - K > 0 && W > 0 && V - M > 0)
+                      ? inversa + "IC(" + n(V) + "," + n(V - K) + "," + n(W) + "," + n(V - M) + " L=" + n(L) + ")"
+                      : inversa + "Imposible construcción";
+  return {a, b};
+}
+
+}  // namespace combiplan

@@ -1,0 +1,156 @@
+#include "engine/ui/frmReduccion.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/EspacioTrabajo.h"
+#include "app/OperacionesPrincipal.h"
+#include "i18n/ui/TraducirFormulario.h"
+#include "services/FiltrarTecla.h"
+#include "services/ui/AyudasVentana.h"
+
+namespace combiplan {
+
+frmReduccion::frmReduccion(EspacioTrabajo& espacio, IServicios& servicios, QWidget* padre)
+    : QDialog(padre), et_(espacio) {
+  setObjectName(QStringLiteral("frmReduccion"));
+  setWindowTitle(QStringLiteral("Opciones de Reducción"));
+  setModal(true);
+
+  auto* metodo = new QGroupBox(QStringLiteral("Reducción"), this);
+  auto* gm = new QGridLayout(metodo);
+  cboMetodo_ = new QComboBox(metodo);
+  cboMetodo_->setObjectName(QStringLiteral("cboMetodo"));
+  cboMetodo_->addItems({QStringLiteral("Fast"), QStringLiteral("Optimus")});
+  cboTipoReduccion_ = new QComboBox(metodo);
+  cboTipoReduccion_->setObjectName(QStringLiteral("cboTipoReduccion"));
+  auto* lblTipo = new QLabel(QStringLiteral("Garantía :"), metodo);
+  lblTipo->setObjectName(QStringLiteral("lblTipo"));
+  gm->addWidget(new QLabel(QStringLiteral("Método :"), metodo), 0, 0);
+  gm->addWidget(cboMetodo_, 0, 1);
+  gm->addWidget(lblTipo, 1, 0);
+  gm->addWidget(cboTipoReduccion_, 1, 1);
+  chkActivarCiclos_ = new QCheckBox(QStringLiteral("Ciclos"), metodo);
+  chkActivarCiclos_->setObjectName(QStringLiteral("chkActivarCiclos"));
+  chkActivarCiclos_->setToolTip(QStringLiteral("Activa y desactiva los ciclos en la reducción"));
+  chkAleatorio_ = new QCheckBox(QStringLiteral("Aleatorio"), metodo);
+  chkAleatorio_->setObjectName(QStringLiteral("chkAleatorio"));
+  chkAleatorio_->setToolTip(QStringLiteral("Activa y desactiva el modo aleatorio de reducción"));
+  auto* fc = new QHBoxLayout;
+  fc->addWidget(chkActivarCiclos_);
+  fc->addWidget(chkAleatorio_);
+  fc->addStretch(1);
+  gm->addLayout(fc, 2, 0, 1, 2);
+
+  auto* parada = new QGroupBox(QStringLiteral("Parar la reducción"), this);
+  auto* gp = new QGridLayout(parada);
+  const char* textos[2] = {"Nº de Apuestas", "Porcentaje"};
+  for (int i = 0; i < 2; ++i) {
+    optTipo_[i] = new QRadioButton(QString::fromUtf8(textos[i]), parada);
+    optTipo_[i]->setObjectName(QStringLiteral("optTipo"));
+    optTipo_[i]->setProperty("Index", i);
+    connect(optTipo_[i], &QRadioButton::clicked, this, [this, i]() { ElegirTipo(i); });
+  }
+  txtNColumnas_ = new QLineEdit(parada);
+  txtNColumnas_->setObjectName(QStringLiteral("txtNColumnas"));
+  txtNColumnas_->setMaxLength(8);
+  txtPorcentaje_ = new QLineEdit(parada);
+  txtPorcentaje_->setObjectName(QStringLiteral("txtPorcentaje"));
+  txtPorcentaje_->setMaxLength(3);
+  for (QLineEdit* c : {txtNColumnas_, txtPorcentaje_}) {
+    c->setAlignment(Qt::AlignRight);
+    AplicarFiltroTeclas(c, kSoloDigitos, servicios);
+  }
+  cmdPorcentaje_ = new QPushButton(QStringLiteral("%"), parada);
+  cmdPorcentaje_->setObjectName(QStringLiteral("cmdPorcentaje"));
+  cmdPorcentaje_->setToolTip(QStringLiteral("Inicializa a 100 el %"));
+  cmdPorcentaje_->setFixedWidth(36);
+  connect(cmdPorcentaje_, &QPushButton::clicked, this, [this]() { txtPorcentaje_->setText(QStringLiteral("100")); });
+  gp->addWidget(optTipo_[0], 0, 0);
+  gp->addWidget(txtNColumnas_, 0, 1);
+  gp->addWidget(optTipo_[1], 1, 0);
+  gp->addWidget(txtPorcentaje_, 1, 1);
+  gp->addWidget(cmdPorcentaje_, 1, 2);
+  chkApuestasExactas_ = new QCheckBox(parada);
+  chkApuestasExactas_->setObjectName(QStringLiteral("chkApuestasExactas"));
+  lblApuestasExactas_ = new QLabel(QStringLiteral("Generar Número de Apuestas Exactas"), parada);
+  lblApuestasExactas_->setObjectName(QStringLiteral("lblApuestasExactas"));
+  lblApuestasExactas_->setBuddy(chkApuestasExactas_);
+  auto* fe = new QHBoxLayout;
+  fe->addWidget(chkApuestasExactas_);
+  fe->addWidget(lblApuestasExactas_);
+  fe->addStretch(1);
+  gp->addLayout(fe, 2, 0, 1, 3);
+
+  auto* volver = new QPushButton(QStringLiteral("&Volver"), this);
+  volver->setObjectName(QStringLiteral("cmdVolver"));
+  volver->setDefault(true);
+  connect(volver, &QPushButton::clicked, this, &frmReduccion::Volver);
+  auto* pie = new QHBoxLayout;
+  pie->addStretch(1);
+  pie->addWidget(volver);
+  auto* capa = new QVBoxLayout(this);
+  capa->addWidget(metodo);
+  capa->addWidget(parada);
+  capa->addLayout(pie);
+
+  // Carga: niveles para la K actual y valores del espacio.
+  const int K = et_.Parametros.K;
+  for (const auto& t : TextosNivelesGarantia(K)) cboTipoReduccion_->addItem(QString::fromStdString(t));
+  auto& o = et_.Opciones;
+  cboMetodo_->setCurrentIndex(o.Metodo == 0 ? 0 : 1);
+  cboTipoReduccion_->setCurrentIndex(o.Tipo >= 0 && o.Tipo < cboTipoReduccion_->count() ? o.Tipo : 0);
+  txtPorcentaje_->setText(QString::number(o.Porcentaje));
+  txtNColumnas_->setText(QString::number(o.NuApuestas));
+  if (K != 6) {
+    lblApuestasExactas_->hide();
+    chkApuestasExactas_->hide();
+    o.ApuestasExactas = 0;
+  }
+  chkApuestasExactas_->setChecked(o.ApuestasExactas != 0);
+  chkActivarCiclos_->setChecked(o.ActivarCiclos != 0);
+  chkAleatorio_->setChecked(o.Aleatorio != 0);
+  const int item = o.ActivarNumeroApuestas == 1 ? 0 : 1;
+  optTipo_[item]->setChecked(true);
+  ElegirTipo(item);
+  TraducirFormulario(this, "FREDUCCION", et_.Principal.idioma, et_.Carpetas);
+  QuitarCerrarMenuSistema(this, true);
+}
+
+void frmReduccion::ElegirTipo(int item) {
+  const bool porNumero = item == 0;
+  txtNColumnas_->setEnabled(porNumero);
+  txtPorcentaje_->setEnabled(!porNumero);
+  cmdPorcentaje_->setEnabled(!porNumero);
+  chkApuestasExactas_->setEnabled(porNumero);
+  if (!porNumero) chkApuestasExactas_->setChecked(false);
+}
+
+void frmReduccion::Volver() {
+  auto& o = et_.Opciones;
+  o.Tipo = static_cast<int16_t>(std::max(0, cboTipoReduccion_->currentIndex()));
+  o.Metodo = static_cast<int16_t>(cboMetodo_->currentIndex());
+  // Solo dígitos por teclado, pero lo pegado puede traer cualquier cosa: lo que no es un número vale como vacío.
+  bool ok = false;
+  const QString porcentaje = txtPorcentaje_->text().trimmed();
+  const qlonglong p = porcentaje.toLongLong(&ok);
+  o.Porcentaje = static_cast<int16_t>(porcentaje.isEmpty() || !ok ? 100 : std::clamp<qlonglong>(p, 0, 32767));
+  const QString columnas = txtNColumnas_->text().trimmed();
+  const qlonglong n = columnas.toLongLong(&ok);
+  o.NuApuestas = static_cast<int32_t>(columnas.isEmpty() || !ok ? 1 : std::clamp<qlonglong>(n, 0, 2147483647));
+  o.ActivarCiclos = chkActivarCiclos_->isChecked() ? 1 : 0;
+  o.ApuestasExactas = chkApuestasExactas_->isChecked() ? 1 : 0;
+  o.Aleatorio = chkAleatorio_->isChecked() ? 1 : 0;
+  o.ActivarNumeroApuestas = optTipo_[0]->isChecked() ? 1 : 0;
+  accept();
+}
+
+}  // namespace combiplan
