@@ -1,36 +1,126 @@
-// Ventana principal: arranque y cierre.
+// Ventana principal: arranque, cierre, rejilla, tipos de juego, base y órdenes.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
+#include <fstream>
 #include <memory>
 
 #include "app/EspacioTrabajo.h"
 #include "app/ui/principal/frmPrincipal.h"
+#include "services/Texto.h"
 #include "services/Version.h"
 #include "tests/support/AyudaVentanas.h"
 #include "tests/support/ServiciosFalsos.h"
 
 using namespace combiplan;
+using combiplan::pruebas::Control;
+using combiplan::pruebas::Pulsar;
 using combiplan::pruebas::ServiciosFalsos;
+
+namespace {
+
+QStringList Elegidos(QWidget* v) {
+  QStringList r;
+  for (int i = 0; i < 90; ++i) {
+    auto* c = Control<QPushButton>(v, "lblNumero", i);
+    if (c->property("elegida").toBool()) r << c->text();
+  }
+  return r;
+}
+
+QString Catalogo(int entradas, const QString& extra = {}) {
+  QString t = QStringLiteral("<R><D><TIPOJUEGO>");
+  for (int i = 1; i <= entradas; ++i)
+    t += QStringLiteral("<BASE_TIPO DESCRIPCION=\"Juego %1\" V=\"40\" K=\"5\" ESTRELLASVISIBLES=\"3\"/>").arg(i);
+  return t + extra + QStringLiteral("</TIPOJUEGO></D></R>");
+}
+
+}  // namespace
 
 class PruebaPrincipal : public QObject {
   Q_OBJECT
   std::unique_ptr<EspacioTrabajo> et;
   std::unique_ptr<ServiciosFalsos> s;
   std::unique_ptr<frmPrincipal> v;
+  QTemporaryDir carpeta;
 
- private slots:
-  void init() {
-    et = std::make_unique<EspacioTrabajo>();
-    IniciarEspacioTrabajo(*et);
-    s = std::make_unique<ServiciosFalsos>();
+  void Abrir() {
     v = std::make_unique<frmPrincipal>(*et, *s);
     v->show();
     QVERIFY(QTest::qWaitForWindowExposed(v.get()));
   }
-  void cleanup() { v.reset(); }
+  void EscribirCatalogo(const QString& texto) {
+    std::ofstream f(RutaDesdeUtf8((carpeta.path() + QStringLiteral("/COMBIPLAN_TIPOJUEGO.xml")).toStdString()),
+                    std::ios::binary);
+    f << texto.toStdString();
+  }
+  QComboBox* Combo(const char* nombre) { return Control<QComboBox>(v.get(), nombre); }
+  QString Caja(const char* nombre) { return Control<QLineEdit>(v.get(), nombre)->text(); }
+  QAction* Accion(const char* nombre) { return v->findChild<QAction*>(QString::fromLatin1(nombre)); }
+  void Numeros(std::initializer_list<int> numeros) {
+    for (int n : numeros) Pulsar(Control<QPushButton>(v.get(), "lblNumero", n - 1));
+  }
 
-  void tituloConLaVersion() {
+ private slots:
+  void init() {
+    et = std::make_unique<EspacioTrabajo>();
+    et->Carpetas.recursos = {RutaDesdeUtf8(carpeta.path().toStdString())};
+    IniciarEspacioTrabajo(*et);
+    s = std::make_unique<ServiciosFalsos>();
+    Abrir();
+  }
+  void cleanup() {
+    v.reset();
+    QFile::remove(carpeta.path() + QStringLiteral("/COMBIPLAN_TIPOJUEGO.xml"));
+  }
+
+  void estadoTrasArrancar() {
     QCOMPARE(v->windowTitle(), QStringLiteral("1.00 COMBIPLAN"));
     QCOMPARE(v->objectName(), QStringLiteral("frmPrincipal"));
+    QCOMPARE(Combo("cboTipoJuego")->count(), 8);
+    QCOMPARE(Combo("cboTipoJuego")->currentText(), QStringLiteral("08: Primitiva con Reintegro"));
+    QCOMPARE(Combo("cboV")->currentText(), QStringLiteral("49"));
+    QCOMPARE(Combo("cboK")->currentText(), QStringLiteral("6"));
+    QCOMPARE(Combo("cboT")->count(), 5);
+    QCOMPARE(Combo("cboT")->currentText(), QStringLiteral("6 (n)"));
+    QCOMPARE(Combo("cboNumeros")->currentText(), QStringLiteral("6"));
+    QCOMPARE(Control<QLabel>(v.get(), "lblTipoReduccion")->text(), QStringLiteral("6 (n)"));
+    QCOMPARE(Control<QLabel>(v.get(), "lblNumeroFiltrosActivados")->text(), QStringLiteral("(0)"));
+    QCOMPARE(Control<QLabel>(v.get(), "lblTitReintegros")->text(), QStringLiteral("Reintegros"));
+    QVERIFY(Control<QCheckBox>(v.get(), "chkGuardarREINTEGROS")->isChecked());
+    QVERIFY(Control<QRadioButton>(v.get(), "optBase", 0)->isChecked());
+    QVERIFY(!Control<QLineEdit>(v.get(), "txtFicheroASCII")->isVisible());
+    QVERIFY(!Control<QComboBox>(v.get(), "cboIdioma")->isVisible());
+    QCOMPARE(Caja("txtFicheroBASE"), QStringLiteral("Sin guardar.xml"));
+    QCOMPARE(Caja("txtApuestasReducidas"), QStringLiteral("0"));
+    QVERIFY(Elegidos(v.get()).isEmpty());
+    QVERIFY(Control<QPushButton>(v.get(), "lblNumero", 48)->isVisible());
+    QVERIFY(!Control<QPushButton>(v.get(), "lblNumero", 49)->isVisible());
+    QVERIFY(!Control<QToolButton>(v.get(), "imgINIColumna", 5)->isVisible());
+    QCOMPARE(et->Opciones.Metodo, kMetodoOptimus);
+    QCOMPARE(et->Opciones.Porcentaje, int16_t{100});
+    QVERIFY(Accion("menuGuardarASD")->isEnabled());
+    QVERIFY(Accion("menuReductorTsiM")->isEnabled());
+  }
+
+  void menusConSusTextos() {
+    const std::pair<const char*, const char*> entradas[] = {
+        {"menuNuevaBaseXML", "Nueva Base en XML"}, {"menuGuardarASD", "Guardar modo ASD(json)"},
+        {"menuImpresionMultiple", "Impresión Combinación Múltiple"}, {"menuAlgebra", "Algebra de Combinaciones"},
+        {"menuPenas", "Gestión de Participaciones de Peñas"}, {"menuVerInformeEliminadas", "Ver Informe de Apuestas Eliminadas"},
+        {"menuAcercade", "Acerca de ..."}, {"menuSalir", "Salir"}};
+    for (const auto& [nombre, texto] : entradas) {
+      QVERIFY2(Accion(nombre), nombre);
+      QCOMPARE(Accion(nombre)->text(), QString::fromUtf8(texto));
+    }
   }
 
   void cerrarTrasArrancarNoPregunta() {
@@ -39,7 +129,7 @@ class PruebaPrincipal : public QObject {
   }
 
   void cerrarConCambiosPreguntaYNoMantieneAbierto() {
-    et->CombinacionGuardada = false;
+    Numeros({5});
     s->respuestas.push_back(Respuesta::No);
     QVERIFY(!v->close());
     QVERIFY(v->isVisible());
@@ -62,9 +152,250 @@ class PruebaPrincipal : public QObject {
   void salirPreguntaUnaSolaVez() {
     et->CombinacionGuardada = false;
     s->respuestas.push_back(Respuesta::Si);
-    v->Salir();
+    Accion("menuSalir")->trigger();
     QVERIFY(!v->isVisible());
     QCOMPARE(s->mensajes.size(), size_t{1});
+  }
+
+  void filaNueveYColumnaCuatroConRango49() {
+    Pulsar(Control<QToolButton>(v.get(), "imgINIFila", 9));
+    QCOMPARE(Elegidos(v.get()), QStringList({QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40")}));
+    QCOMPARE(Control<QLabel>(v.get(), "lblTipoCombinacion")->text(), QStringLiteral("4"));
+    QVERIFY(!et->CombinacionGuardada);
+    Pulsar(Control<QToolButton>(v.get(), "imgINIFila", 9));
+    Pulsar(Control<QToolButton>(v.get(), "imgINIColumna", 4));
+    QCOMPARE(Elegidos(v.get()), QStringLiteral("41,42,43,44,45,46,47,48,49").split(QLatin1Char(',')));
+    QCOMPARE(Caja("txtApuestasIniciales"), QStringLiteral("84"));
+    Pulsar(Control<QToolButton>(v.get(), "imgINIColumna", 4));
+    QVERIFY(Elegidos(v.get()).isEmpty());
+  }
+
+  void alAzarConOchoYLimpiar() {
+    Combo("cboNumeros")->setCurrentIndex(7);
+    Pulsar(Control<QPushButton>(v.get(), "cmdAlazar"));
+    const QStringList e = Elegidos(v.get());
+    QCOMPARE(e.size(), 8);
+    for (const QString& n : e) QVERIFY(n.toInt() >= 1 && n.toInt() <= 49);
+    QCOMPARE(Caja("txtApuestasIniciales"), QStringLiteral("28"));
+    QCOMPARE(Caja("txtApuestasCondicionadas"), QStringLiteral("28"));
+    Pulsar(Control<QPushButton>(v.get(), "lblEstrella", 3));
+    Pulsar(Control<QToolButton>(v.get(), "imgININumeros"));
+    QVERIFY(Elegidos(v.get()).isEmpty());
+    QVERIFY(!Control<QPushButton>(v.get(), "lblEstrella", 3)->property("elegida").toBool());
+    Pulsar(Control<QToolButton>(v.get(), "imgALLNumeros"));
+    QCOMPARE(Caja("txtApuestasIniciales"), QStringLiteral("13.983.816"));
+  }
+
+  void tipologiaSigueAlNivel() {
+    Numeros({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    Combo("cboT")->setCurrentIndex(4);
+    QCOMPARE(Caja("txtTipologiaCombinacion"), QStringLiteral("C(V,K,T,M L=1)=>C(10,6,2,6 L=1)"));
+    QCOMPARE(Caja("txtInversaCombinacion"), QStringLiteral("IC(V,V-K,(V-M)-(K-T),V-M L=1)=>Imposible construcción"));
+    QCOMPARE(Control<QLabel>(v.get(), "lblTipoReduccion")->text(), QStringLiteral("2 (n-4)"));
+    QCOMPARE(et->Opciones.Tipo, int16_t{4});
+  }
+
+  void euromillonesOfreceCincuentaYEstrellas() {
+    Combo("cboTipoJuego")->setCurrentIndex(1);
+    QVERIFY(Control<QPushButton>(v.get(), "lblNumero", 49)->isVisible());
+    QVERIFY(!Control<QPushButton>(v.get(), "lblNumero", 50)->isVisible());
+    QVERIFY(!Control<QPushButton>(v.get(), "lblEstrella", 0)->isVisible());
+    QVERIFY(Control<QPushButton>(v.get(), "lblEstrella", 12)->isVisible());
+    QVERIFY(!Control<QPushButton>(v.get(), "lblEstrella", 13)->isVisible());
+    QCOMPARE(Control<QLabel>(v.get(), "lblTitReintegros")->text(), QStringLiteral("Estrellas"));
+    QCOMPARE(Combo("cboNumeros")->currentText(), QStringLiteral("5"));
+    QCOMPARE(Combo("cboNumeros")->count(), 50);
+    QCOMPARE(Combo("cboK")->currentText(), QStringLiteral("5"));
+    QCOMPARE(Combo("cboT")->count(), 5);
+    QVERIFY(!Accion("menuGuardarASD")->isEnabled());
+    QVERIFY(!Control<QCheckBox>(v.get(), "chkGuardarREINTEGROS")->isChecked());
+    // Sin extras: los controles de extras desaparecen.
+    Combo("cboTipoJuego")->setCurrentIndex(4);
+    QVERIFY(!Control<QComboBox>(v.get(), "cboTipoReintegros")->isVisible());
+    QVERIFY(!Control<QToolButton>(v.get(), "imgINIColumna", 4)->isVisible());
+  }
+
+  void juegoLibreDejaElegirKYGarantiaParaTres() {
+    Combo("cboTipoJuego")->setCurrentIndex(0);
+    QVERIFY(Combo("cboK")->isEnabled());
+    QVERIFY(Combo("cboV")->isEnabled());
+    Combo("cboK")->setCurrentIndex(1);  // K = 3
+    QCOMPARE(Combo("cboT")->count(), 3);
+    QCOMPARE(Combo("cboT")->itemText(2), QStringLiteral("1 (n-2)"));
+    QCOMPARE(Control<QLabel>(v.get(), "lblM")->text(), QStringLiteral("3"));
+    Combo("cboV")->setCurrentIndex(18);  // rango 20
+    QVERIFY(!Control<QPushButton>(v.get(), "lblNumero", 20)->isVisible());
+    QVERIFY(!et->CombinacionGuardada);
+  }
+
+  void catalogoDe120EntradasYValoresFueraDeRango() {
+    v.reset();
+    EscribirCatalogo(Catalogo(2, QStringLiteral("<BASE_TIPO DESCRIPCION=\"Un nombre de juego muy largo\" V=\"120\" K=\"1\" "
+                                                "ESTRELLASVISIBLES=\"25\"/>")) );
+    Abrir();
+    QCOMPARE(Combo("cboTipoJuego")->count(), 11);
+    QCOMPARE(Combo("cboTipoJuego")->itemText(10), QStringLiteral("11: Un nombre de juego muy"));
+    Combo("cboTipoJuego")->setCurrentIndex(10);
+    QCOMPARE(Combo("cboV")->currentText(), QStringLiteral("90"));
+    QCOMPARE(Combo("cboK")->currentText(), QStringLiteral("6"));
+    QVERIFY(!Control<QComboBox>(v.get(), "cboTipoReintegros")->isVisible());
+    QVERIFY(Control<QToolButton>(v.get(), "imgINIColumna", 8)->isVisible());
+    Combo("cboTipoJuego")->setCurrentIndex(8);
+    QCOMPARE(Combo("cboV")->currentText(), QStringLiteral("40"));
+    QVERIFY(Control<QPushButton>(v.get(), "lblEstrella", 2)->isVisible());
+    QVERIFY(!Control<QPushButton>(v.get(), "lblEstrella", 3)->isVisible());
+    QCOMPARE(Control<QLabel>(v.get(), "lblTitReintegros")->text(), QStringLiteral("Números Extras"));
+
+    v.reset();
+    EscribirCatalogo(Catalogo(120));
+    Abrir();
+    QCOMPARE(Combo("cboTipoJuego")->count(), 8 + 99);
+    QCOMPARE(Combo("cboTipoJuego")->itemText(8), QStringLiteral("09: Juego 1"));
+    QCOMPARE(Combo("cboTipoJuego")->itemText(106), QStringLiteral("107: Juego 99"));
+
+    // Una entrada rota: ninguna del fichero se ofrece y no se dice nada.
+    v.reset();
+    EscribirCatalogo(Catalogo(3, QStringLiteral("<BASE_TIPO DESCRIPCION=\"x\" V=\"diez\" K=\"5\" ESTRELLASVISIBLES=\"0\"/>")));
+    Abrir();
+    QCOMPARE(Combo("cboTipoJuego")->count(), 8);
+    QVERIFY(s->mensajes.empty());
+  }
+
+  void desdeFicheroTrasElegirPreguntaYNoDejaTodo() {
+    Numeros({1, 2, 3, 4, 5, 6, 7});
+    s->respuestas.push_back(Respuesta::No);
+    Pulsar(Control<QRadioButton>(v.get(), "optBase", 1));
+    QCOMPARE(QString::fromStdString(s->Ultimo().texto),
+             QStringLiteral("Ha habido cambios en su pronóstico y estos se perderán si cambia el tipo de Base, ¿ desea "
+                            "cambiar de todas formas ?"));
+    QVERIFY(Control<QRadioButton>(v.get(), "optBase", 0)->isChecked());
+    QCOMPARE(Elegidos(v.get()).size(), 7);
+    QCOMPARE(Caja("txtApuestasCondicionadas"), QStringLiteral("7"));
+
+    s->respuestas.push_back(Respuesta::Si);
+    Pulsar(Control<QRadioButton>(v.get(), "optBase", 1));
+    QVERIFY(Control<QRadioButton>(v.get(), "optBase", 1)->isChecked());
+    QVERIFY(Elegidos(v.get()).isEmpty());
+    QVERIFY(et->CombinacionGuardada);
+    QVERIFY(Control<QToolButton>(v.get(), "cmdDesdeFichero")->isVisible());
+    QVERIFY(!Control<QWidget>(v.get(), "picNumeros")->isEnabled());
+    QVERIFY(!Control<QToolButton>(v.get(), "imgALLNumeros")->isVisible());
+    QVERIFY(!Control<QCheckBox>(v.get(), "chkGenerarADISCO")->isVisible());
+    QVERIFY(Control<QCheckBox>(v.get(), "chkCargarReintegros")->isVisible());
+    QCOMPARE(Control<QLabel>(v.get(), "lblTitCargarReintegros")->text(), QStringLiteral("Cargar Reintegros :"));
+    QCOMPARE(Caja("txtTipologiaCombinacion"), QStringLiteral("C(V,K,T,M L=1)=>Combinación Importada"));
+    Pulsar(Control<QCheckBox>(v.get(), "chkCargarReintegros"));
+    QVERIFY(et->Principal.guardarExtras);
+  }
+
+  void tipoDeJuegoConApuestasImportadasPregunta() {
+    s->respuestas.push_back(Respuesta::Si);  // no hay nada elegido: no pregunta
+    Pulsar(Control<QRadioButton>(v.get(), "optBase", 1));
+    QVERIFY(s->mensajes.empty());
+    et->Principal.apuestasCondicionadas = 500;
+    v->Refrescar();
+    s->respuestas.clear();
+    s->respuestas.push_back(Respuesta::No);
+    Combo("cboTipoJuego")->setCurrentIndex(3);
+    QCOMPARE(QString::fromStdString(s->Ultimo().texto),
+             QStringLiteral("Hay apuestas importadas y estas se perderán si cambia el tipo de Juego, ¿ desea cambiar "
+                            "de todas formas ?"));
+    QCOMPARE(Combo("cboTipoJuego")->currentIndex(), 7);
+    QCOMPARE(Caja("txtApuestasCondicionadas"), QStringLiteral("500"));
+  }
+
+  void generarADiscoAvisaYOculta() {
+    Pulsar(Control<QCheckBox>(v.get(), "chkGenerarADISCO"));
+    QCOMPARE(QString::fromStdString(s->Ultimo().texto),
+             QStringLiteral("AVISO : Algunas opciones serán deshabilitadas, con este modo SOLO se puede generar y "
+                            "filtrar directamente a DISCO, no se puede reducir la combinación."));
+    QVERIFY(s->Ultimo().icono == IconoMensaje::Aviso);
+    QVERIFY(!Control<QWidget>(v.get(), "picOpcionesGuardar")->isVisible());
+    QVERIFY(!Control<QToolButton>(v.get(), "imgImprimir")->isVisible());
+    QVERIFY(!Control<QComboBox>(v.get(), "cboT")->isEnabled());
+    QVERIFY(!Control<QPushButton>(v.get(), "cmdVerOpcionesReduccion")->isEnabled());
+    QVERIFY(!Accion("menuGuardarASD")->isEnabled());
+    et->Principal.apuestasReducidas = 12;
+    v->Refrescar();
+    s->respuestas.push_back(Respuesta::No);
+    Pulsar(Control<QCheckBox>(v.get(), "chkGenerarADISCO"));
+    QVERIFY(Control<QCheckBox>(v.get(), "chkGenerarADISCO")->isChecked());
+    s->respuestas.push_back(Respuesta::Si);
+    Pulsar(Control<QCheckBox>(v.get(), "chkGenerarADISCO"));
+    QCOMPARE(Caja("txtApuestasReducidas"), QStringLiteral("0"));
+    QVERIFY(Control<QToolButton>(v.get(), "imgImprimir")->isVisible());
+    QVERIFY(Accion("menuGuardarASD")->isEnabled());
+  }
+
+  void imprimirPideApuestasYNumerosHasta49() {
+    Pulsar(Control<QToolButton>(v.get(), "imgImprimir"));
+    QCOMPARE(QString::fromStdString(s->Ultimo().texto), QStringLiteral("ERROR: No hay apuestas generadas"));
+    QVERIFY(s->Ultimo().icono == IconoMensaje::Error);
+    Combo("cboTipoJuego")->setCurrentIndex(0);
+    Numeros({1, 2, 3, 4, 5, 50});
+    et->Principal.apuestasReducidas = 1;
+    Accion("menuImprimirCombinacion")->trigger();
+    QCOMPARE(QString::fromStdString(s->Ultimo().texto),
+             QStringLiteral("ERROR: No se pueden imprimir combinaciones con números más altos del 49."));
+  }
+
+  void ventanasDeOtrosAsuntosAvisan() {
+    Pulsar(Control<QToolButton>(v.get(), "imgReductorTsiM"));
+    QVERIFY(s->Ultimo().icono == IconoMensaje::Informacion);
+    QVERIFY(s->Ultimo().texto.find("Reductor T si M") != std::string::npos);
+    QVERIFY(et->CombinacionGuardada);
+    Pulsar(Control<QPushButton>(v.get(), "cmdFiltros"));
+    QVERIFY(!et->CombinacionGuardada);
+    QCOMPARE(Control<QLabel>(v.get(), "lblNumeroFiltrosActivados")->text(), QStringLiteral("(0)"));
+  }
+
+  void ayudaAusenteYWeb() {
+    Pulsar(Control<QToolButton>(v.get(), "imgAyuda"));
+    QCOMPARE(QString::fromStdString(s->Ultimo().texto),
+             QStringLiteral("ERROR: FICHERO DE AYUDA(ayudaCOMBIPLAN.pdf) NO ENCONTRADO O ERRONEO"));
+    {
+      std::ofstream f(RutaDesdeUtf8((carpeta.path() + QStringLiteral("/ayudaCOMBIPLAN.pdf")).toStdString()));
+      f << "%PDF";
+    }
+    s->mensajes.clear();
+    Accion("menuManual")->trigger();
+    QVERIFY(s->mensajes.empty());
+    QVERIFY(QString::fromStdString(s->abiertos.back()).endsWith(QStringLiteral("ayudaCOMBIPLAN.pdf")));
+    s->aperturaCorrecta = false;
+    Accion("menuManual")->trigger();
+    QCOMPARE(s->mensajes.size(), size_t{1});
+    Accion("menuWeb")->trigger();  // los fallos del navegador no se dicen
+    QCOMPARE(s->mensajes.size(), size_t{1});
+    QCOMPARE(s->abiertos.back(), std::string(kPaginaWeb));
+    QFile::remove(carpeta.path() + QStringLiteral("/ayudaCOMBIPLAN.pdf"));
+  }
+
+  void nuevaBasePreguntaConCambios() {
+    Numeros({1, 2, 3, 4, 5, 6});
+    s->respuestas.push_back(Respuesta::No);
+    Pulsar(Control<QToolButton>(v.get(), "imgINICombinacion"));
+    QCOMPARE(QString::fromStdString(s->Ultimo().texto),
+             QStringLiteral("NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA INICIALIZARLA DE TODAS FORMAS ?"));
+    QCOMPARE(Elegidos(v.get()).size(), 6);
+    s->respuestas.push_back(Respuesta::Si);
+    Combo("cboT")->setCurrentIndex(2);
+    Accion("menuNuevaBaseXML")->trigger();
+    QVERIFY(Elegidos(v.get()).isEmpty());
+    QVERIFY(et->CombinacionGuardada);
+    QCOMPARE(Combo("cboT")->currentIndex(), 0);
+    QCOMPARE(Caja("txtApuestasCondicionadas"), QStringLiteral("0"));
+  }
+
+  void bloqueoDeControles() {
+    v->BloquearControles();
+    QVERIFY(!Control<QWidget>(v.get(), "picNumeros")->isEnabled());
+    QVERIFY(!Control<QComboBox>(v.get(), "cboTipoJuego")->isEnabled());
+    QVERIFY(!Control<QToolButton>(v.get(), "imgCalcular")->isEnabled());
+    QVERIFY(!v->findChild<QMenu*>(QStringLiteral("menuArchivo"))->isEnabled());
+    v->DesbloquearControles();
+    QVERIFY(Control<QWidget>(v.get(), "picNumeros")->isEnabled());
+    QVERIFY(!Control<QComboBox>(v.get(), "cboK")->isEnabled());  // solo con el juego libre
+    QVERIFY(Control<QToolButton>(v.get(), "imgCalcular")->isEnabled());
   }
 };
 
