@@ -105,6 +105,21 @@ TEST(FiltrosNumericos, CasosDeCadaFiltro) {
   EXPECT_EQ(Veredictos(e, kFiltroDistancias, 6,
                        {{1, 2, 3, 4, 9, 39}, {1, 6, 11, 16, 21, 26}, {1, 2, 4, 25, 47, 70}}),
             (std::vector<int>{1, 0, 1}));
+  // Ordenadas con cada par fijado a un valor: solo pasa el orden exacto 1,3,5,7,9.
+  e = EstadoFiltros();
+  e.DistanciasOrdenadas = 1;
+  for (int j = 1; j <= 5; ++j) e.Distancias[j] = {static_cast<int16_t>(2 * j - 1), static_cast<int16_t>(2 * j - 1)};
+  {
+    Apuestas a;
+    int d[5] = {1, 3, 5, 7, 9};
+    do {
+      std::vector<int> x{1};
+      for (int v : d) x.push_back(x.back() + v);
+      a.push_back(x);
+    } while (std::next_permutation(d, d + 5));
+    const auto v = Veredictos(e, kFiltroDistancias, 6, a);
+    EXPECT_EQ(std::count(v.begin(), v.end(), 0), 120);
+  }
   e.Distancias[3] = {5, 0};  // cotas incoherentes: todo eliminado
   EXPECT_EQ(Veredictos(e, kFiltroDistancias, 6, {{1, 6, 11, 16, 21, 26}}), std::vector<int>{1});
   e = EstadoFiltros();  // la suma de distancias se aplica siempre
@@ -336,7 +351,7 @@ TEST(FiltrosNumericos, CoincidenConLaVersionLiteral) {
   for (const Base& base : bases) {
     BancoFiltros banco;
     banco.Desarrollar(base.numeros, base.K);
-    for (int ronda = 0; ronda < 12; ++ronda) {
+    for (int ronda = 0; ronda < 30; ++ronda) {
       EstadoFiltros e;
       AjustesAlAzar(z, e, base.K);
       for (int f : filtros) {
