@@ -66,7 +66,7 @@ int32_t FiltrarGruposRelacionados(const EstadoFiltros& e, const Recorrido& r) {
       const Mascara128 apuesta = r.MascaraApuesta(a);
       int H[6];
       for (int f = 0; f < S; ++f) H[f] = apuesta.Comunes(subgrupo[f]);
-      uint8_t cumple[6];
+      uint8_t cumple[6] = {};
       for (int i = 0; i < nc; ++i) {
         cumple[i] = 0;
         for (int f = 0; f < S; ++f)
