@@ -42,6 +42,12 @@ class FicheroGrupos : public ::testing::Test {
   ServiciosFalsos s;
 };
 
+// Bytes de un literal, ceros incluidos.
+template <size_t N>
+std::string Bytes(const char (&s)[N]) {
+  return std::string(s, N - 1);
+}
+
 std::string Lineas(int n) {
   std::string t;
   for (int i = 0; i < n; ++i) t += "0102030405" + std::to_string(10 + i % 90) + "  resto ignorado\r\n";
@@ -77,7 +83,7 @@ TEST_F(FicheroGrupos, CargaComoMucho12000) {
 
 TEST_F(FicheroGrupos, CargaConCamposMalosVaciaElGrupo) {
   const std::string malos[] = {"01020A040506\n", "010203040506\n\n070809101112\n", "0102030405\n",
-                               "01-203040506\n", std::string("\x00\xff\xfe\x01\x02garbage\x80", 16)};
+                               "01-203040506\n", Bytes("\x00\xff\xfe\x01\x02garbage\x80")};
   for (const std::string& contenido : malos) {
     e = EstadoFiltros();
     s.mensajes.clear();
@@ -210,7 +216,7 @@ TEST_F(FicheroGrupos, RecorridoDelDocumento) {
 
 TEST_F(FicheroGrupos, XmlRotoOBasuraVaciaElGrupo) {
   const std::string malos[] = {"<XML><BASE><Filtros>", "<XML><a b='1></XML>",
-                               std::string("\x00\x01\xff\xfe<\x80\x81", 8), ""};
+                               Bytes("\x00\x01\xff\xfe<\x80\x81"), ""};
   for (const std::string& contenido : malos) {
     e = EstadoFiltros();
     e.GruposApuestas[6].nombreFichero = "previo.txt";

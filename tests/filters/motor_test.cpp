@@ -138,3 +138,42 @@ TEST(MotorFiltros, ParadaDuranteGruposDeNumeros) {
   EXPECT_EQ(banco.Marcadas(), 2999);
   EXPECT_EQ(banco.rotulos.size(), 2u);
 }
+
+TEST(MotorFiltros, ValoresPorDefectoTrasReiniciar) {
+  EstadoFiltros e;
+  e.FiltrosActivados[5] = 1;
+  e.SumaDistancias = {3, 4};
+  e.SumaTerminacionesMinima = 9;
+  e.GrupoNumeros[210][90] = 1;
+  e.GruposApuestas[10].nombreFichero = "x.txt";
+  e.GruposApuestas[10].apuestas = {{1, 2, 3, 4, 5, 6}};
+  e.Reiniciar();
+  EXPECT_EQ(e.ContarActivos(), 0);
+  EXPECT_EQ(e.SumaDistancias, (Intervalo{0, 294}));
+  EXPECT_EQ(e.SumaTerminacionesMinima, 2);
+  EXPECT_EQ(e.SumaTerminacionesMaxima, 53);
+  EXPECT_EQ(e.GrupoNumeros[210][90], 0);
+  EXPECT_EQ(e.GruposApuestas[10], GrupoDeApuestas());
+  EXPECT_EQ(e, EstadoFiltros());
+}
+
+TEST(MotorFiltros, ParadaPedidaAntesDeEmpezarYPosicionesSinNumero) {
+  BancoFiltros banco;
+  banco.Poner(6, {{1, 2, 3, 4, 5, 6}, {0, 2, 3, 4, 5, 200}});  // posiciones 0 y 200 no existen
+  EstadoFiltros e;
+  e.FiltrosActivados[kFiltroSumas] = 1;
+  e.FiltrosActivados[kFiltroDistancias] = 1;
+  e.FiltrosActivados[kFiltroGruposApuestas] = 1;
+  e.IntervalosSumas[1] = {1, 21};
+  e.GruposApuestas[1].nombreFichero = "g.txt";
+  e.GruposApuestas[1].apuestas = {{0, 0, 0, 0, 0, 0}};  // sin márgenes: se toman 0 y 6
+  e.GruposApuestas[1].aciertosMinimo = 1;
+  e.GruposApuestas[1].aciertosMaximo = 1;
+  banco.lista.resize(50);  // V = 49: la posición 200 no tiene número
+  EXPECT_EQ(banco.Ejecutar(e), 0);
+  EXPECT_EQ(banco.eliminadas[kFiltroDistancias], 0);
+  EXPECT_EQ(banco.Marcadas(), 0);
+  banco.detener = true;
+  EXPECT_EQ(banco.Ejecutar(e), 0);
+  EXPECT_EQ(banco.rotulos.size(), 3u);  // solo los de la primera ejecución
+}
