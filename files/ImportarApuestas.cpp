@@ -99,13 +99,14 @@ struct Rechazo {
   std::string detalle;
 };
 
-// Número de un campo: nada si no es un número; los de muchas cifras se saturan (quedan fuera de intervalo).
+// Número de un campo: sus cifras iniciales (lo que sigue se ignora); nada si no empieza por una cifra.
+// Los de muchas cifras se saturan y quedan fuera de intervalo.
 std::optional<int64_t> Numero(std::string_view campo) {
   const std::string s = Recortar(campo);
-  if (s.empty()) return std::nullopt;
+  if (s.empty() || s[0] < '0' || s[0] > '9') return std::nullopt;
   int64_t v = 0;
   for (char c : s) {
-    if (c < '0' || c > '9') return std::nullopt;
+    if (c < '0' || c > '9') break;
     v = v > 1000000000LL ? v : v * 10 + (c - '0');
   }
   return v;
