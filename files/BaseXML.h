@@ -11,6 +11,7 @@ namespace combiplan {
 
 inline constexpr const char* kFiltroDialogoBase = "Fichero BASE (*.XML)|*.XML|Todos los archivos (*.*)|*.*|";
 inline constexpr const char* kSinGuardar = "Sin guardar.xml";
+inline constexpr const char* kSinGuardarTxt = "Sin guardar.txt";
 
 // Sustituye, en este orden, & < > ' " por sus referencias numéricas (&#38; &#60; &#62; &#39; &#34;).
 std::string EscaparTextoXML(std::string_view texto);
