@@ -33,7 +33,8 @@ void RegistroEliminadas::NumerosApuesta(int32_t b, uint8_t* destino) const {
 }
 
 int32_t CondicionarApuestasRegistrando(EstadoFiltros& estado, const EntradaFiltrado& entrada,
-                                       RegistroEliminadas& registro, int V, const MatrizApuestas* importadas) {
+                                       RegistroEliminadas& registro, int V, const MatrizApuestas* importadas,
+                                       const FuncionCondicionar& condicionar) {
   registro.Limpiar();
   registro.valido = true;
   registro.conDetalle = true;
@@ -56,7 +57,7 @@ int32_t CondicionarApuestasRegistrando(EstadoFiltros& estado, const EntradaFiltr
     estado.FiltrosActivados.fill(0);
     estado.FiltrosActivados[f] = 1;
     try {
-      CondicionarApuestas(estado, entrada);
+      condicionar(estado, entrada);
     } catch (...) {
       estado.FiltrosActivados = activados;
       throw;

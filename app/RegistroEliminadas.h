@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/MatrizApuestas.h"
@@ -38,12 +39,16 @@ struct RegistroEliminadas {
   void NumerosApuesta(int32_t b, uint8_t* destino) const;
 };
 
+// La rutina que condiciona un conjunto de apuestas (CondicionarApuestas del motor de filtros).
+using FuncionCondicionar = std::function<int32_t(EstadoFiltros&, const EntradaFiltrado&)>;
+
 // Sustituto de CondicionarApuestas para el cálculo: pasa los filtros activos en el mismo orden y con
 // el mismo resultado (marcas, cuentas por filtro, parada), y además deja en `registro` qué filtro
 // eliminó cada apuesta. `importadas` son las apuestas en números de una base "Desde fichero" (o nada).
 int32_t CondicionarApuestasRegistrando(EstadoFiltros& estado, const EntradaFiltrado& entrada,
                                        RegistroEliminadas& registro, int V,
-                                       const MatrizApuestas* importadas = nullptr);
+                                       const MatrizApuestas* importadas = nullptr,
+                                       const FuncionCondicionar& condicionar = CondicionarApuestas);
 
 // La apuesta r-ésima (1..C(V,K)) del desarrollo lexicográfico de las posiciones 1..V, en posiciones.
 void ApuestaDesarrollada(int V, int K, int64_t r, uint8_t* posiciones);
