@@ -211,3 +211,17 @@ TEST(Importar, DesdeFicheroEnLaVentanaPrincipal) {
   EXPECT_EQ(et->Principal.apuestasIniciales, 0);
   EXPECT_EQ(ContarNumerosElegidos(*et), 0);
 }
+
+TEST(Importar, DesdeFicheroConElTercerFiltroLeeASD) {
+  CarpetaTemporal dir;
+  ServiciosFalsos sv;
+  auto et = NuevoEspacio();
+  et->Principal.base = TipoBase::DesdeFichero;
+  sv.EncolarFichero(dir.Escribir("s.json", "{\"boletos\": [{\"reintegro\": 2, \"apuestas\": [[4,9,16,25,36,49],[1,2,3,4,5,6]]}]}"), 3);
+  EXPECT_EQ(ImportarDesdeFichero(*et, sv), 2);
+  EXPECT_TRUE(sv.mensajes.empty());
+  EXPECT_EQ(et->Parametros.V, 11);
+  EXPECT_EQ(et->ApuestasImportadas(1, 6), 49);
+  EXPECT_EQ(et->ApuestasReducidas(2, 1), 1);
+  EXPECT_EQ(et->Principal.ficheroApuestas, "s.json");
+}
