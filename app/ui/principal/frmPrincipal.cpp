@@ -17,6 +17,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/CatalogoTiposJuego.h"
 #include "app/EspacioTrabajo.h"
@@ -585,6 +586,16 @@ void frmPrincipal::Refrescar() {
         cboT_->itemText(0) != Q(TextoNivelGarantia(et_.Parametros.K, 0)))
       LlenarSelectorGarantia();
     if (et_.Opciones.Tipo < cboT_->count()) cboT_->setCurrentIndex(et_.Opciones.Tipo);
+  }
+  if (numeros_->cboNumeros()->count() != et_.NumeroMaximo) {
+    // El rango cambió desde fuera (una base abierta): se rehace la lista de "Al azar".
+    const QSignalBlocker b(numeros_->cboNumeros());
+    numeros_->cboNumeros()->clear();
+    for (int n = 1; n <= et_.NumeroMaximo; ++n) numeros_->cboNumeros()->addItem(QString::number(n));
+  }
+  {
+    const QSignalBlocker b(numeros_->cboNumeros());
+    numeros_->cboNumeros()->setCurrentIndex(std::clamp(p.numerosAlAzar, 1, int{et_.NumeroMaximo}) - 1);
   }
   lblM_->setText(cboK_->currentText());
   lblTipoReduccion_->setText(cboT_->currentText());

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/ui/principal/VentanasPendientes.h"
+#include "files/ExportarApuestas.h"
 #include "services/Aleatorio.h"
 
 class QAction;
@@ -97,6 +98,12 @@ class frmPrincipal : public QMainWindow {
   void AbrirWeb(const char* direccion);
 
   bool PreguntarSalirSinGuardar();
+  // Validación y asignación de extras que se pasa a las órdenes que entregan el resultado.
+  FuncionValidarExtras ValidadorExtras();
+  template <class T>
+  T* Control(const char* nombre) const {
+    return findChild<T*>(QString::fromLatin1(nombre));
+  }
   // Comprobaciones previas de las órdenes que pasan el resultado a otra ventana.
   bool HayApuestas();
   bool ExtrasValidos();

@@ -9,6 +9,13 @@
 #include "app/ui/frmAcercaDe.h"
 #include "app/ui/principal/NucleoPendiente.h"
 #include "app/ui/principal/frmPrincipal.h"
+#include "files/BaseXML.h"
+#include "files/ExportarApuestas.h"
+#include "files/ImportarApuestas.h"
+#include "files/InformeEliminadas.h"
+#include "files/Resumen.h"
+#include "files/ui/frmASD.h"
+#include "services/Formato.h"
 #include "engine/ui/frmReduccion.h"
 #include "services/Servicios.h"
 
@@ -22,8 +29,7 @@ bool frmPrincipal::HayApuestas() {
 
 bool frmPrincipal::ExtrasValidos() {
   if (!et_.Principal.guardarExtras) return true;
-  return nucleo::ValidarYAsignarExtras(et_, servicios_, static_cast<int32_t>(et_.Principal.apuestasReducidas),
-                                       et_.Principal.tituloExtras);
+  return ValidadorExtras()(static_cast<int32_t>(et_.Principal.apuestasReducidas), et_.Principal.tituloExtras);
 }
 
 bool frmPrincipal::SinNumerosAltos() {
@@ -81,46 +87,53 @@ void frmPrincipal::AbrirAcercaDe() {
 }
 
 void frmPrincipal::NuevaBaseXML() {
-  if (!et_.CombinacionGuardada) {
-    const std::string pregunta = Texto("FPRINCIPAL0010",
-                                       "NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA INICIALIZARLA DE TODAS "
-                                       "FORMAS ?");
-    if (servicios_.PreguntarSiNo(pregunta) == Respuesta::No) return;
-  }
-  auto& p = et_.Principal;
-  LimpiarNumeros(et_);
-  LiberarConjuntos(et_);
-  p.guardarExtras = false;
-  p.cargarExtras = false;
-  p.ficheroBase = "Sin guardar.xml";
-  p.rutaFicheroBase.clear();
-  p.ficheroApuestas.clear();
-  p.rutaFicheroApuestas.clear();
-  p.apuestasCondicionadas = 0;
-  InicializarFiltros(et_);
-  et_.EliminadasPorFiltro.fill(0);
-  et_.Opciones.Tipo = 0;
-  et_.CombinacionGuardada = true;
+  if (!combiplan::NuevaBaseXML(et_, servicios_)) return;
+  LiberarConjuntos(et_);  // una base nueva descarta las apuestas del último cálculo
   Refrescar();
 }
 
-void frmPrincipal::AbrirBaseXML() { nucleo::NoDisponible(servicios_, "Abrir Base en XML"); }
-
-void frmPrincipal::GuardarBaseXML() { nucleo::NoDisponible(servicios_, "Guardar Base en XML"); }
-
-void frmPrincipal::DesdeFichero() { nucleo::NoDisponible(servicios_, "Desde fichero"); }
-
-void frmPrincipal::ExportarASCII(int /*modo*/) {
-  if (!HayApuestas()) return;
-  if (!ExtrasValidos()) return;
-  nucleo::NoDisponible(servicios_, "Guardar modo ASCII");
+void frmPrincipal::AbrirBaseXML() {
+  combiplan::AbrirBaseXML(et_, servicios_);
+  Refrescar();
 }
 
-void frmPrincipal::GuardarASD() { nucleo::NoDisponible(servicios_, "Guardar modo ASD(json)"); }
+void frmPrincipal::GuardarBaseXML() {
+  combiplan::GuardarBaseXML(et_, servicios_);
+  Refrescar();
+}
 
-void frmPrincipal::VerResumenFiltros() { nucleo::NoDisponible(servicios_, "Ver Resumen de Filtros"); }
+void frmPrincipal::DesdeFichero() {
+  BloquearControles();
+  combiplan::ImportarDesdeFichero(et_, servicios_, [this](int32_t n) {
+    Control<QLineEdit>("txtApuestasIniciales")->setText(QString::fromStdString(FormatoCantidad(n)));
+    servicios_.CederEventos();
+  });
+  et_.Calculando = false;
+  DesbloquearControles();
+  Refrescar();
+}
 
-void frmPrincipal::VerInformeEliminadas() { nucleo::NoDisponible(servicios_, "Ver Informe de Apuestas Eliminadas"); }
+void frmPrincipal::ExportarASCII(int modo) {
+  combiplan::ExportarApuestasASCII(et_, servicios_, modo, ValidadorExtras());
+  Refrescar();
+}
+
+void frmPrincipal::GuardarASD() {
+  const auto datos = PrepararExportacionASD(et_, servicios_, ValidadorExtras());
+  if (!datos) return;
+  frmASD asd(et_, servicios_, *datos, this);
+  asd.exec();
+}
+
+void frmPrincipal::VerResumenFiltros() { combiplan::VerResumenFiltros(et_, servicios_); }
+
+void frmPrincipal::VerInformeEliminadas() { combiplan::VerInformeEliminadas(et_, servicios_); }
+
+FuncionValidarExtras frmPrincipal::ValidadorExtras() {
+  return [this](int32_t cuenta, const std::string& rotulo) {
+    return nucleo::ValidarYAsignarExtras(et_, servicios_, cuenta, rotulo);
+  };
+}
 
 void frmPrincipal::CalcularCombinacion() { nucleo::NoDisponible(servicios_, "Calcular"); }
 
