@@ -5,6 +5,9 @@
 #include "app/ui/frmAcercaDe.h"
 #include "app/ui/principal/frmPrincipal.h"
 #include "engine/ui/frmReduccion.h"
+#include "engine/ui/frmVentanaProceso.h"
+#include "files/ui/frmASD.h"
+#include "services/Formato.h"
 
 namespace combiplan::captura {
 
@@ -27,6 +30,24 @@ const std::vector<VentanaCapturable>& Ventanas() {
          return v;
        }},
       {"frmReduccion", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return new frmReduccion(et, s); }},
+      {"frmVentanaProceso",
+       [](EspacioTrabajo& et, IServicios&) -> QWidget* {
+         auto* v = new frmVentanaProceso(et);
+         v->TipoYMetodo("5 (n-1)", "Optimus");
+         v->MejorCuenta("12", "Obtenida en el ciclo: 3");
+         v->RotuloCiclos("7");
+         v->Barra(2100);
+         return v;
+       }},
+      {"frmASD",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         DatosASD d;
+         d.nApuestas = 210;
+         d.importe = FormatoImporte(210);
+         d.boletos = 27;
+         d.anio = "2026";
+         return new frmASD(et, s, d);
+       }},
       {"frmAcercaDe", [](EspacioTrabajo& et, IServicios&) -> QWidget* { return new frmAcercaDe(et); }},
   };
   return tabla;

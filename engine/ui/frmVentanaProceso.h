@@ -1,0 +1,48 @@
+#pragma once
+#include <QDialog>
+#include <string>
+
+class QFrame;
+class QLabel;
+
+namespace combiplan {
+
+struct EspacioTrabajo;
+class BotonImagen;
+
+// "Reduciendo...": muestra la marcha de la reducción (garantía, método, mejor cuenta, ciclos y barra)
+// mientras el núcleo trabaja, y su imagen de parada pone a true la marca que la reducción lee.
+// Sin botón de cerrar: se cierra cuando termina la reducción.
+class frmVentanaProceso : public QDialog {
+  Q_OBJECT
+ public:
+  static constexpr int kAnchoBarra = 3300;
+  frmVentanaProceso(EspacioTrabajo& espacio, QWidget* padre = nullptr);
+
+  // Marca de parada que pone la imagen de parada (la de la reducción en curso).
+  void FijarMarcaParada(bool* detener) { detener_ = detener; }
+  void TipoYMetodo(const std::string& tipo, const std::string& metodo);
+  void MejorCuenta(const std::string& cuenta, const std::string& nota);
+  void RotuloCiclos(const std::string& texto);
+  // Anchura de la barra en unidades de 0..3300, a escala de la ventana.
+  void Barra(int ancho);
+  void Titulo(const std::string& texto);
+  void MostrarDetener(bool visible);
+  int AnchoBarra() const { return ancho_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* evento) override;
+
+ private:
+  QLabel* lblTipo_ = nullptr;
+  QLabel* lblMetodo_ = nullptr;
+  QLabel* lblApuestasVP_ = nullptr;
+  QLabel* lblCiclos_ = nullptr;
+  QFrame* picFondoProgressBar_ = nullptr;
+  QFrame* lblProgressBar_ = nullptr;
+  BotonImagen* cmdDETENER_ = nullptr;
+  bool* detener_ = nullptr;
+  int ancho_ = 0;
+};
+
+}  // namespace combiplan
