@@ -1,5 +1,7 @@
 #include "scripts/captura/Ventanas.h"
 
+#include <QComboBox>
+
 #include "app/EspacioTrabajo.h"
 #include "app/OperacionesPrincipal.h"
 #include "app/ui/frmAcercaDe.h"
@@ -25,8 +27,7 @@ const std::vector<VentanaCapturable>& Ventanas() {
       {"frmPrincipal-euro",
        [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
          auto* v = new frmPrincipal(et, s);
-         AplicarTipoJuego(et, 1);
-         v->Refrescar();
+         v->findChild<QComboBox*>(QStringLiteral("cboTipoJuego"))->setCurrentIndex(1);
          return v;
        }},
       {"frmReduccion", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return new frmReduccion(et, s); }},
