@@ -31,6 +31,7 @@ TEST(AjusteExacto, RangosYSuInversa) {
 }
 
 namespace {
+std::string Texto(const std::vector<uint8_t>& ap) { return std::string(ap.begin(), ap.end()); }
 // Condicionadas de V = 12, K = 6 (la mitad), en números 2p + 1; resultado = las R primeras.
 struct Fijo : ::testing::Test {
   int32_t vistas = 0;
@@ -43,11 +44,11 @@ struct Fijo : ::testing::Test {
       for (int e = 1; e <= 6; ++e) r(b, e) = lista[cond(b * 7, e)];
     return r;
   }
-  std::set<std::vector<uint8_t>> EnNumeros() const {
-    std::set<std::vector<uint8_t>> s;
+  std::set<std::string> EnNumeros() const {
+    std::set<std::string> s;
     for (int32_t b = 1; b <= cond.NumApuestas(); ++b) {
-      std::vector<uint8_t> a;
-      for (int e = 1; e <= 6; ++e) a.push_back(lista[cond(b, e)]);
+      std::string a;
+      for (int e = 1; e <= 6; ++e) a.push_back(static_cast<char>(lista[cond(b, e)]));
       s.insert(a);
     }
     return s;
@@ -74,9 +75,10 @@ TEST_F(Fijo, FaltanSeAnadenCondicionadasDistintasYSiempreLasMismas) {
     ASSERT_EQ(despues.size(), 25u);
     EXPECT_EQ(std::vector<std::vector<uint8_t>>(despues.begin(), despues.begin() + 20), antes);
     const auto condicionadas = EnNumeros();
-    std::set<std::vector<uint8_t>> todas(despues.begin(), despues.end());
+    std::set<std::string> todas;
+    for (const auto& ap : despues) todas.insert(Texto(ap));
     EXPECT_EQ(todas.size(), 25u);
-    for (const auto& ap : despues) EXPECT_TRUE(condicionadas.count(ap));
+    for (const auto& ap : despues) EXPECT_TRUE(condicionadas.count(Texto(ap)));
     auto otra = Primeras(20);
     AjustarApuestasExactas(otra, 25, a);
     EXPECT_EQ(Filas(otra), despues);
@@ -104,7 +106,7 @@ TEST_F(Fijo, LaVia49SigueElOrdenDeRangosBarajado) {
     uint8_t n[6];
     CombinacionDeRango(orden[static_cast<size_t>(j)], 6, 49, n);
     const std::vector<uint8_t> ap(n, n + 6);
-    if (condicionadas.count(ap) && ap != primera) {
+    if (condicionadas.count(Texto(ap)) && ap != primera) {
       EXPECT_EQ(Filas(r)[1], ap);
       break;
     }
