@@ -15,11 +15,11 @@ namespace combiplan {
 namespace {
 
 struct TablaBinomiales {
-  std::array<std::array<uint64_t, 13>, 91> c{};
+  std::array<std::array<uint64_t, 14>, 91> c{};
   TablaBinomiales() {
     for (int n = 0; n <= 90; ++n) {
       c[n][0] = 1;
-      for (int k = 1; k <= 12; ++k) c[n][k] = n == 0 ? 0 : c[n - 1][k - 1] + c[n - 1][k];
+      for (int k = 1; k <= 13; ++k) c[n][k] = n == 0 ? 0 : c[n - 1][k - 1] + c[n - 1][k];
     }
   }
 };
@@ -451,7 +451,55 @@ bool Reductor::EstaSinCubrir(uint64_t vector) const {
   return i >= 0 && !t_.Cubierta[static_cast<size_t>(i) + 1];
 }
 
+// Desarrollo completo con V ≥ 25 y radio 2: el lugar de cada vecina (su rango colex + 1) sale de sumas
+// parciales de la apuesta, sin recorrer sus bits.
+void Reductor::DescontarBolaCompleta(uint64_t u) {
+  int32_t* cont = t_.ContadoresCobertura.data() + 2;  // cont[rango] es el contador del lugar rango + 1
+  const auto& C = kBinomiales.c;
+  int bit[13];
+  uint64_t P[13], S[13], U[13];
+  int k = 0;
+  P[0] = S[0] = U[0] = 0;
+  for (uint64_t m = u; m; m &= m - 1) {
+    const int b = std::countr_zero(m);
+    ++k;
+    bit[k] = b;
+    P[k] = P[k - 1] + C[b][k];
+    S[k] = S[k - 1] + C[b][k - 1];
+    U[k] = U[k - 1] + C[b][k + 1];
+  }
+  const uint64_t T = P[K_];
+  --cont[T];
+  int ceros[90], menores[90];
+  int nc = 0;
+  for (int b = 0, cuenta = 0; b < V_; ++b) {
+    if ((u >> b) & 1) {
+      ++cuenta;
+    } else {
+      ceros[nc] = b;
+      menores[nc++] = cuenta;
+    }
+  }
+  for (int j = 1; j <= K_; ++j) {
+    const int cj = bit[j];
+    for (int z = 0; z < nc; ++z) {
+      const int b = ceros[z];
+      const int n = menores[z];
+      uint64_t r;
+      if (b > cj)
+        r = P[j - 1] + (S[n] - S[j]) + C[b][n] + (T - P[n]);
+      else
+        r = P[n] + C[b][n + 1] + (U[j - 1] - U[n]) + (T - P[j]);
+      --cont[r];
+    }
+  }
+}
+
 void Reductor::DescontarBola(uint64_t vector) {
+  if (V_ > 24 && e_.desarrolloCompleto && radio == 2) {
+    DescontarBolaCompleta(vector);
+    return;
+  }
   int32_t* c = t_.ContadoresCobertura.data() + 1;
   RecorrerBola(vector, radio, false, [&](uint64_t w) {
     const int32_t i = IndiceMascara(w);

@@ -104,6 +104,7 @@ class Reductor {
   int32_t IndiceMascara(uint64_t m) const;
   template <class F>
   void RecorrerBola(uint64_t u, int r, bool cederEnDobles, F&& f);
+  void DescontarBolaCompleta(uint64_t u);
   void PrepararBarrido();
   void CubrirVecinas(int32_t b);
 
