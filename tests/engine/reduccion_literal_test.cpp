@@ -89,6 +89,13 @@ std::vector<Caso> Casos() {
         c.o.Porcentaje = static_cast<int16_t>(variante == 1 ? 90 : 100);
         casos.push_back(c);
       }
+  for (bool desordenar : {false, true}) {  // "Fast" buscando las vecinas entre condicionadas filtradas
+    Caso c{30, 3, {}, 4, 0, desordenar};
+    c.o.Tipo = 1;
+    c.o.Metodo = kMetodoFast;
+    c.o.ActivarCiclos = 0;
+    casos.push_back(c);
+  }
   for (int V : {9, 12}) {  // desordenadas con V ≤ 24
     Caso c{V, 4, {}, 5, 2, true};
     c.o.Tipo = 1;
