@@ -314,3 +314,34 @@ TEST_F(V10K6, ModoAleatorioSiembraConElReloj) {
   for (int32_t i = 1; i <= 210; ++i) std::swap(o[static_cast<size_t>(i)], o[static_cast<size_t>(g.Entre1y(210))]);
   EXPECT_EQ(Filas(x.reducidas)[0], EnNumeros(cond, o[1], lista));
 }
+
+TEST(Reduccion, ValoresDeLaVentanaDeOpciones) {
+  OpcionesReduccion o;
+  o.ApuestasExactas = 1;
+  o.ActivarNumeroApuestas = 1;
+  auto v = ValoresAlAbrir(o, 5);  // con K = 5 no hay número exacto
+  EXPECT_EQ(o.ApuestasExactas, 0);
+  EXPECT_FALSE(v.exactas);
+  v.porcentaje = "  ";
+  v.numeroApuestas = "";
+  v.indiceTipo = 2;
+  v.exactas = true;
+  GuardarValoresVentana(o, v, 5);
+  EXPECT_EQ(o.Porcentaje, 100);
+  EXPECT_EQ(o.NuApuestas, 1);
+  EXPECT_EQ(o.Tipo, 2);
+  EXPECT_EQ(o.ApuestasExactas, 0);
+  // Con K = 6 y parada por porcentaje tampoco queda marcado.
+  v.porNumero = false;
+  v.porcentaje = "85";
+  v.numeroApuestas = "12345678";
+  GuardarValoresVentana(o, v, 6);
+  EXPECT_EQ(o.ApuestasExactas, 0);
+  EXPECT_EQ(o.ActivarNumeroApuestas, 0);
+  EXPECT_EQ(o.Porcentaje, 85);
+  EXPECT_EQ(o.NuApuestas, 12345678);
+  v.porNumero = true;
+  GuardarValoresVentana(o, v, 6);
+  EXPECT_EQ(o.ApuestasExactas, 1);
+  EXPECT_TRUE(ValoresAlAbrir(o, 6).exactas);
+}
