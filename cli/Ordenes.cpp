@@ -1,9 +1,12 @@
 #include "cli/Ordenes.h"
 
+#include "cli/Reducir.h"
+
 namespace combiplan::cli {
 
 const std::vector<Orden>& Ordenes() {
   static const std::vector<Orden> tabla = {
+      {"reducir", &OrdenReducir},
   };
   return tabla;
 }
