@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/GeneracionDisco.h"
 #include "engine/Desarrollo.h"
 #include "engine/Reduccion.h"
 #include "services/Errores.h"
@@ -31,12 +32,6 @@ void MostrarTipologia(EspacioTrabajo& et) {
                                  et.Principal.base == TipoBase::DesdeFichero);
   et.Principal.tipologiaCombinacion = t.combinacion;
   et.Principal.tipologiaInversa = t.inversa;
-}
-
-std::string AvisoGrupoSinApuestas(int grupo) {
-  return "AVISO: El grupo " + std::to_string(grupo) +
-         " del filtro (GRUPOS de APUESTAS) no tiene cargadas las Apuestas, tiene que cargarlas manualmente "
-         "entrando en la pantalla del filtro.\nEl filtro no será tenido en cuenta al condicionar.";
 }
 
 namespace {
@@ -75,16 +70,7 @@ class Calculo {
 
   // El filtro de grupos de apuestas no puede usar grupos con fichero pero sin apuestas cargadas.
   void ComprobarFiltroGrupos() {
-    auto& f = et_.Filtros;
-    if (!f.FiltrosActivados[kFiltroGruposApuestas]) return;
-    for (int g = 1; g <= kGruposApuestas; ++g) {
-      const auto& grupo = f.GruposApuestas[static_cast<size_t>(g)];
-      if (!Recortar(grupo.nombreFichero).empty() && grupo.apuestas.empty()) {
-        Aviso(AvisoGrupoSinApuestas(g));
-        f.FiltrosActivados[kFiltroGruposApuestas] = 0;
-        break;
-      }
-    }
+    if (const auto aviso = ComprobarGruposApuestasSinCargar(et_.Filtros)) Aviso(*aviso);
     p_.ContadoresCambiados();
   }
 
@@ -101,7 +87,11 @@ class Calculo {
     entrada.detener = &et_.DetenerCalculo;
     entrada.ceder = [this] { Ceder(); };
     entrada.rotulo = [this](const std::string& t) { p_.TituloEspera(t); };
-    return g_.condicionar ? g_.condicionar(et_.Filtros, entrada) : CondicionarApuestas(et_.Filtros, entrada);
+    if (g_.condicionar) return g_.condicionar(et_.Filtros, entrada);
+    // Además de las marcas, queda qué filtro eliminó cada apuesta (informe de apuestas eliminadas).
+    const bool desdeFichero = et_.Principal.base == TipoBase::DesdeFichero;
+    return CondicionarApuestasRegistrando(et_.Filtros, entrada, et_.RegistroFiltrado, et_.Parametros.V,
+                                          desdeFichero ? &et_.ApuestasImportadas : nullptr);
   }
 
   // Las importadas, de números a posiciones: la primera posición con ese número (0 si no hay).
@@ -158,7 +148,15 @@ class Calculo {
     if (pr.base == TipoBase::DesdeCero) {
       et_.NumApuestasDesarrolladas = ContarApuestas(V, K);
       if (pr.generarADisco) {
-        if (g_.generarADisco) g_.generarADisco(et_);
+        if (g_.generarADisco) {
+          g_.generarADisco(et_);
+        } else {
+          OpcionesGeneracionDisco op;
+          op.rotulo = [this](const std::string& t) { p_.TituloEspera(t); };
+          if (g_.condicionar) op.condicionar = g_.condicionar;
+          GenerarADisco(et_, s_, op);
+        }
+        p_.ContadoresCambiados();
         SalirDeCalculando();
         p_.BloquearControles(false);
         return {FinCalculo::GeneradoADisco};

@@ -4,19 +4,17 @@
 #include <string>
 
 #include "app/EspacioTrabajo.h"
+#include "app/RegistroEliminadas.h"
 #include "engine/ProgresoCalculo.h"
 #include "filters/MotorFiltros.h"
 #include "services/Servicios.h"
 
 namespace combiplan {
 
-// Condicionamiento de las apuestas desarrolladas (por defecto, el motor de filtros).
-using FuncionCondicionar = std::function<int32_t(EstadoFiltros&, const EntradaFiltrado&)>;
-
 // Lo que hace otro módulo y el cálculo solo llama si quien lo usa lo da.
 struct GanchosCalculo {
   FuncionCondicionar condicionar;                          // vacío = CondicionarApuestas
-  std::function<void(EspacioTrabajo&)> generarADisco;      // chkGenerarADISCO marcado
+  std::function<void(EspacioTrabajo&)> generarADisco;      // chkGenerarADISCO marcado; vacío = GenerarADisco
   std::function<void(EspacioTrabajo&)> guardarAutomaticamente;  // ExportarApuestasASCII(1)
 };
 
@@ -49,8 +47,5 @@ struct Tipologia {
 Tipologia TextosTipologia(int V, int K, int t, bool desdeFichero);
 // Llena et.Principal.tipologiaCombinacion y tipologiaInversa con los números elegidos, K y el nivel.
 void MostrarTipologia(EspacioTrabajo& et);
-
-// Aviso del filtro de grupos de apuestas para el grupo g sin apuestas cargadas.
-std::string AvisoGrupoSinApuestas(int grupo);
 
 }  // namespace combiplan

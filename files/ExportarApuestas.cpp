@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Extras.h"
 #include "app/SalidaApuestas.h"
 #include "files/BaseXML.h"
 #include "files/Comun.h"
@@ -28,7 +29,9 @@ bool ExtrasCompletos(const EspacioTrabajo& et, int32_t n) {
 
 bool ComprobarExtras(EspacioTrabajo& et, IServicios& sv, int32_t n, const FuncionValidarExtras& validar) {
   if (!et.Principal.guardarExtras) return true;
-  if (validar && !validar(n, et.Principal.tituloExtras)) return false;
+  const bool valen = validar ? validar(n, et.Principal.tituloExtras)
+                             : ValidarYAsignarExtras(et, sv, n, et.Principal.tituloExtras);
+  if (!valen) return false;
   if (!ExtrasCompletos(et, n)) {
     sv.Mensaje("ERROR: No se han asignado los " + et.Principal.tituloExtras + " de las apuestas", IconoMensaje::Error);
     return false;

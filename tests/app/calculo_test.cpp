@@ -268,3 +268,39 @@ TEST(Tipologia, Textos) {
   ActualizarContadores(*et);
   EXPECT_EQ(et->Principal.tipologiaCombinacion, "C(V,K,T,M L=1)=>C(10,6,4,6 L=1)");
 }
+
+// El cálculo con los filtros de verdad: cuentas, marcas y registro del filtro que eliminó cada apuesta.
+TEST_F(Calculo, ConLosFiltrosDeVerdadYSuRegistro) {
+  for (int n = 1; n <= 90; ++n) et->Principal.numerosElegidos[static_cast<size_t>(n)] = n <= 10;
+  et->Filtros.FiltrosActivados[kFiltroParesImpares] = 1;
+  et->Filtros.ParesActivos[3] = 1;  // C(5,3)·C(5,3) = 100 apuestas con tres pares
+  et->Filtros.FiltrosActivados[kFiltroSumas] = 1;
+  et->Filtros.IntervalosSumas[1] = {21, 40};
+  const auto r = Calcular();
+  ASSERT_EQ(r.fin, FinCalculo::Completo);
+  int32_t conservadas = 0, porSumas = 0;
+  for (int32_t b = 1; b <= 210; ++b) {
+    const int f = et->RegistroFiltrado.Filtro(b);
+    uint8_t numeros[6];
+    et->RegistroFiltrado.NumerosApuesta(b, numeros);
+    int pares = 0, suma = 0;
+    for (uint8_t x : numeros) {
+      pares += x % 2 == 0;
+      suma += x;
+    }
+    if (pares != 3) {
+      EXPECT_EQ(f, kFiltroParesImpares) << b;
+    } else if (suma > 40) {
+      EXPECT_EQ(f, kFiltroSumas) << b;
+      ++porSumas;
+    } else {
+      EXPECT_EQ(f, 0) << b;
+      ++conservadas;
+    }
+  }
+  EXPECT_EQ(et->EliminadasPorFiltro[kFiltroParesImpares], 110);
+  EXPECT_EQ(et->EliminadasPorFiltro[kFiltroSumas], porSumas);
+  EXPECT_EQ(et->NumCondicionadas(), conservadas);
+  EXPECT_EQ(et->Principal.apuestasCondicionadas, conservadas);
+  EXPECT_FALSE(et->DesarrolloCompleto);
+}
