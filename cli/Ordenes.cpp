@@ -1,5 +1,6 @@
 #include "cli/Ordenes.h"
 
+#include "cli/Calcular.h"
 #include "cli/Reducir.h"
 
 namespace combiplan::cli {
@@ -7,6 +8,7 @@ namespace combiplan::cli {
 const std::vector<Orden>& Ordenes() {
   static const std::vector<Orden> tabla = {
       {"reducir", &OrdenReducir},
+      {"calcular", &OrdenCalcular},
   };
   return tabla;
 }

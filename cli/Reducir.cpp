@@ -9,8 +9,7 @@
 #include <optional>
 
 #include "app/Calculo.h"
-#include "cli/ServiciosConsola.h"
-#include "services/Formato.h"
+#include "cli/Consola.h"
 
 namespace combiplan::cli {
 
@@ -32,33 +31,6 @@ std::optional<long long> Entero(const std::string& s) {
   if (ec != std::errc() || p != fin || s.empty()) return std::nullopt;
   return v;
 }
-
-// La consola cede comprobando Ctrl-C, que hace de imagen de parada.
-class ServiciosReducir : public ServiciosConsola {
- public:
-  bool* detenerCalculo = nullptr;
-  bool* detenerReduccion = nullptr;
-  void CederEventos() override {
-    if (!Interrumpido()) return;
-    if (detenerCalculo) *detenerCalculo = true;
-    if (detenerReduccion) *detenerReduccion = true;
-  }
-};
-
-class ProgresoConsola : public IProgresoCalculo {
- public:
-  explicit ProgresoConsola(ServiciosReducir& s, long long ciclos) : s_(s), ciclos_(ciclos) {}
-  void AbrirReduccion(bool* detener) override { s_.detenerReduccion = detener; }
-  void CerrarReduccion() override { s_.detenerReduccion = nullptr; }
-  // --ciclos N: como pulsar la parada justo después del ciclo N.
-  void CicloCompletado(double ciclos) override {
-    if (ciclos_ > 0 && ciclos >= static_cast<double>(ciclos_) && s_.detenerReduccion) *s_.detenerReduccion = true;
-  }
-
- private:
-  ServiciosReducir& s_;
-  long long ciclos_;
-};
 
 struct Argumentos {
   std::vector<int> numeros;
@@ -136,26 +108,6 @@ std::optional<std::string> Leer(const std::vector<std::string>& a, Argumentos& r
   return std::nullopt;
 }
 
-void EscribirApuestas(const MatrizApuestas& m) {
-  std::string linea;
-  std::string bloque;
-  for (int32_t b = 1; b <= m.NumApuestas(); ++b) {
-    for (int e = 1; e <= m.K(); ++e) {
-      char t[4];
-      std::snprintf(t, sizeof t, "%02d", m(b, e));
-      if (e > 1) bloque += ' ';
-      bloque += t;
-    }
-    bloque += '\n';
-    if (bloque.size() > (1u << 16)) {
-      std::fwrite(bloque.data(), 1, bloque.size(), stdout);
-      bloque.clear();
-    }
-  }
-  std::fwrite(bloque.data(), 1, bloque.size(), stdout);
-  std::fflush(stdout);
-}
-
 }  // namespace
 
 int OrdenReducir(const std::vector<std::string>& argumentos) {
@@ -163,6 +115,7 @@ int OrdenReducir(const std::vector<std::string>& argumentos) {
   if (const auto error = Leer(argumentos, a)) return Incorrecta(*error);
 
   auto et = std::make_unique<EspacioTrabajo>();
+  et->Carpetas = CarpetasConsola();
   IniciarEspacioTrabajo(*et);
   // Un tipo de juego que admita todos los números dados: la Primitiva hasta el 49, si no el juego libre.
   if (*std::max_element(a.numeros.begin(), a.numeros.end()) > 49) AplicarTipoJuego(*et, 0);
@@ -181,7 +134,7 @@ int OrdenReducir(const std::vector<std::string>& argumentos) {
   o.Aleatorio = a.aleatorio ? 1 : 0;
   ActualizarContadores(*et);
 
-  ServiciosReducir servicios;
+  ServiciosConParada servicios;
   servicios.detenerCalculo = &et->DetenerCalculo;
   ServiciosConsola::InstalarCtrlC();
   ProgresoConsola progreso(servicios, a.ciclos);
@@ -190,16 +143,7 @@ int OrdenReducir(const std::vector<std::string>& argumentos) {
   const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
 
   if (r.fin == FinCalculo::Completo) EscribirApuestas(et->ApuestasReducidas);
-  const auto& p = et->Principal;
-  char tiempo[64];
-  std::snprintf(tiempo, sizeof tiempo, "%.3f", segundos);
-  std::string t = tiempo;
-  std::replace(t.begin(), t.end(), '.', ',');
-  std::cerr << "Apuestas Iniciales: " << FormatoCantidad(p.apuestasIniciales) << '\n'
-            << "Apuestas Condicionadas: " << FormatoCantidad(p.apuestasCondicionadas) << '\n'
-            << "Apuestas Reducidas: " << FormatoCantidad(p.apuestasReducidas) << '\n'
-            << "Ciclos: " << static_cast<long long>(r.ciclos) << '\n'
-            << "Tiempo: " << t << " s\n";
+  EscribirResumen(*et, r, segundos);
   return servicios.MensajesMostrados() > 0 ? 1 : 0;
 }
 

@@ -76,13 +76,25 @@ bool EscribirApuestasASCII(EspacioTrabajo& et, IServicios& sv, const std::string
   return true;
 }
 
-bool ExportarApuestasASCII(EspacioTrabajo& et, IServicios& sv, int modo, const FuncionValidarExtras& validar) {
+namespace {
+// Comprobaciones de la exportación de texto: hay apuestas y, si se guardan, sus extras valen.
+bool ComprobarExportacionASCII(EspacioTrabajo& et, IServicios& sv, const FuncionValidarExtras& validar) {
   const int32_t n = NumApuestasResultado(et);
   if (n == 0) {
     sv.Mensaje(et.Texto("FPRINCIPAL0004", "ERROR: No hay apuestas generadas"), IconoMensaje::Error);
     return false;
   }
-  if (!ComprobarExtras(et, sv, n, validar)) return false;
+  return ComprobarExtras(et, sv, n, validar);
+}
+}  // namespace
+
+bool ExportarApuestasASCIIEn(EspacioTrabajo& et, IServicios& sv, const std::string& ruta,
+                             const FuncionValidarExtras& validar) {
+  return ComprobarExportacionASCII(et, sv, validar) && EscribirApuestasASCII(et, sv, ruta, 1);
+}
+
+bool ExportarApuestasASCII(EspacioTrabajo& et, IServicios& sv, int modo, const FuncionValidarExtras& validar) {
+  if (!ComprobarExportacionASCII(et, sv, validar)) return false;
   PeticionFichero pet;
   pet.filtro = kFiltroDialogoTexto;
   pet.titulo = modo == 2 ? "Guardar y ver las Apuestas en modo ASCII" : "Guardar las Apuestas en modo ASCII";

@@ -25,6 +25,9 @@ std::string TextoApuestas(const EspacioTrabajo& et, int32_t n, bool conExtras);
 
 // "Guardar modo ASCII" (modo 1) y "ver en el Bloc de notas" (modo 2: además lo abre en el editor).
 bool ExportarApuestasASCII(EspacioTrabajo& et, IServicios& sv, int modo, const FuncionValidarExtras& validar = {});
+// Las comprobaciones de "Guardar modo ASCII" y la escritura en una ruta ya elegida (sin diálogo).
+bool ExportarApuestasASCIIEn(EspacioTrabajo& et, IServicios& sv, const std::string& ruta,
+                             const FuncionValidarExtras& validar = {});
 // Escritura en una ruta ya elegida (tras las comprobaciones).
 bool EscribirApuestasASCII(EspacioTrabajo& et, IServicios& sv, const std::string& ruta, int modo);
 
