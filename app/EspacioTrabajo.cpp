@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/Calculo.h"
 #include "engine/Desarrollo.h"
 #include "i18n/Idioma.h"
 
@@ -91,6 +92,7 @@ void ActualizarContadores(EspacioTrabajo& et) {
   et.Principal.apuestasIniciales = c;
   et.Principal.apuestasCondicionadas = c;
   et.Principal.apuestasReducidas = 0;
+  MostrarTipologia(et);
 }
 
 void LiberarConjuntos(EspacioTrabajo& et) {

@@ -64,6 +64,8 @@ struct EstadoPrincipal {
   std::string idioma = "Spanish";  // texto de cboIdioma
   // Contadores mostrados: "Apuestas Iniciales", "Condicionadas" y "Reducidas".
   double apuestasIniciales = 0, apuestasCondicionadas = 0, apuestasReducidas = 0;
+  // Tipología de la combinación (txtTipologiaCombinacion) y su inversa (txtInversaCombinacion).
+  std::string tipologiaCombinacion, tipologiaInversa;
   bool operator==(const EstadoPrincipal&) const = default;
 };
 

@@ -1,9 +1,14 @@
 #include "cli/Ordenes.h"
 
+#include "cli/Calcular.h"
+#include "cli/Reducir.h"
+
 namespace combiplan::cli {
 
 const std::vector<Orden>& Ordenes() {
   static const std::vector<Orden> tabla = {
+      {"reducir", &OrdenReducir},
+      {"calcular", &OrdenCalcular},
   };
   return tabla;
 }

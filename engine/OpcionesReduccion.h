@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace combiplan {
 
@@ -19,5 +21,37 @@ struct OpcionesReduccion {
 
   bool operator==(const OpcionesReduccion&) const = default;
 };
+
+// Texto de un nivel de garantía: "6 (n)" para t = 0, "5 (n-1)" para K = 6 y t = 1.
+std::string TextoNivelGarantia(int K, int t);
+// Niveles que se ofrecen para K (cboTipoReduccion): min(K, 5) elementos, del "(n)" al "(n-4)".
+std::vector<std::string> NivelesGarantia(int K);
+// Nombre del método: "Fast" u "Optimus".
+std::string TextoMetodo(int metodo);
+// El número exacto de apuestas solo se ofrece con K = 6.
+inline bool PermiteApuestasExactas(int K) { return K == 6; }
+
+// Lo que muestra la ventana de opciones de reducción al cerrarse con "&Volver".
+struct ValoresVentanaReduccion {
+  int indiceTipo = 0;          // cboTipoReduccion
+  int indiceMetodo = 1;        // cboMetodo
+  std::string porcentaje;      // txtPorcentaje
+  std::string numeroApuestas;  // txtNColumnas
+  bool ciclos = true, exactas = false, aleatorio = false;
+  bool porNumero = false;      // optTipo elemento 0 elegido
+};
+// Lo que la ventana muestra al abrirse (con K ≠ 6 se borra además ApuestasExactas de las opciones).
+ValoresVentanaReduccion ValoresAlAbrir(OpcionesReduccion& o, int K);
+// "&Volver": guarda en las opciones lo que muestra la ventana. Porcentaje en blanco = 100,
+// número de apuestas en blanco = 1; con parada por porcentaje no hay número exacto; con K ≠ 6 tampoco.
+void GuardarValoresVentana(OpcionesReduccion& o, const ValoresVentanaReduccion& v, int K);
+
+// Normalización previa a reducir (se escribe en las opciones): Porcentaje 0 o más de 100 pasa a 100,
+// NuApuestas menor que 1 pasa a 1 y, con K ≠ 6, ApuestasExactas pasa a 0.
+void NormalizarOpciones(OpcionesReduccion& o, int K);
+// Porcentaje objetivo P: 100 con número exacto o con parada por número de apuestas; si no, Porcentaje.
+int16_t PorcentajeObjetivo(const OpcionesReduccion& o);
+// Hace falta reducir cuando el porcentaje no es 100, el nivel es menor que "(n)" o se para por número.
+bool ReduccionNecesaria(const OpcionesReduccion& o);
 
 }  // namespace combiplan

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Extras.h"
 #include "app/SalidaApuestas.h"
 #include "files/BaseXML.h"
 #include "files/Comun.h"
@@ -28,7 +29,9 @@ bool ExtrasCompletos(const EspacioTrabajo& et, int32_t n) {
 
 bool ComprobarExtras(EspacioTrabajo& et, IServicios& sv, int32_t n, const FuncionValidarExtras& validar) {
   if (!et.Principal.guardarExtras) return true;
-  if (validar && !validar(n, et.Principal.tituloExtras)) return false;
+  const bool valen = validar ? validar(n, et.Principal.tituloExtras)
+                             : ValidarYAsignarExtras(et, sv, n, et.Principal.tituloExtras);
+  if (!valen) return false;
   if (!ExtrasCompletos(et, n)) {
     sv.Mensaje("ERROR: No se han asignado los " + et.Principal.tituloExtras + " de las apuestas", IconoMensaje::Error);
     return false;
@@ -73,13 +76,25 @@ bool EscribirApuestasASCII(EspacioTrabajo& et, IServicios& sv, const std::string
   return true;
 }
 
-bool ExportarApuestasASCII(EspacioTrabajo& et, IServicios& sv, int modo, const FuncionValidarExtras& validar) {
+namespace {
+// Comprobaciones de la exportación de texto: hay apuestas y, si se guardan, sus extras valen.
+bool ComprobarExportacionASCII(EspacioTrabajo& et, IServicios& sv, const FuncionValidarExtras& validar) {
   const int32_t n = NumApuestasResultado(et);
   if (n == 0) {
     sv.Mensaje(et.Texto("FPRINCIPAL0004", "ERROR: No hay apuestas generadas"), IconoMensaje::Error);
     return false;
   }
-  if (!ComprobarExtras(et, sv, n, validar)) return false;
+  return ComprobarExtras(et, sv, n, validar);
+}
+}  // namespace
+
+bool ExportarApuestasASCIIEn(EspacioTrabajo& et, IServicios& sv, const std::string& ruta,
+                             const FuncionValidarExtras& validar) {
+  return ComprobarExportacionASCII(et, sv, validar) && EscribirApuestasASCII(et, sv, ruta, 1);
+}
+
+bool ExportarApuestasASCII(EspacioTrabajo& et, IServicios& sv, int modo, const FuncionValidarExtras& validar) {
+  if (!ComprobarExportacionASCII(et, sv, validar)) return false;
   PeticionFichero pet;
   pet.filtro = kFiltroDialogoTexto;
   pet.titulo = modo == 2 ? "Guardar y ver las Apuestas en modo ASCII" : "Guardar las Apuestas en modo ASCII";

@@ -9,7 +9,7 @@
 
 namespace combiplan {
 
-// "Validar y asignar extras" del motor: recibe el número de apuestas y el rótulo de los extras,
+// "Validar y asignar extras" (vacío = ValidarYAsignarExtras del espacio de trabajo): recibe el número de apuestas y el rótulo de los extras,
 // muestra él mismo su mensaje y devuelve false si la operación debe detenerse.
 using FuncionValidarExtras = std::function<bool(int32_t cuenta, const std::string& rotulo)>;
 
@@ -24,7 +24,10 @@ int32_t NumApuestasResultado(const EspacioTrabajo& et);
 std::string TextoApuestas(const EspacioTrabajo& et, int32_t n, bool conExtras);
 
 // "Guardar modo ASCII" (modo 1) y "ver en el Bloc de notas" (modo 2: además lo abre en el editor).
-bool ExportarApuestasASCII(EspacioTrabajo& et, IServicios& sv, int modo, const FuncionValidarExtras& validar);
+bool ExportarApuestasASCII(EspacioTrabajo& et, IServicios& sv, int modo, const FuncionValidarExtras& validar = {});
+// Las comprobaciones de "Guardar modo ASCII" y la escritura en una ruta ya elegida (sin diálogo).
+bool ExportarApuestasASCIIEn(EspacioTrabajo& et, IServicios& sv, const std::string& ruta,
+                             const FuncionValidarExtras& validar = {});
 // Escritura en una ruta ya elegida (tras las comprobaciones).
 bool EscribirApuestasASCII(EspacioTrabajo& et, IServicios& sv, const std::string& ruta, int modo);
 
@@ -39,7 +42,7 @@ struct DatosASD {
 };
 
 // Comprobaciones de "Guardar modo ASD(json)" y valores iniciales de su ventana; nada si se detiene.
-std::optional<DatosASD> PrepararExportacionASD(EspacioTrabajo& et, IServicios& sv, const FuncionValidarExtras& validar);
+std::optional<DatosASD> PrepararExportacionASD(EspacioTrabajo& et, IServicios& sv, const FuncionValidarExtras& validar = {});
 
 // Documento ASD(json): receptor, sorteo, boletos de hasta 8 apuestas con un mismo reintegro y totales.
 // `progreso` recibe la fracción hecha (0..1).

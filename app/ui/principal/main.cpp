@@ -36,7 +36,6 @@ CarpetasPrograma Carpetas() {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("COMBIPLAN"));
-  QApplication::setOrganizationName(QStringLiteral("COMBIPLAN"));
   ServiciosQt servicios;
   auto espacio = std::make_unique<EspacioTrabajo>();
   espacio->Carpetas = Carpetas();

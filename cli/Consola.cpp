@@ -1,0 +1,79 @@
+#include "cli/Consola.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <cstdio>
+#include <iostream>
+
+#include "services/Formato.h"
+
+namespace combiplan::cli {
+
+void ServiciosConParada::CederEventos() {
+  if (!Interrumpido()) return;
+  if (detenerCalculo) *detenerCalculo = true;
+  if (detenerReduccion) *detenerReduccion = true;
+}
+
+void ProgresoConsola::CicloCompletado(double ciclos) {
+  if (ciclos_ > 0 && ciclos >= static_cast<double>(ciclos_) && s_.detenerReduccion) *s_.detenerReduccion = true;
+}
+
+CarpetasPrograma CarpetasConsola() {
+  namespace fs = std::filesystem;
+  CarpetasPrograma c;
+  const char* home = std::getenv("HOME");
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  const char* datos = std::getenv("XDG_DATA_HOME");
+  if (config && *config)
+    c.recursos.push_back(fs::path(config) / "COMBIPLAN");
+  else if (home && *home)
+    c.recursos.push_back(fs::path(home) / ".config" / "COMBIPLAN");
+  std::error_code ec;
+  const fs::path programa = fs::read_symlink("/proc/self/exe", ec).parent_path();
+  if (!ec) {
+    c.recursos.push_back(programa);
+    c.recursos.push_back(programa / "resources");
+    c.recursos.push_back((programa / ".." / "share" / "combiplan").lexically_normal());
+  }
+  if (datos && *datos)
+    c.datos = fs::path(datos) / "COMBIPLAN";
+  else if (home && *home)
+    c.datos = fs::path(home) / ".local" / "share" / "COMBIPLAN";
+  return c;
+}
+
+void EscribirApuestas(const MatrizApuestas& m) {
+  std::string bloque;
+  for (int32_t b = 1; b <= m.NumApuestas(); ++b) {
+    for (int e = 1; e <= m.K(); ++e) {
+      char t[4];
+      std::snprintf(t, sizeof t, "%02d", m(b, e));
+      if (e > 1) bloque += ' ';
+      bloque += t;
+    }
+    bloque += '\n';
+    if (bloque.size() > (1u << 16)) {
+      std::fwrite(bloque.data(), 1, bloque.size(), stdout);
+      bloque.clear();
+    }
+  }
+  std::fwrite(bloque.data(), 1, bloque.size(), stdout);
+  std::fflush(stdout);
+}
+
+void EscribirResumen(const EspacioTrabajo& et, const ResultadoCalculo& r, double segundos) {
+  const auto& p = et.Principal;
+  char tiempo[64];
+  std::snprintf(tiempo, sizeof tiempo, "%.3f", segundos);
+  std::string t = tiempo;
+  std::replace(t.begin(), t.end(), '.', ',');
+  std::cerr << "Apuestas Iniciales: " << FormatoCantidad(p.apuestasIniciales) << '\n'
+            << "Apuestas Condicionadas: " << FormatoCantidad(p.apuestasCondicionadas) << '\n'
+            << "Apuestas Reducidas: " << FormatoCantidad(p.apuestasReducidas) << '\n'
+            << "Ciclos: " << static_cast<long long>(r.ciclos) << '\n'
+            << "Tiempo: " << t << " s\n";
+}
+
+}  // namespace combiplan::cli

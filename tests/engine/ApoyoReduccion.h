@@ -1,0 +1,108 @@
+#pragma once
+// Apoyo de las pruebas de la reducción: un progreso que anota lo que se le dice y puede "pulsar" la
+// parada tras un ciclo, y la ejecución del motor sobre un conjunto de posiciones.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Desarrollo.h"
+#include "engine/Reduccion.h"
+#include "services/Formato.h"
+
+namespace combiplan::pruebas {
+
+struct ProgresoAnotado : IProgresoCalculo {
+  bool* detener = nullptr;
+  double pararTrasCiclos = 0;  // 0 = nunca
+  std::string tipo, metodo, titulo;
+  std::vector<std::string> mejores, notas, rotulosCiclos;
+  std::vector<int> barras;
+  bool detenerVisible = true;
+  int contadores = 0;
+  std::function<void()> alCeder;
+
+  void AbrirReduccion(bool* d) override { detener = d; }
+  void TipoYMetodo(const std::string& t, const std::string& m) override {
+    tipo = t;
+    metodo = m;
+  }
+  void MejorCuenta(const std::string& c, const std::string& n) override {
+    if (n.empty()) return;
+    mejores.push_back(c);
+    notas.push_back(n);
+  }
+  void RotuloCiclos(const std::string& t) override { rotulosCiclos.push_back(t); }
+  void CicloCompletado(double c) override {
+    if (pararTrasCiclos > 0 && c >= pararTrasCiclos && detener) *detener = true;
+  }
+  void Barra(int a) override { barras.push_back(a); }
+  void TituloReduccion(const std::string& t) override { titulo = t; }
+  void MostrarDetenerReduccion(bool v) override { detenerVisible = v; }
+  void ContadoresCambiados() override { ++contadores; }
+};
+
+// Lista de números de prueba: la posición p es el número 2p + 1 (así se nota una traducción olvidada).
+inline std::vector<uint8_t> ListaPrueba(int V) {
+  std::vector<uint8_t> l(static_cast<size_t>(V) + 1, 0);
+  for (int p = 1; p <= V; ++p) l[static_cast<size_t>(p)] = static_cast<uint8_t>(2 * p + 1 > 90 ? p : 2 * p + 1);
+  return l;
+}
+
+// Las apuestas del desarrollo de V, K que cumplen el predicado (todas si no hay).
+inline MatrizApuestas Condicionadas(int V, int K, const std::function<bool(const uint8_t*)>& quedarse = {}) {
+  MatrizApuestas d;
+  const int32_t n = DesarrollarApuestas(d, V, K);
+  std::vector<int32_t> quedan;
+  for (int32_t b = 1; b <= n; ++b)
+    if (!quedarse || quedarse(d.Apuesta(b))) quedan.push_back(b);
+  MatrizApuestas c;
+  c.Redimensionar(static_cast<int32_t>(quedan.size()), K);
+  for (size_t i = 0; i < quedan.size(); ++i)
+    std::copy_n(d.Apuesta(quedan[i]), K, c.Apuesta(static_cast<int32_t>(i) + 1));
+  return c;
+}
+
+struct Ejecucion {
+  MatrizApuestas reducidas;
+  double cuenta = 0;
+  double ciclos = 0;
+  int32_t mejor = 0;
+  RutaReduccion ruta{};
+  ProgresoAnotado progreso;
+  OpcionesReduccion opciones;
+};
+
+// Ejecuta el motor (sin el ajuste exacto salvo que se pida).
+inline void Ejecutar(Ejecucion& x, const MatrizApuestas& cond, const std::vector<uint8_t>& lista, int V, int K,
+                     bool completo, bool conAjuste = false, int rango = 49) {
+  EntradaReduccion e;
+  e.condicionadas = &cond;
+  e.listaNumeros = &lista;
+  e.V = V;
+  e.K = K;
+  e.desarrolloCompleto = completo;
+  e.rango = rango;
+  e.reducidas = &x.reducidas;
+  e.cuentaReducidas = &x.cuenta;
+  e.ceder = [&x] {
+    if (x.progreso.alCeder) x.progreso.alCeder();
+  };
+  e.segundosReloj = [] { return 37815.25; };
+  Reductor r(e, x.opciones, x.progreso);
+  x.progreso.AbrirReduccion(&r.detener);
+  if (conAjuste)
+    r.Ejecutar();
+  else
+    r.Reducir();
+  x.ciclos = r.ciclos;
+  x.mejor = r.mejor;
+  x.ruta = r.ruta;
+}
+
+inline std::vector<std::vector<uint8_t>> Filas(const MatrizApuestas& m) {
+  std::vector<std::vector<uint8_t>> r;
+  for (int32_t b = 1; b <= m.NumApuestas(); ++b) r.emplace_back(m.Apuesta(b), m.Apuesta(b) + m.K());
+  return r;
+}
+
+}  // namespace combiplan::pruebas
