@@ -79,34 +79,4 @@ void ConmutarExtra(EspacioTrabajo& et, int e) {
   et.CombinacionGuardada = false;
 }
 
-std::string TextoNivelGarantia(int K, int t) {
-  if (t == 0) return std::to_string(K) + " (n)";
-  return std::to_string(K - t) + " (n-" + std::to_string(t) + ")";
-}
-
-std::vector<std::string> TextosNivelesGarantia(int K) {
-  std::vector<std::string> t;
-  for (int i = 0; i < std::min(K, 5); ++i) t.push_back(TextoNivelGarantia(K, i));
-  return t;
-}
-
-std::pair<std::string, std::string> TextosTipologia(const EspacioTrabajo& et) {
-  const std::string directa = "C(V,K,T,M L=1)=>";
-  const std::string inversa = "IC(V,V-K,(V-M)-(K-T),V-M L=1)=>";
-  if (et.Principal.base == TipoBase::DesdeFichero)
-    return {directa + "Combinación Importada", inversa + "Combinación Importada"};
-  const int V = ContarNumerosElegidos(et);
-  const int K = et.Parametros.K;
-  const int M = K;
-  const int t = et.Opciones.Tipo;
-  const int L = ParametrosCombinacion::L;
-  auto n = [](int x) { return std::to_string(x); };
-  std::string a = directa + "C(" + n(V) + "," + n(K) + "," + n(K - t) + "," + n(M) + " L=" + n(L) + ")";
-  const int W = V - M - t;
-  std::string b = (V - K > 0 && W > 0 && V - M > 0)
-                      ? inversa + "IC(" + n(V) + "," + n(V - K) + "," + n(W) + "," + n(V - M) + " L=" + n(L) + ")"
-                      : inversa + "Imposible construcción";
-  return {a, b};
-}
-
 }  // namespace combiplan

@@ -1,7 +1,4 @@
 #pragma once
-#include <string>
-#include <utility>
-#include <vector>
 
 namespace combiplan {
 
@@ -27,13 +24,5 @@ void ElegirAlAzar(EspacioTrabajo& et, int cantidad, Aleatorio& azar, double segu
 void CambiarRango(EspacioTrabajo& et, int rango);
 // Pulsación en la casilla del extra e (0..19); no cambia los contadores.
 void ConmutarExtra(EspacioTrabajo& et, int e);
-
-// Elementos del selector de garantía para K: "K (n)", "K-1 (n-1)"… (min(K,5) elementos).
-std::vector<std::string> TextosNivelesGarantia(int K);
-// Texto de un nivel: "5 (n-1)" para K = 6 y t = 1.
-std::string TextoNivelGarantia(int K, int t);
-
-// Las dos tipologías de la combinación (directa e inversa) tal como se muestran.
-std::pair<std::string, std::string> TextosTipologia(const EspacioTrabajo& et);
 
 }  // namespace combiplan

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/EspacioTrabajo.h"
-#include "app/OperacionesPrincipal.h"
+#include "engine/OpcionesReduccion.h"
 #include "i18n/ui/TraducirFormulario.h"
 #include "services/FiltrarTecla.h"
 #include "services/ui/AyudasVentana.h"
@@ -104,21 +104,20 @@ frmReduccion::frmReduccion(EspacioTrabajo& espacio, IServicios& servicios, QWidg
 
   // Carga: niveles para la K actual y valores del espacio.
   const int K = et_.Parametros.K;
-  for (const auto& t : TextosNivelesGarantia(K)) cboTipoReduccion_->addItem(QString::fromStdString(t));
-  auto& o = et_.Opciones;
-  cboMetodo_->setCurrentIndex(o.Metodo == 0 ? 0 : 1);
-  cboTipoReduccion_->setCurrentIndex(o.Tipo >= 0 && o.Tipo < cboTipoReduccion_->count() ? o.Tipo : 0);
-  txtPorcentaje_->setText(QString::number(o.Porcentaje));
-  txtNColumnas_->setText(QString::number(o.NuApuestas));
-  if (K != 6) {
+  for (const auto& t : NivelesGarantia(K)) cboTipoReduccion_->addItem(QString::fromStdString(t));
+  const ValoresVentanaReduccion v = ValoresAlAbrir(et_.Opciones, K);
+  cboMetodo_->setCurrentIndex(v.indiceMetodo == kMetodoFast ? 0 : 1);
+  cboTipoReduccion_->setCurrentIndex(v.indiceTipo >= 0 && v.indiceTipo < cboTipoReduccion_->count() ? v.indiceTipo : 0);
+  txtPorcentaje_->setText(QString::fromStdString(v.porcentaje));
+  txtNColumnas_->setText(QString::fromStdString(v.numeroApuestas));
+  if (!PermiteApuestasExactas(K)) {
     lblApuestasExactas_->hide();
     chkApuestasExactas_->hide();
-    o.ApuestasExactas = 0;
   }
-  chkApuestasExactas_->setChecked(o.ApuestasExactas != 0);
-  chkActivarCiclos_->setChecked(o.ActivarCiclos != 0);
-  chkAleatorio_->setChecked(o.Aleatorio != 0);
-  const int item = o.ActivarNumeroApuestas == 1 ? 0 : 1;
+  chkApuestasExactas_->setChecked(v.exactas);
+  chkActivarCiclos_->setChecked(v.ciclos);
+  chkAleatorio_->setChecked(v.aleatorio);
+  const int item = v.porNumero ? 0 : 1;
   optTipo_[item]->setChecked(true);
   ElegirTipo(item);
   TraducirFormulario(this, "FREDUCCION", et_.Principal.idioma, et_.Carpetas);
@@ -135,21 +134,16 @@ void frmReduccion::ElegirTipo(int item) {
 }
 
 void frmReduccion::Volver() {
-  auto& o = et_.Opciones;
-  o.Tipo = static_cast<int16_t>(std::max(0, cboTipoReduccion_->currentIndex()));
-  o.Metodo = static_cast<int16_t>(cboMetodo_->currentIndex());
-  // Solo dígitos por teclado, pero lo pegado puede traer cualquier cosa: lo que no es un número vale como vacío.
-  bool ok = false;
-  const QString porcentaje = txtPorcentaje_->text().trimmed();
-  const qlonglong p = porcentaje.toLongLong(&ok);
-  o.Porcentaje = static_cast<int16_t>(porcentaje.isEmpty() || !ok ? 100 : std::clamp<qlonglong>(p, 0, 32767));
-  const QString columnas = txtNColumnas_->text().trimmed();
-  const qlonglong n = columnas.toLongLong(&ok);
-  o.NuApuestas = static_cast<int32_t>(columnas.isEmpty() || !ok ? 1 : std::clamp<qlonglong>(n, 0, 2147483647));
-  o.ActivarCiclos = chkActivarCiclos_->isChecked() ? 1 : 0;
-  o.ApuestasExactas = chkApuestasExactas_->isChecked() ? 1 : 0;
-  o.Aleatorio = chkAleatorio_->isChecked() ? 1 : 0;
-  o.ActivarNumeroApuestas = optTipo_[0]->isChecked() ? 1 : 0;
+  ValoresVentanaReduccion v;
+  v.indiceTipo = std::max(0, cboTipoReduccion_->currentIndex());
+  v.indiceMetodo = cboMetodo_->currentIndex();
+  v.porcentaje = txtPorcentaje_->text().toStdString();
+  v.numeroApuestas = txtNColumnas_->text().toStdString();
+  v.ciclos = chkActivarCiclos_->isChecked();
+  v.exactas = chkApuestasExactas_->isChecked();
+  v.aleatorio = chkAleatorio_->isChecked();
+  v.porNumero = optTipo_[0]->isChecked();
+  GuardarValoresVentana(et_.Opciones, v, et_.Parametros.K);
   accept();
 }
 

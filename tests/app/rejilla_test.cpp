@@ -1,4 +1,4 @@
-// Operaciones de la rejilla de la ventana principal, niveles de garantía y tipologías.
+// Operaciones de la rejilla de la ventana principal.
 #include <gtest/gtest.h>
 
 #include "app/EspacioTrabajo.h"
@@ -84,29 +84,3 @@ TEST_F(Rejilla, ExtrasSoloVisiblesYSinContadores) {
   EXPECT_FALSE(et->Principal.extrasElegidos[15]);
 }
 
-TEST(NivelesGarantia, TextosSegunK) {
-  EXPECT_EQ(TextosNivelesGarantia(6), (std::vector<std::string>{"6 (n)", "5 (n-1)", "4 (n-2)", "3 (n-3)", "2 (n-4)"}));
-  EXPECT_EQ(TextosNivelesGarantia(3), (std::vector<std::string>{"3 (n)", "2 (n-1)", "1 (n-2)"}));
-  EXPECT_EQ(TextosNivelesGarantia(2).size(), 2u);
-}
-
-TEST(Tipologia, DirectaEInversa) {
-  auto et = std::make_unique<EspacioTrabajo>();
-  IniciarEspacioTrabajo(*et);
-  for (int n = 1; n <= 10; ++n) et->Principal.numerosElegidos[n] = true;
-  struct Caso { int t; const char* directa; const char* inversa; };
-  const Caso casos[] = {
-      {1, "C(V,K,T,M L=1)=>C(10,6,5,6 L=1)", "IC(V,V-K,(V-M)-(K-T),V-M L=1)=>IC(10,4,3,4 L=1)"},
-      {2, "C(V,K,T,M L=1)=>C(10,6,4,6 L=1)", "IC(V,V-K,(V-M)-(K-T),V-M L=1)=>IC(10,4,2,4 L=1)"},
-      {4, "C(V,K,T,M L=1)=>C(10,6,2,6 L=1)", "IC(V,V-K,(V-M)-(K-T),V-M L=1)=>Imposible construcción"},
-  };
-  for (const auto& c : casos) {
-    et->Opciones.Tipo = static_cast<int16_t>(c.t);
-    const auto [a, b] = TextosTipologia(*et);
-    EXPECT_EQ(a, c.directa);
-    EXPECT_EQ(b, c.inversa);
-  }
-  et->Principal.base = TipoBase::DesdeFichero;
-  EXPECT_EQ(TextosTipologia(*et).first, "C(V,K,T,M L=1)=>Combinación Importada");
-  EXPECT_EQ(TextosTipologia(*et).second, "IC(V,V-K,(V-M)-(K-T),V-M L=1)=>Combinación Importada");
-}

@@ -19,11 +19,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/Calculo.h"
 #include "app/CatalogoTiposJuego.h"
 #include "app/EspacioTrabajo.h"
 #include "app/OperacionesPrincipal.h"
 #include "app/ui/comun/Iconos.h"
 #include "app/ui/principal/PanelNumeros.h"
+#include "engine/OpcionesReduccion.h"
 #include "i18n/Idioma.h"
 #include "services/Formato.h"
 #include "services/Servicios.h"
@@ -570,7 +572,7 @@ void frmPrincipal::PuestaEnMarcha() {
 void frmPrincipal::LlenarSelectorGarantia() {
   const QSignalBlocker b(cboT_);
   cboT_->clear();
-  for (const auto& t : TextosNivelesGarantia(et_.Parametros.K)) cboT_->addItem(Q(t));
+  for (const auto& t : NivelesGarantia(et_.Parametros.K)) cboT_->addItem(Q(t));
   if (et_.Opciones.Tipo >= cboT_->count()) et_.Opciones.Tipo = 0;
   cboT_->setCurrentIndex(et_.Opciones.Tipo);
 }
@@ -582,7 +584,7 @@ void frmPrincipal::Refrescar() {
     cboTipoJuego_->setCurrentIndex(p.tipoJuego);
     cboV_->setCurrentIndex(et_.NumeroMaximo - 2);
     cboK_->setCurrentIndex(et_.Parametros.K - 2);
-    if (cboT_->count() != static_cast<int>(TextosNivelesGarantia(et_.Parametros.K).size()) ||
+    if (cboT_->count() != static_cast<int>(NivelesGarantia(et_.Parametros.K).size()) ||
         cboT_->itemText(0) != Q(TextoNivelGarantia(et_.Parametros.K, 0)))
       LlenarSelectorGarantia();
     if (et_.Opciones.Tipo < cboT_->count()) cboT_->setCurrentIndex(et_.Opciones.Tipo);
@@ -615,18 +617,18 @@ void frmPrincipal::Refrescar() {
   txtFicheroASCII_->setToolTip(Q(p.rutaFicheroApuestas));
   txtFicheroBASE_->setText(Q(p.ficheroBase));
   txtFicheroBASE_->setToolTip(Q(p.rutaFicheroBase));
-  lblNumeroFiltrosActivados_->setText(QStringLiteral("(%1)").arg(et_.Filtros.ContarActivos()));
   RefrescarContadores();
   ActualizarEstadoControles();
 }
 
 void frmPrincipal::RefrescarContadores() {
+  lblNumeroFiltrosActivados_->setText(QStringLiteral("(%1)").arg(et_.Filtros.ContarActivos()));
   txtIniciales_->setText(Q(FormatoCantidad(et_.Principal.apuestasIniciales)));
   txtCondicionadas_->setText(Q(FormatoCantidad(et_.Principal.apuestasCondicionadas)));
   txtReducidas_->setText(Q(FormatoCantidad(et_.Principal.apuestasReducidas)));
-  const auto [directa, inversa] = TextosTipologia(et_);
-  txtTipologia_->setText(Q(directa));
-  txtInversa_->setText(Q(inversa));
+  MostrarTipologia(et_);
+  txtTipologia_->setText(Q(et_.Principal.tipologiaCombinacion));
+  txtInversa_->setText(Q(et_.Principal.tipologiaInversa));
   txtTipologia_->setCursorPosition(0);
   txtInversa_->setCursorPosition(0);
 }

@@ -44,6 +44,8 @@ class frmPrincipal : public QMainWindow {
   // Panel de espera del cálculo: título "Analizando ...", panel de parada y título animado.
   void MostrarEspera(bool mostrar, const QString& titulo = QString());
   void FijarTituloEspera(const QString& titulo);
+  // Contadores, tipología y número de filtros activos desde el espacio de trabajo.
+  void RefrescarContadores();
   // Texto de un mensaje con su clave de idioma.
   std::string Texto(const char* clave, const std::string& porDefecto) const;
 
@@ -76,7 +78,6 @@ class frmPrincipal : public QMainWindow {
   void PuestaEnMarcha();
   void LlenarSelectorGarantia();
   void ActualizarEstadoControles();
-  void RefrescarContadores();
 
   // Manejo de cambios de los controles.
   void CambiarTipoJuego(int indice);

@@ -7,7 +7,9 @@
 #include "app/EspacioTrabajo.h"
 #include "app/OperacionesPrincipal.h"
 #include "app/ui/frmAcercaDe.h"
-#include "app/ui/principal/NucleoPendiente.h"
+#include "app/Calculo.h"
+#include "app/Extras.h"
+#include "app/ui/principal/ProgresoPantalla.h"
 #include "app/ui/principal/frmPrincipal.h"
 #include "files/BaseXML.h"
 #include "files/ExportarApuestas.h"
@@ -131,10 +133,17 @@ void frmPrincipal::VerInformeEliminadas() { combiplan::VerInformeEliminadas(et_,
 
 FuncionValidarExtras frmPrincipal::ValidadorExtras() {
   return [this](int32_t cuenta, const std::string& rotulo) {
-    return nucleo::ValidarYAsignarExtras(et_, servicios_, cuenta, rotulo);
+    return ValidarYAsignarExtras(et_, servicios_, cuenta, rotulo);
   };
 }
 
-void frmPrincipal::CalcularCombinacion() { nucleo::NoDisponible(servicios_, "Calcular"); }
+void frmPrincipal::CalcularCombinacion() {
+  if (et_.Calculando) return;
+  ProgresoPantalla progreso(*this, et_);
+  GanchosCalculo ganchos;
+  ganchos.guardarAutomaticamente = [this](EspacioTrabajo&) { ExportarASCII(1); };
+  combiplan::CalcularCombinacion(et_, servicios_, progreso, ganchos);
+  Refrescar();
+}
 
 }  // namespace combiplan
