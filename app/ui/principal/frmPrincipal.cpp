@@ -850,9 +850,8 @@ void frmPrincipal::DesbloquearControles() {
   ActualizarEstadoControles();
 }
 
-void frmPrincipal::MostrarEspera(bool mostrar, const QString& titulo) {
+void frmPrincipal::MostrarEspera(bool mostrar) {
   if (mostrar) {
-    lbltituloProgress_->setText(titulo);
     picFondoProgressBar_->hide();
     picDetener_->show();
     resizeEvent(nullptr);

@@ -42,7 +42,7 @@ class frmPrincipal : public QMainWindow {
   void BloquearControles();
   void DesbloquearControles();
   // Panel de espera del cálculo: título "Analizando ...", panel de parada y título animado.
-  void MostrarEspera(bool mostrar, const QString& titulo = QString());
+  void MostrarEspera(bool mostrar);
   void FijarTituloEspera(const QString& titulo);
   // Contadores, tipología y número de filtros activos desde el espacio de trabajo.
   void RefrescarContadores();
