@@ -24,6 +24,16 @@ const std::vector<VentanaCapturable>& Ventanas() {
          v->Refrescar();
          return v;
        }},
+      {"frmPrincipal-calculando",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         auto* v = new frmPrincipal(et, s);
+         for (int n = 1; n <= 20; ++n) ConmutarNumero(et, n);
+         v->Refrescar();
+         v->BloquearControles();
+         v->FijarTituloEspera(QStringLiteral("Analizando ..."));
+         v->MostrarEspera(true);
+         return v;
+       }},
       {"frmPrincipal-euro",
        [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
          auto* v = new frmPrincipal(et, s);
