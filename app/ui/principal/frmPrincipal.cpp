@@ -25,6 +25,7 @@
 #include "app/OperacionesPrincipal.h"
 #include "app/ui/comun/Iconos.h"
 #include "app/ui/principal/PanelNumeros.h"
+#include "app/ui/principal/PanelesPrincipal.h"
 #include "engine/OpcionesReduccion.h"
 #include "i18n/Idioma.h"
 #include "services/Formato.h"
@@ -36,25 +37,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QLabel* Rotulo(const QString& texto, QWidget* padre, const char* nombre = nullptr) {
-  auto* l = new QLabel(texto, padre);
-  if (nombre) l->setObjectName(QString::fromLatin1(nombre));
-  return l;
-}
-
-QLineEdit* CajaLectura(const char* nombre, QWidget* padre) {
-  auto* c = new QLineEdit(padre);
-  c->setObjectName(QString::fromLatin1(nombre));
-  c->setReadOnly(true);
-  return c;
-}
-
-QLabel* Nota(const QString& texto, QWidget* padre) {
-  auto* l = new QLabel(texto, padre);
-  l->setStyleSheet(QStringLiteral("color: #606060;"));
-  return l;
-}
-
 }  // namespace
 
 frmPrincipal::frmPrincipal(EspacioTrabajo& espacio, IServicios& servicios, QWidget* padre)
@@ -65,11 +47,12 @@ frmPrincipal::frmPrincipal(EspacioTrabajo& espacio, IServicios& servicios, QWidg
   centro->setObjectName(QStringLiteral("picFondo"));
   numeros_ = new PanelNumeros(centro);
   extras_ = new PanelExtras(centro);
+  CrearPaneles(centro);
 
   auto* izquierda = new QVBoxLayout;
   izquierda->addWidget(CrearTipoJuego());
-  izquierda->addWidget(CrearParametros());
-  izquierda->addWidget(CrearBase());
+  izquierda->addWidget(picCombinacion_);
+  izquierda->addWidget(picBase_);
   izquierda->addStretch(1);
   auto* medio = new QVBoxLayout;
   medio->addWidget(numeros_, 1);
@@ -77,12 +60,11 @@ frmPrincipal::frmPrincipal(EspacioTrabajo& espacio, IServicios& servicios, QWidg
   auto* cuerpo = new QHBoxLayout;
   cuerpo->addLayout(izquierda, 0);
   cuerpo->addLayout(medio, 1);
-  cuerpo->addWidget(CrearApuestas(), 0);
+  cuerpo->addWidget(picApuestas_, 0);
   auto* capa = new QVBoxLayout(centro);
-  capa->addWidget(CrearIconos());
+  capa->addWidget(iconosBarra_);
   capa->addLayout(cuerpo, 1);
   setCentralWidget(centro);
-  CrearEspera();
 
   connect(numeros_, &PanelNumeros::numeroPulsado, this, [this](int n) { ConmutarNumero(et_, n); Refrescar(); });
   connect(numeros_, &PanelNumeros::filaPulsada, this, [this](int r) { ConmutarFila(et_, r); Refrescar(); });
@@ -203,54 +185,6 @@ void frmPrincipal::CrearMenus() {
           &frmPrincipal::AbrirAcercaDe);
 }
 
-QWidget* frmPrincipal::CrearIconos() {
-  auto* barra = new QFrame(this);
-  barra->setObjectName(QStringLiteral("picIconos"));
-  barra->setStyleSheet(QStringLiteral("#picIconos { background: #f4f6f8; border-bottom: 1px solid #d0d4d8; }"));
-  auto* capa = new QHBoxLayout(barra);
-  capa->setContentsMargins(6, 2, 6, 2);
-  struct Def { const char* nombre; Icono icono; const char* ayuda; };
-  const Def defs[] = {
-      {"imgCalcular", Icono::Calcular, "Calcular la combinación"},
-      {"imgGarantias", Icono::Garantias, "Garantías y premios"},
-      {"imgEscrutadorSimple", Icono::Escrutador, "Escrutador simple"},
-      {"imgAnalisis", Icono::Analisis, "Análisis de la combinación"},
-      {"imgSistemasPropios", Icono::SistemasPropios, "Sistemas propios"},
-      {"imgImprimir", Icono::Imprimir, "Imprimir la combinación en boletos"},
-      {"imgReductorTsiM", Icono::ReductorTsiM, "Reductor T si M"},
-      {"imgAyuda", Icono::Ayuda, "Manual del programa"},
-  };
-  for (const auto& d : defs) {
-    auto* b = new BotonImagen(QString::fromLatin1(d.nombre), d.icono, QString::fromUtf8(d.ayuda), 36, barra);
-    iconos_[QString::fromLatin1(d.nombre)] = b;
-    capa->addWidget(b);
-  }
-  capa->addStretch(1);
-  auto* titulo = new QLabel(QString::fromLatin1(kNombrePrograma), barra);
-  QFont f = titulo->font();
-  f.setPointSizeF(f.pointSizeF() * 1.6);
-  f.setBold(true);
-  titulo->setFont(f);
-  titulo->setStyleSheet(QStringLiteral("color: #404040;"));
-  capa->addWidget(titulo);
-
-  connect(iconos_[QStringLiteral("imgCalcular")], &QToolButton::clicked, this, &frmPrincipal::CalcularCombinacion);
-  connect(iconos_[QStringLiteral("imgGarantias")], &QToolButton::clicked, this,
-          [this]() { AbrirVentana(VentanaExterna::Garantias, true, false); });
-  connect(iconos_[QStringLiteral("imgEscrutadorSimple")], &QToolButton::clicked, this,
-          [this]() { AbrirVentana(VentanaExterna::EscrutadorSimple, true, true); });
-  connect(iconos_[QStringLiteral("imgAnalisis")], &QToolButton::clicked, this,
-          [this]() { AbrirVentana(VentanaExterna::Analisis, true, true); });
-  connect(iconos_[QStringLiteral("imgSistemasPropios")], &QToolButton::clicked, this,
-          [this]() { AbrirVentana(VentanaExterna::SistemasPropios, false, false); });
-  connect(iconos_[QStringLiteral("imgImprimir")], &QToolButton::clicked, this,
-          [this]() { AbrirVentana(VentanaExterna::Imprimir, true, true); });
-  connect(iconos_[QStringLiteral("imgReductorTsiM")], &QToolButton::clicked, this,
-          [this]() { AbrirVentana(VentanaExterna::ReductorTsiM, false, false); });
-  connect(iconos_[QStringLiteral("imgAyuda")], &QToolButton::clicked, this, &frmPrincipal::AbrirAyuda);
-  return barra;
-}
-
 QGroupBox* frmPrincipal::CrearTipoJuego() {
   picTipoJuego_ = new QGroupBox(QStringLiteral("Tipo de juego"), this);
   picTipoJuego_->setObjectName(QStringLiteral("picTipoJuego"));
@@ -263,265 +197,96 @@ QGroupBox* frmPrincipal::CrearTipoJuego() {
   return picTipoJuego_;
 }
 
-QGroupBox* frmPrincipal::CrearParametros() {
-  picCombinacion_ = new QGroupBox(QStringLiteral("Parámetros de la combinación"), this);
-  picCombinacion_->setObjectName(QStringLiteral("picCombinacion"));
-  auto* g = new QGridLayout(picCombinacion_);
-  cboV_ = new QComboBox(picCombinacion_);
-  cboV_->setObjectName(QStringLiteral("cboV"));
-  cboK_ = new QComboBox(picCombinacion_);
-  cboK_->setObjectName(QStringLiteral("cboK"));
-  cboT_ = new QComboBox(picCombinacion_);
-  cboT_->setObjectName(QStringLiteral("cboT"));
-  lblM_ = Rotulo(QStringLiteral("6"), picCombinacion_, "lblM");
-  auto* lblL = Rotulo(QStringLiteral("1"), picCombinacion_, "lblL");
-  for (QLabel* l : {lblM_, lblL}) {
-    l->setAlignment(Qt::AlignCenter);
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setMinimumWidth(40);
-  }
-  int fila = 0;
-  auto poner = [&](const char* letra, QWidget* w, const char* nota) {
-    g->addWidget(Rotulo(QString::fromLatin1(letra), picCombinacion_), fila, 0);
-    g->addWidget(w, fila, 1);
-    g->addWidget(Nota(QString::fromUtf8(nota), picCombinacion_), fila, 2);
-    ++fila;
-  };
-  poner("V", cboV_, "(números seleccionables 2-90)");
-  poner("K", cboK_, "(tipo de juego de loto 2-12)");
-  poner("T", cboT_, "(tipo de garantía n,n-1,n-2,n-3,n-4)");
-  poner("M", lblM_, "(números a acertar para garantizar T)");
-  poner("L", lblL, "(número de premios)");
-  txtTipologia_ = CajaLectura("txtTipologiaCombinacion", picCombinacion_);
-  txtTipologia_->setToolTip(QStringLiteral("Tipología de la combinación"));
-  txtInversa_ = CajaLectura("txtInversaCombinacion", picCombinacion_);
-  txtInversa_->setToolTip(QStringLiteral("Tipología de la combinación inversa"));
-  g->addWidget(txtTipologia_, fila++, 0, 1, 3);
-  g->addWidget(txtInversa_, fila++, 0, 1, 3);
-  chkGenerarADISCO_ = new QCheckBox(QStringLiteral("Activar Modo generar a Disco"), picCombinacion_);
-  chkGenerarADISCO_->setObjectName(QStringLiteral("chkGenerarADISCO"));
-  g->addWidget(chkGenerarADISCO_, fila++, 0, 1, 3);
-  g->setColumnStretch(2, 1);
+void frmPrincipal::CrearPaneles(QWidget* centro) {
+  iconosBarra_ = new BarraIconos(centro);
+  for (const char* i : {"imgCalcular", "imgGarantias", "imgEscrutadorSimple", "imgAnalisis", "imgSistemasPropios",
+                        "imgImprimir", "imgReductorTsiM", "imgAyuda"})
+    iconos_[QString::fromLatin1(i)] = iconosBarra_->Icono(i);
+  auto* par = new PanelParametros(centro);
+  picCombinacion_ = par;
+  cboV_ = par->cboV;
+  cboK_ = par->cboK;
+  cboT_ = par->cboT;
+  lblM_ = par->lblM;
+  txtTipologia_ = par->txtTipologiaCombinacion;
+  txtInversa_ = par->txtInversaCombinacion;
+  chkGenerarADISCO_ = par->chkGenerarADISCO;
+  auto* base = new PanelBase(centro);
+  picBase_ = base;
+  optBase_[0] = base->optBase[0];
+  optBase_[1] = base->optBase[1];
+  lblTitDesdeCero_ = base->lblTitDesdeCero;
+  lblTitDesdeFichero_ = base->lblTitDesdeFichero;
+  lblTitFichero_ = base->lblTitFichero;
+  lblTitCargarReintegros_ = base->lblTitCargarReintegros;
+  txtFicheroASCII_ = base->txtFicheroASCII;
+  txtFicheroBASE_ = base->txtFicheroBASE;
+  chkCargarReintegros_ = base->chkCargarReintegros;
+  cmdDesdeFichero_ = base->cmdDesdeFichero;
+  cboIdioma_ = base->cboIdioma;
+  auto* apu = new PanelApuestas(centro);
+  picApuestas_ = apu;
+  txtIniciales_ = apu->txtApuestasIniciales;
+  txtCondicionadas_ = apu->txtApuestasCondicionadas;
+  txtReducidas_ = apu->txtApuestasReducidas;
+  lblTipoReduccion_ = apu->lblTipoReduccion;
+  lblNumeroFiltrosActivados_ = apu->lblNumeroFiltrosActivados;
+  cmdFiltros_ = apu->cmdFiltros;
+  cmdVerOpcionesReduccion_ = apu->cmdVerOpcionesReduccion;
+  picOpcionesGuardar_ = apu->picOpcionesGuardar;
+  chkGuardarAutomaticamente_ = apu->chkGuardarAutomaticamente;
+  cmdImprimirInformeApuestas_ = apu->cmdImprimirInformeApuestas;
+  auto* espera = new PanelEspera(centro);
+  picVentanaEspera_ = espera;
+  lbltituloProgress_ = espera->lbltituloProgress;
+  picDetener_ = espera->picDetener;
+  picFondoProgressBar_ = espera->picFondoProgressBar;
+  Timer1_ = new QTimer(this);
+  Timer1_->setObjectName(QStringLiteral("Timer1"));
+  Timer1_->setInterval(5);
 
+  // Iconos.
+  auto icono = [this](const char* nombre) { return iconos_[QString::fromLatin1(nombre)]; };
+  connect(icono("imgCalcular"), &QToolButton::clicked, this, &frmPrincipal::CalcularCombinacion);
+  connect(icono("imgGarantias"), &QToolButton::clicked, this,
+          [this]() { AbrirVentana(VentanaExterna::Garantias, true, false); });
+  connect(icono("imgEscrutadorSimple"), &QToolButton::clicked, this,
+          [this]() { AbrirVentana(VentanaExterna::EscrutadorSimple, true, true); });
+  connect(icono("imgAnalisis"), &QToolButton::clicked, this,
+          [this]() { AbrirVentana(VentanaExterna::Analisis, true, true); });
+  connect(icono("imgSistemasPropios"), &QToolButton::clicked, this,
+          [this]() { AbrirVentana(VentanaExterna::SistemasPropios, false, false); });
+  connect(icono("imgImprimir"), &QToolButton::clicked, this,
+          [this]() { AbrirVentana(VentanaExterna::Imprimir, true, true); });
+  connect(icono("imgReductorTsiM"), &QToolButton::clicked, this,
+          [this]() { AbrirVentana(VentanaExterna::ReductorTsiM, false, false); });
+  connect(icono("imgAyuda"), &QToolButton::clicked, this, &frmPrincipal::AbrirAyuda);
+  // Parámetros.
   connect(cboV_, &QComboBox::currentIndexChanged, this, &frmPrincipal::CambiarRangoUsuario);
   connect(cboK_, &QComboBox::currentIndexChanged, this, &frmPrincipal::CambiarKUsuario);
   connect(cboT_, &QComboBox::currentIndexChanged, this, &frmPrincipal::CambiarNivelT);
   connect(chkGenerarADISCO_, &QCheckBox::clicked, this, &frmPrincipal::PulsarGenerarADisco);
-  return picCombinacion_;
-}
-
-QGroupBox* frmPrincipal::CrearBase() {
-  picBase_ = new QGroupBox(QStringLiteral("Base de la combinación"), this);
-  picBase_->setObjectName(QStringLiteral("picBase"));
-  auto* g = new QGridLayout(picBase_);
-  const char* titulos[2] = {"Desde cero ...", "Desde fichero"};
-  QLabel* rotulos[2];
-  for (int i = 0; i < 2; ++i) {
-    optBase_[i] = new QRadioButton(picBase_);
-    optBase_[i]->setObjectName(QStringLiteral("optBase"));
-    optBase_[i]->setProperty("Index", i);
-    rotulos[i] = Rotulo(QString::fromLatin1(titulos[i]), picBase_, i == 0 ? "lblTitDesdeCero" : "lblTitDesdeFichero");
-    rotulos[i]->setBuddy(optBase_[i]);
-    connect(optBase_[i], &QRadioButton::clicked, this, [this, i]() { PulsarBase(i); });
-  }
-  lblTitDesdeCero_ = rotulos[0];
-  lblTitDesdeFichero_ = rotulos[1];
-  auto* filaOpciones = new QHBoxLayout;
-  for (int i = 0; i < 2; ++i) {
-    filaOpciones->addWidget(optBase_[i]);
-    filaOpciones->addWidget(rotulos[i]);
-    filaOpciones->addSpacing(12);
-  }
-  filaOpciones->addStretch(1);
-  g->addLayout(filaOpciones, 0, 0, 1, 3);
-
-  lblTitFichero_ = Rotulo(QStringLiteral("Fichero :"), picBase_, "lblTitFichero");
-  txtFicheroASCII_ = CajaLectura("txtFicheroASCII", picBase_);
-  cmdDesdeFichero_ = new BotonImagen(QStringLiteral("cmdDesdeFichero"), Icono::Abrir,
-                                     QStringLiteral("Importar las apuestas de un fichero"), 22, picBase_);
-  connect(cmdDesdeFichero_, &QToolButton::clicked, this, &frmPrincipal::DesdeFichero);
-  g->addWidget(lblTitFichero_, 1, 0);
-  g->addWidget(txtFicheroASCII_, 1, 1);
-  g->addWidget(cmdDesdeFichero_, 1, 2);
-
-  lblTitCargarReintegros_ = Rotulo(QStringLiteral("Cargar Reintegros :"), picBase_, "lblTitCargarReintegros");
-  chkCargarReintegros_ = new QCheckBox(picBase_);
-  chkCargarReintegros_->setObjectName(QStringLiteral("chkCargarReintegros"));
+  // Base.
+  for (int i = 0; i < 2; ++i) connect(optBase_[i], &QRadioButton::clicked, this, [this, i]() { PulsarBase(i); });
   connect(chkCargarReintegros_, &QCheckBox::clicked, this, &frmPrincipal::PulsarCargarReintegros);
-  auto* filaCargar = new QHBoxLayout;
-  filaCargar->addWidget(lblTitCargarReintegros_);
-  filaCargar->addWidget(chkCargarReintegros_);
-  filaCargar->addStretch(1);
-  g->addLayout(filaCargar, 2, 0, 1, 3);
-
-  txtFicheroBASE_ = CajaLectura("txtFicheroBASE", picBase_);
-  auto* filaBase = new QHBoxLayout;
-  filaBase->addWidget(txtFicheroBASE_, 1);
-  struct Def { const char* nombre; Icono icono; const char* ayuda; };
-  const Def defs[] = {
-      {"imgINICombinacion", Icono::Nuevo, "Nueva base"},
-      {"cmdAbrirBASE", Icono::Abrir, "Abrir una base en XML"},
-      {"cmdGuardarBASE", Icono::Guardar, "Guardar la base en XML"},
-      {"cmdVerResumenFiltros", Icono::Resumen, "Ver el resumen de la combinación y sus filtros"},
-  };
-  for (const auto& d : defs) {
-    auto* b = new BotonImagen(QString::fromLatin1(d.nombre), d.icono, QString::fromUtf8(d.ayuda), 22, picBase_);
-    iconos_[QString::fromLatin1(d.nombre)] = b;
-    filaBase->addWidget(b);
-  }
-  connect(iconos_[QStringLiteral("imgINICombinacion")], &QToolButton::clicked, this, &frmPrincipal::NuevaBaseXML);
-  connect(iconos_[QStringLiteral("cmdAbrirBASE")], &QToolButton::clicked, this, &frmPrincipal::AbrirBaseXML);
-  connect(iconos_[QStringLiteral("cmdGuardarBASE")], &QToolButton::clicked, this, &frmPrincipal::GuardarBaseXML);
-  connect(iconos_[QStringLiteral("cmdVerResumenFiltros")], &QToolButton::clicked, this,
-          &frmPrincipal::VerResumenFiltros);
-  g->addWidget(Rotulo(QStringLiteral("Base :"), picBase_), 3, 0);
-  g->addLayout(filaBase, 3, 1, 1, 2);
-
-  auto* lblIdioma = Rotulo(QStringLiteral("Idioma :"), picBase_, "lblIdioma");
-  cboIdioma_ = new QComboBox(picBase_);
-  cboIdioma_->setObjectName(QStringLiteral("cboIdioma"));
-  for (const char* i : kIdiomas) cboIdioma_->addItem(QString::fromLatin1(i));
-  lblIdioma->hide();
-  cboIdioma_->hide();
-  g->addWidget(lblIdioma, 4, 0);
-  g->addWidget(cboIdioma_, 4, 1);
-  return picBase_;
-}
-
-QGroupBox* frmPrincipal::CrearApuestas() {
-  picApuestas_ = new QGroupBox(QStringLiteral("Apuestas"), this);
-  picApuestas_->setObjectName(QStringLiteral("picApuestas"));
-  picApuestas_->setMinimumWidth(250);
-  auto* capa = new QVBoxLayout(picApuestas_);
-  auto contador = [&](const char* nombre, const char* rotulo) {
-    capa->addWidget(Rotulo(QString::fromUtf8(rotulo), picApuestas_));
-    QLineEdit* c = CajaLectura(nombre, picApuestas_);
-    c->setAlignment(Qt::AlignRight);
-    QFont f = c->font();
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    f.setBold(true);
-    c->setFont(f);
-    capa->addWidget(c);
-    return c;
-  };
-  txtIniciales_ = contador("txtApuestasIniciales", "Apuestas Iniciales :");
-  txtCondicionadas_ = contador("txtApuestasCondicionadas", "Apuestas Condicionadas :");
-  txtReducidas_ = contador("txtApuestasReducidas", "Apuestas Reducidas :");
-
-  auto* filaGarantia = new QHBoxLayout;
-  filaGarantia->addWidget(Rotulo(QStringLiteral("Garantía :"), picApuestas_));
-  lblTipoReduccion_ = Rotulo(QString(), picApuestas_, "lblTipoReduccion");
-  QFont fb = lblTipoReduccion_->font();
-  fb.setBold(true);
-  lblTipoReduccion_->setFont(fb);
-  filaGarantia->addWidget(lblTipoReduccion_);
-  filaGarantia->addStretch(1);
-  capa->addSpacing(6);
-  capa->addLayout(filaGarantia);
-
-  auto* filaFiltros = new QHBoxLayout;
-  cmdFiltros_ = new QPushButton(IconoPrograma(Icono::Filtros, 18), QStringLiteral("Filtros"), picApuestas_);
-  cmdFiltros_->setObjectName(QStringLiteral("cmdFiltros"));
-  cmdFiltros_->setToolTip(QStringLiteral("Filtros de la combinación"));
-  lblNumeroFiltrosActivados_ = Rotulo(QStringLiteral("(0)"), picApuestas_, "lblNumeroFiltrosActivados");
-  lblNumeroFiltrosActivados_->setToolTip(QStringLiteral("Número de filtros activados"));
-  auto* eliminadas = new BotonImagen(QStringLiteral("cmdVerInformeEliminadas"), Icono::Eliminadas,
-                                     QStringLiteral("Ver el informe de apuestas eliminadas"), 20, picApuestas_);
-  iconos_[QStringLiteral("cmdVerInformeEliminadas")] = eliminadas;
-  filaFiltros->addWidget(cmdFiltros_, 1);
-  filaFiltros->addWidget(lblNumeroFiltrosActivados_);
-  filaFiltros->addWidget(eliminadas);
-  capa->addLayout(filaFiltros);
-  cmdVerOpcionesReduccion_ = new QPushButton(QStringLiteral("Opciones"), picApuestas_);
-  cmdVerOpcionesReduccion_->setObjectName(QStringLiteral("cmdVerOpcionesReduccion"));
-  cmdVerOpcionesReduccion_->setToolTip(QStringLiteral("Opciones de reducción"));
-  capa->addWidget(cmdVerOpcionesReduccion_);
-
-  auto* calcular = new QPushButton(IconoPrograma(Icono::Calcular, 28), QStringLiteral("   Calcular"), picApuestas_);
-  calcular->setObjectName(QStringLiteral("lblCalcular"));
-  calcular->setToolTip(QStringLiteral("Calcular la combinación"));
-  calcular->setIconSize(QSize(28, 28));
-  calcular->setMinimumHeight(48);
-  calcular->setCursor(Qt::PointingHandCursor);
-  calcular->setStyleSheet(QStringLiteral(
-      "QPushButton { background: #1f5fa8; color: white; font-size: 15pt; font-weight: bold; border-radius: 6px;"
-      " border: 2px solid #1f5fa8; }"
-      "QPushButton:hover { border: 2px solid #f1c40f; }"
-      "QPushButton:disabled { background: #9fb3c8; border-color: #9fb3c8; }"));
-  capa->addSpacing(6);
-  capa->addWidget(calcular);
-
-  picOpcionesGuardar_ = new QFrame(picApuestas_);
-  picOpcionesGuardar_->setObjectName(QStringLiteral("picOpcionesGuardar"));
-  auto* filaGuardar = new QHBoxLayout(picOpcionesGuardar_);
-  filaGuardar->setContentsMargins(0, 6, 0, 0);
-  chkGuardarAutomaticamente_ = new QCheckBox(QStringLiteral("Guardar modo Auto :"), picOpcionesGuardar_);
-  chkGuardarAutomaticamente_->setObjectName(QStringLiteral("chkGuardarAutomaticamente"));
-  chkGuardarAutomaticamente_->setLayoutDirection(Qt::RightToLeft);
-  chkGuardarAutomaticamente_->setToolTip(QStringLiteral("Guardar las apuestas en texto al terminar cada cálculo"));
-  filaGuardar->addWidget(chkGuardarAutomaticamente_);
-  filaGuardar->addStretch(1);
-  struct Def { const char* nombre; Icono icono; const char* ayuda; };
-  const Def defs[] = {
-      {"imgGuardarReduccion", Icono::Guardar, "Guardar las apuestas en un fichero de texto"},
-      {"cmdImprimirInformeApuestas", Icono::Informe, "Imprimir el informe de las apuestas"},
-      {"cmdVerenBlocdeNotas", Icono::BlocNotas, "Ver las apuestas en el editor de texto"},
-  };
-  for (const auto& d : defs) {
-    auto* b = new BotonImagen(QString::fromLatin1(d.nombre), d.icono, QString::fromUtf8(d.ayuda), 22,
-                              picOpcionesGuardar_);
-    iconos_[QString::fromLatin1(d.nombre)] = b;
-    filaGuardar->addWidget(b);
-  }
-  cmdImprimirInformeApuestas_ = iconos_[QStringLiteral("cmdImprimirInformeApuestas")];
-  capa->addWidget(picOpcionesGuardar_);
-  capa->addStretch(1);
-
-  connect(calcular, &QPushButton::clicked, this, &frmPrincipal::CalcularCombinacion);
+  connect(cmdDesdeFichero_, &QToolButton::clicked, this, &frmPrincipal::DesdeFichero);
+  connect(base->imgINICombinacion, &QToolButton::clicked, this, &frmPrincipal::NuevaBaseXML);
+  connect(base->cmdAbrirBASE, &QToolButton::clicked, this, &frmPrincipal::AbrirBaseXML);
+  connect(base->cmdGuardarBASE, &QToolButton::clicked, this, &frmPrincipal::GuardarBaseXML);
+  connect(base->cmdVerResumenFiltros, &QToolButton::clicked, this, &frmPrincipal::VerResumenFiltros);
+  // Apuestas.
+  connect(apu->lblCalcular, &QPushButton::clicked, this, &frmPrincipal::CalcularCombinacion);
   connect(cmdFiltros_, &QPushButton::clicked, this, &frmPrincipal::AbrirFiltros);
   connect(cmdVerOpcionesReduccion_, &QPushButton::clicked, this, &frmPrincipal::AbrirOpcionesReduccion);
-  connect(eliminadas, &QToolButton::clicked, this, &frmPrincipal::VerInformeEliminadas);
+  connect(apu->cmdVerInformeEliminadas, &QToolButton::clicked, this, &frmPrincipal::VerInformeEliminadas);
   connect(chkGuardarAutomaticamente_, &QCheckBox::toggled, this,
           [this](bool m) { et_.Principal.guardarAutomaticamente = m; });
-  connect(iconos_[QStringLiteral("imgGuardarReduccion")], &QToolButton::clicked, this, [this]() { ExportarASCII(1); });
-  connect(iconos_[QStringLiteral("cmdVerenBlocdeNotas")], &QToolButton::clicked, this, [this]() { ExportarASCII(2); });
+  connect(apu->imgGuardarReduccion, &QToolButton::clicked, this, [this]() { ExportarASCII(1); });
+  connect(apu->cmdVerenBlocdeNotas, &QToolButton::clicked, this, [this]() { ExportarASCII(2); });
   connect(cmdImprimirInformeApuestas_, &QToolButton::clicked, this,
           [this]() { AbrirVentana(VentanaExterna::InformeImpreso, true, true); });
-  return picApuestas_;
-}
-
-void frmPrincipal::CrearEspera() {
-  picVentanaEspera_ = new QFrame(centralWidget());
-  picVentanaEspera_->setObjectName(QStringLiteral("picVentanaEspera"));
-  picVentanaEspera_->setStyleSheet(QStringLiteral(
-      "#picVentanaEspera { background: white; border: 2px solid #404040; border-radius: 8px; }"));
-  auto* capa = new QVBoxLayout(picVentanaEspera_);
-  lbltituloProgress_ = Rotulo(QString(), picVentanaEspera_, "lbltituloProgress");
-  lbltituloProgress_->setAlignment(Qt::AlignCenter);
-  QFont f = lbltituloProgress_->font();
-  f.setPointSizeF(f.pointSizeF() * 1.6);
-  f.setBold(true);
-  lbltituloProgress_->setFont(f);
-  capa->addWidget(lbltituloProgress_);
-  picFondoProgressBar_ = new QFrame(picVentanaEspera_);
-  picFondoProgressBar_->setObjectName(QStringLiteral("picFondoProgressBar"));
-  picFondoProgressBar_->hide();
-  capa->addWidget(picFondoProgressBar_);
-  picDetener_ = new QWidget(picVentanaEspera_);
-  picDetener_->setObjectName(QStringLiteral("picDetener"));
-  auto* capaDetener = new QHBoxLayout(picDetener_);
-  auto* detener = new BotonImagen(QStringLiteral("cmdDETENER"), Icono::Detener, QStringLiteral("Detener el proceso"),
-                                  40, picDetener_);
-  capaDetener->addStretch(1);
-  capaDetener->addWidget(detener);
-  capaDetener->addStretch(1);
-  capa->addWidget(picDetener_);
-  connect(detener, &QToolButton::clicked, this, [this]() { et_.DetenerCalculo = true; });
-  picVentanaEspera_->hide();
-
-  Timer1_ = new QTimer(this);
-  Timer1_->setObjectName(QStringLiteral("Timer1"));
-  Timer1_->setInterval(5);
+  // Espera.
+  connect(espera->cmdDETENER, &QToolButton::clicked, this, [this]() { et_.DetenerCalculo = true; });
   connect(Timer1_, &QTimer::timeout, this, [this]() {
     // Color al azar del título de espera.
     const int r = static_cast<int>(azar_.Entre0y(256));

@@ -25,6 +25,7 @@ class IServicios;
 class PanelNumeros;
 class PanelExtras;
 class BotonImagen;
+class BarraIconos;
 
 // Ventana principal: dueña del espacio de trabajo durante toda la ejecución. Dibuja el espacio,
 // pasa las órdenes del usuario al núcleo y abre las demás ventanas.
@@ -65,12 +66,9 @@ class frmPrincipal : public QMainWindow {
 
  private:
   void CrearMenus();
-  QWidget* CrearIconos();
   QGroupBox* CrearTipoJuego();
-  QGroupBox* CrearParametros();
-  QGroupBox* CrearBase();
-  QGroupBox* CrearApuestas();
-  void CrearEspera();
+  // Paneles, sus alias y sus conexiones.
+  void CrearPaneles(QWidget* centro);
   QAction* Accion(QMenu* menu, const char* nombre, const QString& texto);
   QAction* BuscarAccion(const char* nombre) const;
 
@@ -120,6 +118,7 @@ class frmPrincipal : public QMainWindow {
   bool bloqueado_ = false;
 
   PanelNumeros* numeros_ = nullptr;
+  BarraIconos* iconosBarra_ = nullptr;
   PanelExtras* extras_ = nullptr;
   QGroupBox* picCombinacion_ = nullptr;
   QGroupBox* picBase_ = nullptr;
