@@ -16,7 +16,7 @@ double ProductoDescendente(double n, int k, int s) {
 }
 
 double NumeroCombinaciones(int n, int k) {
-  if (k < 0) return 0.0;
+  if (k < 0 || k > n) return 0.0;  // también evita el -0 del producto con factores negativos
   return ProductoDescendente(n, k, 0) / ProductoDescendente(k, k, 0);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <vector>
 
@@ -22,6 +24,7 @@ TEST(Desarrollo, NumeroCombinaciones) {
   EXPECT_EQ(NumeroCombinaciones(10, 6), 210.0);
   EXPECT_EQ(NumeroCombinaciones(6, 6), 1.0);
   EXPECT_EQ(NumeroCombinaciones(5, 6), 0.0);
+  for (int n = 0; n < 6; ++n) EXPECT_FALSE(std::signbit(NumeroCombinaciones(n, 6))) << n;  // nunca -0
   EXPECT_EQ(NumeroCombinaciones(90, 12), 1.0 * 90 * 89 * 88 * 87 * 86 * 85 * 84 * 83 * 82 * 81 * 80 * 79 / 479001600.0);
   EXPECT_EQ(ProductoDescendente(6, 6, 0), 720.0);
   EXPECT_EQ(ProductoDescendente(10, 3, 0), 720.0);

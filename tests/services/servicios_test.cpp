@@ -49,7 +49,9 @@ TEST(Formato, CantidadesEImportesEnFormaEspanola) {
                         {262, "262", "262,00"},
                         {1234.5, "1.235", "1.234,50"},
                         {-1234, "-1.234", "-1.234,00"},
-                        {0.005, "0", "0,01"}};
+                        {0.005, "0", "0,01"},
+                        {-0.0, "0", "0,00"},
+                        {-0.4, "0", "-0,40"}};
   for (const auto& c : casos) {
     EXPECT_EQ(FormatoCantidad(c.v), c.cantidad) << c.v;
     EXPECT_EQ(FormatoImporte(c.v), c.importe) << c.v;

@@ -100,6 +100,8 @@ class PruebaPrincipal : public QObject {
     QVERIFY(!Control<QLineEdit>(v.get(), "txtFicheroASCII")->isVisible());
     QVERIFY(!Control<QComboBox>(v.get(), "cboIdioma")->isVisible());
     QCOMPARE(Caja("txtFicheroBASE"), QStringLiteral("Sin guardar.xml"));
+    QCOMPARE(Caja("txtApuestasIniciales"), QStringLiteral("0"));
+    QCOMPARE(Caja("txtApuestasCondicionadas"), QStringLiteral("0"));
     QCOMPARE(Caja("txtApuestasReducidas"), QStringLiteral("0"));
     QVERIFY(Elegidos(v.get()).isEmpty());
     QVERIFY(Control<QPushButton>(v.get(), "lblNumero", 48)->isVisible());
