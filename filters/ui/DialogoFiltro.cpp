@@ -1,0 +1,123 @@
+#include "filters/ui/DialogoFiltro.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <algorithm>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QVariant>
+
+#include "app/EspacioTrabajo.h"
+#include "filters/ValidacionFiltros.h"
+#include "filters/ui/frmAciertos.h"
+#include "services/FiltrarTecla.h"
+#include "services/Servicios.h"
+#include "services/ui/AyudasVentana.h"
+
+namespace combiplan {
+
+DialogoFiltro::DialogoFiltro(EspacioTrabajo& et, IServicios& servicios, int filtro, const char* nombre,
+                             const char* titulo, QWidget* padre)
+    : QDialog(padre), et_(et), servicios_(servicios), filtro_(filtro) {
+  setObjectName(QString::fromLatin1(nombre));
+  setWindowTitle(QString::fromUtf8(titulo));
+  setModal(true);
+  capa_ = new QVBoxLayout(this);
+  capa_->setContentsMargins(14, 12, 14, 12);
+  capa_->setSpacing(10);
+  auto* pie = new QHBoxLayout;
+  pie->addStretch();
+  auto* volver = CrearBoton(QStringLiteral("&Volver"), "cmdVolver");
+  volver->setAutoDefault(false);
+  volver->setMinimumWidth(110);
+  pie->addWidget(volver);
+  capa_->addLayout(pie);
+  connect(volver, &QPushButton::clicked, this, &DialogoFiltro::Volver);
+  QuitarCerrarMenuSistema(this, true);
+}
+
+void DialogoFiltro::Anadir(QWidget* w) { capa_->insertWidget(capa_->count() - 1, w); }
+void DialogoFiltro::Anadir(QLayout* l) { capa_->insertLayout(capa_->count() - 1, l); }
+
+void DialogoFiltro::Volver() {
+  if (AlVolver()) accept();
+}
+
+void DialogoFiltro::EncenderFiltro(bool tambienBandera) {
+  if (tambienBandera) et_.Filtros.FiltrosActivados[static_cast<size_t>(filtro_)] = 1;
+  emit filtroEncendido(filtro_);
+}
+
+void DialogoFiltro::ApagarFiltro() {
+  et_.Filtros.FiltrosActivados[static_cast<size_t>(filtro_)] = 0;
+  emit filtroApagado(filtro_);
+}
+
+void DialogoFiltro::ElegirAciertos(uint8_t* lista, int tam, int minimo, int maximo, bool ocultarCero) {
+  frmAciertos picker(this);
+  const int n = std::min(tam, 13);
+  for (int i = 0; i < n; ++i) picker.AciertosSeleccionados[static_cast<size_t>(i)] = lista[i];
+  picker.MinimoAcierto = minimo;
+  picker.MaximoAcierto = std::min(maximo, n - 1);
+  if (ocultarCero) picker.OcultarCero();
+  picker.exec();
+  for (int i = 0; i < n; ++i) lista[i] = picker.AciertosSeleccionados[static_cast<size_t>(i)];
+}
+
+QLineEdit* DialogoFiltro::FilaAciertos(QGridLayout* rejilla, int fila, const QString& rotulo, const char* nombreCaja,
+                                       int indice, const QString& textoBoton, const char* nombreBoton,
+                                       std::function<uint8_t*()> lista, int minimo, int maximo) {
+  auto* etiqueta = new QLabel(rotulo, this);
+  auto* caja = CrearCajaAciertos(nombreCaja, indice);
+  auto* boton = CrearBoton(textoBoton, nombreBoton, indice);
+  boton->setToolTip(QStringLiteral("Elegir los aciertos"));
+  if (textoBoton.size() <= 1) boton->setFixedWidth(34);
+  rejilla->addWidget(etiqueta, fila, 0);
+  rejilla->addWidget(caja, fila, 1);
+  rejilla->addWidget(boton, fila, 2);
+  caja->setText(QString::fromStdString(TextoListaCuentas(lista(), 0, 12)));
+  connect(boton, &QPushButton::clicked, this, [this, caja, lista, minimo, maximo]() {
+    uint8_t* l = lista();
+    ElegirAciertos(l, 13, minimo, maximo, minimo > 0);
+    caja->setText(QString::fromStdString(TextoListaCuentas(l, 0, 12)));
+    EncenderFiltro();
+  });
+  return caja;
+}
+
+QLineEdit* DialogoFiltro::CrearCajaAciertos(const char* nombre, int indice) {
+  auto* c = new QLineEdit(this);
+  c->setObjectName(QString::fromLatin1(nombre));
+  if (indice >= 0) c->setProperty("Index", indice);
+  c->setReadOnly(true);
+  c->setFocusPolicy(Qt::NoFocus);
+  c->setMinimumWidth(150);
+  c->setStyleSheet(QStringLiteral("QLineEdit{background:#f4f4f4;}"));
+  return c;
+}
+
+QLineEdit* DialogoFiltro::CrearCajaNumero(const char* nombre, int indice, int cifras, bool enciende) {
+  auto* c = new QLineEdit(this);
+  c->setObjectName(QString::fromLatin1(nombre));
+  if (indice >= 0) c->setProperty("Index", indice);
+  c->setMaxLength(cifras);
+  c->setAlignment(Qt::AlignRight);
+  c->setFixedWidth(cifras <= 2 ? 44 : 54);
+  AplicarFiltroTeclas(c, kSoloDigitos, servicios_);
+  if (enciende) connect(c, &QLineEdit::textEdited, this, [this]() { EncenderFiltro(); });
+  return c;
+}
+
+QPushButton* DialogoFiltro::CrearBoton(const QString& texto, const char* nombre, int indice) {
+  auto* b = new QPushButton(texto, this);
+  b->setObjectName(QString::fromLatin1(nombre));
+  if (indice >= 0) b->setProperty("Index", indice);
+  b->setAutoDefault(false);
+  return b;
+}
+
+void DialogoFiltro::MostrarError(const std::string& texto) { servicios_.Mensaje(texto, IconoMensaje::Error); }
+
+}  // namespace combiplan
