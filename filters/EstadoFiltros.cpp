@@ -1,5 +1,9 @@
 #include "filters/EstadoFiltros.h"
 
+#include <algorithm>
+
+#include "services/Texto.h"
+
 namespace combiplan {
 
 int EstadoFiltros::ContarActivos() const {
@@ -29,6 +33,55 @@ const DescripcionFiltro& Filtro(int numero) {
   };
   if (numero < 1 || numero > kNumFiltros) return tabla[0];
   return tabla[numero];
+}
+
+std::string ContarGruposDefinidos(const EstadoFiltros& e, std::string_view nombreFiltro, int K) {
+  const int hasta = std::clamp(K, 0, 12);
+  int n = 0, total = 0;
+  if (nombreFiltro == "GRUPOS DE NUMEROS") {
+    total = kGruposNumeros;
+    for (int g = 1; g <= kGruposNumeros; ++g)
+      if (std::any_of(e.GrupoAciertos[g].begin(), e.GrupoAciertos[g].begin() + hasta + 1,
+                      [](uint8_t v) { return v == 1; }))
+        ++n;
+  } else if (nombreFiltro == "GRUPOS RELACIONADOS") {
+    total = kGruposRelacionados;
+    for (int g = 1; g <= kGruposRelacionados; ++g) {
+      bool alguno = false;
+      for (int f = 1; f <= 6 && !alguno; ++f) {
+        const auto& fila = e.SubgrupoNumeros[(g - 1) * 6 + f];
+        alguno = std::any_of(fila.begin() + 1, fila.end(), [](uint8_t v) { return v == 1; });
+      }
+      if (alguno) ++n;
+    }
+  } else if (nombreFiltro == "GRUPOS DE APUESTAS") {
+    total = kGruposApuestas;
+    for (int g = 1; g <= kGruposApuestas; ++g)
+      if (!e.GruposApuestas[g].nombreFichero.empty()) ++n;
+  } else if (nombreFiltro == "VALORACIONES") {
+    total = kGruposValoraciones;
+    for (int g = 1; g <= kGruposValoraciones; ++g)
+      if (std::any_of(e.IntervalosValoraciones[g].begin() + 1, e.IntervalosValoraciones[g].end(),
+                      [](const Intervalo& i) { return i.Definido(); }))
+        ++n;
+  } else {
+    return {};
+  }
+  return std::to_string(n) + "/" + std::to_string(total);
+}
+
+std::optional<std::string> ComprobarGruposApuestasSinCargar(EstadoFiltros& e) {
+  if (e.FiltrosActivados[kFiltroGruposApuestas] != 1) return std::nullopt;
+  for (int g = 1; g <= kGruposApuestas; ++g) {
+    const GrupoDeApuestas& grupo = e.GruposApuestas[g];
+    if (!Recortar(grupo.nombreFichero).empty() && grupo.NumApuestas() == 0) {
+      e.FiltrosActivados[kFiltroGruposApuestas] = 0;
+      return "AVISO: El grupo " + std::to_string(g) +
+             " del filtro (GRUPOS de APUESTAS) no tiene cargadas las Apuestas, tiene que cargarlas "
+             "manualmente entrando en la pantalla del filtro.\nEl filtro no será tenido en cuenta al condicionar.";
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace combiplan

@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace combiplan {
@@ -124,5 +126,15 @@ struct DescripcionFiltro {
   bool soloK6;
 };
 const DescripcionFiltro& Filtro(int numero);  // numero 1..14
+
+// Grupos rellenos de un filtro de grupos, como "n/total" ("12/210"), para los botones del panel y
+// los títulos de sus diálogos: "GRUPOS DE NUMEROS", "GRUPOS RELACIONADOS", "GRUPOS DE APUESTAS" o
+// "VALORACIONES". Para otro nombre, texto vacío.
+std::string ContarGruposDefinidos(const EstadoFiltros& estado, std::string_view nombreFiltro, int K);
+
+// Antes de condicionar: con GRUPOS DE APUESTAS activo, el primer grupo con nombre de fichero y sin
+// apuestas cargadas desactiva el filtro y devuelve el aviso que hay que mostrar (icono de aviso).
+// Quien llama vuelve a contar los filtros activos.
+std::optional<std::string> ComprobarGruposApuestasSinCargar(EstadoFiltros& estado);
 
 }  // namespace combiplan
