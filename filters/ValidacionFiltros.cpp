@@ -37,39 +37,6 @@ bool HayCuenta(const uint8_t* lista, int desde, int hasta) {
   return false;
 }
 
-std::string ContarGruposDefinidos(const EstadoFiltros& f, std::string_view nombre, int K) {
-  const int k = std::clamp(K, 0, 12);
-  int n = 0, total = 0;
-  if (nombre == "GRUPOS DE NUMEROS") {
-    total = kGruposNumeros;
-    for (int g = 1; g <= total; ++g)
-      if (HayCuenta(f.GrupoAciertos[g].data(), 0, k)) ++n;
-  } else if (nombre == "GRUPOS RELACIONADOS") {
-    total = kGruposRelacionados;
-    for (int g = 1; g <= total; ++g) {
-      bool alguno = false;
-      for (int s = 1; s <= 6 && !alguno; ++s) {
-        const auto& fila = f.SubgrupoNumeros[FilaRelacionados(g, s)];
-        alguno = std::any_of(fila.begin() + 1, fila.end(), [](uint8_t v) { return v != 0; });
-      }
-      if (alguno) ++n;
-    }
-  } else if (nombre == "GRUPOS DE APUESTAS") {
-    total = kGruposApuestas;
-    for (int g = 1; g <= total; ++g)
-      if (!f.GruposApuestas[g].nombreFichero.empty()) ++n;
-  } else if (nombre == "VALORACIONES") {
-    total = kGruposValoraciones;
-    for (int g = 1; g <= total; ++g) {
-      const auto& iv = f.IntervalosValoraciones[g];
-      if (std::any_of(iv.begin() + 1, iv.end(), [](const Intervalo& i) { return i.Definido(); })) ++n;
-    }
-  } else {
-    return {};
-  }
-  return std::to_string(n) + "/" + std::to_string(total);
-}
-
 void ApagarFiltrosSoloK6(EstadoFiltros& f, int K) {
   if (K == 6) return;
   for (int i = 1; i <= kNumFiltros; ++i)
@@ -217,8 +184,6 @@ std::vector<std::string> TextosClasesHomologos() {
   }
   return r;
 }
-
-void VaciarGrupoApuestas(GrupoDeApuestas& g) { g = GrupoDeApuestas{}; }
 
 std::string LineaApuestaGrupo(const GrupoDeApuestas& g, int k) {
   if (k < 1 || k > g.NumApuestas()) return {};

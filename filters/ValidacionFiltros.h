@@ -20,10 +20,6 @@ inline std::string TextoListaCuentas(const ListaCuentas& l) { return TextoListaC
 // ¿Tiene la lista algún 1 entre `desde` y `hasta`?
 bool HayCuenta(const uint8_t* lista, int desde, int hasta);
 
-// Estado de llenado de los filtros de grupos, "n/total" (por ejemplo "12/210"); vacío para otro nombre.
-// Nombres: "GRUPOS DE NUMEROS", "GRUPOS RELACIONADOS", "GRUPOS DE APUESTAS", "VALORACIONES".
-std::string ContarGruposDefinidos(const EstadoFiltros& f, std::string_view nombre, int K);
-
 // Con K distinto de 6 apaga los filtros que solo valen con K = 6.
 void ApagarFiltrosSoloK6(EstadoFiltros& f, int K);
 
@@ -80,8 +76,6 @@ std::vector<std::string> TextosClasesHomologos();
 
 // GRUPOS DE APUESTAS.
 inline constexpr const char* kNingunFicheroCargado = "No hay ningún fichero cargado";
-// Deja el grupo sin apuestas, sin nombre y con los márgenes a 0.
-void VaciarGrupoApuestas(GrupoDeApuestas& g);
 // Línea de la lista de apuestas: "    1. 010203040506    0-6" (k desde 1).
 std::string LineaApuestaGrupo(const GrupoDeApuestas& g, int k);
 // Cambia el margen de aciertos de las apuestas primera..ultima (desde 1); mensaje de error o "".

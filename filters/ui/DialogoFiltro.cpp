@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include "app/EspacioTrabajo.h"
+#include "filters/EstadoFiltros.h"
 #include "filters/ValidacionFiltros.h"
 #include "filters/ui/frmAciertos.h"
 #include "services/FiltrarTecla.h"
@@ -116,6 +117,50 @@ QPushButton* DialogoFiltro::CrearBoton(const QString& texto, const char* nombre,
   if (indice >= 0) b->setProperty("Index", indice);
   b->setAutoDefault(false);
   return b;
+}
+
+bool DialogoFiltro::CasillaPanel(int filtro) const {
+  if (casillaPanel_) return casillaPanel_(filtro);
+  return et_.Filtros.FiltrosActivados[static_cast<size_t>(filtro)] == 1;
+}
+
+void DialogoFiltro::ActualizarTitulo(const char* nombre, const char* nombreGrupos) {
+  setWindowTitle(QString::fromUtf8(nombre) + QStringLiteral(" (") +
+                 QString::fromStdString(ContarGruposDefinidos(et_.Filtros, nombreGrupos, et_.Parametros.K)) +
+                 QLatin1Char(')'));
+}
+
+QHBoxLayout* DialogoFiltro::CrearBarraPaginas(QLabel* rotulo, std::function<void(int)> cambiar) {
+  auto* barra = new QHBoxLayout;
+  menos_ = CrearBoton(QStringLiteral("-"), "cmdMENOSBloque");
+  mas_ = CrearBoton(QStringLiteral("+"), "cmdMASBloque");
+  for (QPushButton* b : {menos_, mas_}) {
+    b->setFixedSize(40, 30);
+    QFont f = b->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    b->setFont(f);
+  }
+  menos_->setToolTip(QStringLiteral("Página anterior"));
+  mas_->setToolTip(QStringLiteral("Página siguiente"));
+  QFont f = rotulo->font();
+  f.setBold(true);
+  f.setPointSizeF(f.pointSizeF() * 1.2);
+  rotulo->setFont(f);
+  rotulo->setStyleSheet(QStringLiteral("color:#404040;"));
+  barra->addWidget(menos_);
+  barra->addWidget(rotulo);
+  barra->addWidget(mas_);
+  barra->addStretch();
+  connect(menos_, &QPushButton::clicked, this, [this, cambiar]() { cambiar(pagina_ - 1); });
+  connect(mas_, &QPushButton::clicked, this, [this, cambiar]() { cambiar(pagina_ + 1); });
+  return barra;
+}
+
+void DialogoFiltro::MostrarBarraPaginas(int pagina, int ultima) {
+  pagina_ = pagina;
+  menos_->setEnabled(pagina > 1);
+  mas_->setEnabled(pagina < ultima);
 }
 
 void DialogoFiltro::MostrarError(const std::string& texto) { servicios_.Mensaje(texto, IconoMensaje::Error); }

@@ -6,6 +6,8 @@
 #include <string>
 
 class QGridLayout;
+class QHBoxLayout;
+class QLabel;
 class QLayout;
 class QLineEdit;
 class QPushButton;
@@ -25,6 +27,8 @@ class DialogoFiltro : public QDialog {
                 QWidget* padre);
 
   int NumeroFiltro() const { return filtro_; }
+  // Cómo leer la casilla de un filtro en el panel (sin panel, su bandera).
+  void FijarConsultaPanel(std::function<bool(int)> consulta) { casillaPanel_ = std::move(consulta); }
 
  signals:
   // El panel marca o desmarca la casilla del filtro.
@@ -48,6 +52,12 @@ class DialogoFiltro : public QDialog {
   QLineEdit* CrearCajaNumero(const char* nombre, int indice, int cifras, bool enciende = true);
   QPushButton* CrearBoton(const QString& texto, const char* nombre, int indice = -1);
   void MostrarError(const std::string& texto);
+  bool CasillaPanel(int filtro) const;
+  // Título "nombre (n/total)" de los diálogos de grupos.
+  void ActualizarTitulo(const char* nombre, const char* nombreGrupos);
+  // Barra de página: "-" (cmdMENOSBloque), rótulo y "+" (cmdMASBloque); `cambiar` recibe la página pedida.
+  QHBoxLayout* CrearBarraPaginas(QLabel* rotulo, std::function<void(int)> cambiar);
+  void MostrarBarraPaginas(int pagina, int ultima);
   // Añade contenido encima de "&Volver".
   void Anadir(QWidget* w);
   void Anadir(QLayout* l);
@@ -61,6 +71,9 @@ class DialogoFiltro : public QDialog {
 
  private:
   QVBoxLayout* capa_;
+  std::function<bool(int)> casillaPanel_;
+  QPushButton *menos_ = nullptr, *mas_ = nullptr;
+  int pagina_ = 1;
 };
 
 }  // namespace combiplan

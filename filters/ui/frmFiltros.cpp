@@ -192,6 +192,7 @@ void frmFiltros::AbrirFiltro(int f) {
   }
   std::unique_ptr<DialogoFiltro> d(CrearDialogoFiltro(f, et_, servicios_, this));
   if (!d) return;
+  d->FijarConsultaPanel([this](int n) { return casillas_[static_cast<size_t>(n)]->isChecked(); });
   connect(d.get(), &DialogoFiltro::filtroEncendido, this,
           [this](int n) { casillas_[static_cast<size_t>(n)]->setChecked(true); });
   connect(d.get(), &DialogoFiltro::filtroApagado, this,

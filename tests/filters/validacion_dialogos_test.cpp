@@ -32,23 +32,6 @@ TEST(TextoListaCuentas, ValoresEnOrdenSinBlancosNiComaFinal) {
   EXPECT_EQ(TextoListaCuentas(l), "12");
 }
 
-TEST(ContarGruposDefinidos, CuentaCadaFiltroDeGrupos) {
-  EstadoFiltros f;
-  EXPECT_EQ(ContarGruposDefinidos(f, "GRUPOS DE NUMEROS", 6), "0/210");
-  f.GrupoAciertos[5][2] = 1;
-  f.GrupoAciertos[7][9] = 1;  // cuenta mayor que K: no define el grupo
-  EXPECT_EQ(ContarGruposDefinidos(f, "GRUPOS DE NUMEROS", 6), "1/210");
-  EXPECT_EQ(ContarGruposDefinidos(f, "GRUPOS DE NUMEROS", 10), "2/210");
-  f.SubgrupoNumeros[FilaRelacionados(3, 6)][40] = 1;
-  EXPECT_EQ(ContarGruposDefinidos(f, "GRUPOS RELACIONADOS", 6), "1/60");
-  f.GruposApuestas[2].nombreFichero = "a.txt";
-  f.GruposApuestas[7].nombreFichero = "b.txt";
-  EXPECT_EQ(ContarGruposDefinidos(f, "GRUPOS DE APUESTAS", 6), "2/10");
-  f.IntervalosValoraciones[4][3] = {0, 10};
-  EXPECT_EQ(ContarGruposDefinidos(f, "VALORACIONES", 6), "1/10");
-  EXPECT_EQ(ContarGruposDefinidos(f, "SUMAS", 6), "");
-}
-
 TEST(ApagarFiltrosSoloK6, SoloConKDistintoDe6) {
   EstadoFiltros f;
   f.FiltrosActivados.fill(1);
