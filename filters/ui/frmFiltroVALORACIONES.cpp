@@ -41,7 +41,8 @@ frmFiltroVALORACIONES::frmFiltroVALORACIONES(EspacioTrabajo& et, IServicios& s, 
   for (int n = 1; n <= 49; ++n) {
     auto* rotulo = new QLabel(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')), numeros);
     rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    rotulo->setStyleSheet(QStringLiteral("font-weight:bold;color:#404040;"));
+    rotulo->setStyleSheet(QStringLiteral("QLabel{font-weight:bold;color:#404040;} QLabel:disabled{color:#b8b8b8;}"));
+    rotulos_[static_cast<size_t>(n)] = rotulo;
     auto* c = new QComboBox(numeros);
     c->setObjectName(QStringLiteral("cboPorcentaje"));
     c->setProperty("Index", n - 1);
@@ -93,8 +94,9 @@ frmFiltroVALORACIONES::frmFiltroVALORACIONES(EspacioTrabajo& et, IServicios& s, 
     gi->addWidget(minimas_[static_cast<size_t>(i)], 0, i * 4 + 1);
     gi->addWidget(new QLabel(QStringLiteral("-"), intervalos), 0, i * 4 + 2);
     gi->addWidget(maximas_[static_cast<size_t>(i)], 0, i * 4 + 3);
-    gi->setColumnMinimumWidth(i * 4 + 3, 60);
+    gi->setColumnMinimumWidth(i * 4 + 4, 12);
   }
+  gi->setColumnStretch(16, 1);
   Anadir(intervalos);
 
   connect(ini, &QToolButton::clicked, this, [this]() {
@@ -117,6 +119,7 @@ void frmFiltroVALORACIONES::MostrarValoraciones(const std::array<int16_t, 50>& v
     auto* c = combos_[static_cast<size_t>(n)];
     const bool elegido = et_.Principal.numerosElegidos[static_cast<size_t>(n)];
     c->setEnabled(elegido);
+    rotulos_[static_cast<size_t>(n)]->setEnabled(elegido);
     c->setCurrentIndex(elegido ? std::clamp<int>(v[static_cast<size_t>(n)], 0, 100) : 0);
   }
   Resumen();

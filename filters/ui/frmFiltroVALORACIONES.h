@@ -30,6 +30,7 @@ class frmFiltroVALORACIONES : public DialogoFiltro {
 
   QLabel *pagina_ = nullptr, *seleccionadas_ = nullptr, *suma_ = nullptr;
   std::array<QComboBox*, 50> combos_{};  // 1..49
+  std::array<QLabel*, 50> rotulos_{};
   std::array<QLineEdit*, 4> minimas_{}, maximas_{};
 };
 
