@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RegistroEliminadas.h"
 #include "app/TiposJuego.h"
 #include "engine/MatrizApuestas.h"
 #include "engine/OpcionesReduccion.h"
@@ -81,6 +82,8 @@ struct EspacioTrabajo {
   MatrizApuestas ApuestasReducidas;        // números
   std::vector<uint8_t> ExtrasPorApuesta;   // 1..N, uno por apuesta de ApuestasReducidas
   std::array<int32_t, kNumFiltros + 1> EliminadasPorFiltro{};
+  RegistroEliminadas RegistroFiltrado;          // qué filtro eliminó cada apuesta (informe)
+  std::vector<int32_t> FrecuenciasImportadas;  // 1..NumeroMaximo: apuestas importadas con cada número
 
   OpcionesReduccion Opciones;
   EstadoFiltros Filtros;

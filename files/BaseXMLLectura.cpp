@@ -1,0 +1,461 @@
+// Lectura de la base: nunca se detiene a medias; cada fallo se anota bajo el nombre de su sección.
+#include <stdexcept>
+
+#include "files/BaseXML.h"
+#include "files/Comun.h"
+#include "services/Texto.h"
+
+namespace combiplan {
+namespace {
+
+// Fallo pendiente desde el último punto de anotación.
+struct Registro {
+  std::string& errores;
+  std::string pendiente;
+  template <class F>
+  void Paso(F&& f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      pendiente = e.what();
+      if (pendiente.empty()) pendiente = "Error";
+    }
+  }
+  void Anotar(const std::string& nombre) {
+    AnotarErrorXML(errores, pendiente, nombre);
+    pendiente.clear();
+  }
+};
+
+std::string Nombre(const pugi::xml_node& n) { return MayusculasAscii(n.name()); }
+
+std::string Atributo(const pugi::xml_node& n, const char* nombre) {
+  const auto a = n.attribute(nombre);
+  if (!a) throw std::runtime_error("Falta el atributo '" + std::string(nombre) + "' en '" + n.name() + "'");
+  return a.value();
+}
+
+int64_t Entero(const pugi::xml_node& n, const char* nombre, int64_t minimo, int64_t maximo) {
+  return ConvertirEntero(Atributo(n, nombre), minimo, maximo);
+}
+
+int16_t Int16(const pugi::xml_node& n, const char* nombre) {
+  return static_cast<int16_t>(Entero(n, nombre, -32768, 32767));
+}
+
+// Marca con 1 los índices de la lista; una lista vacía o en blanco no hace nada. Un valor que no se
+// convierte o que cae fuera de [desde, hasta] se salta (y queda como fallo).
+void LeerBanderas(Registro& r, const pugi::xml_node& n, const char* atributo, uint8_t* tabla, int desde, int hasta) {
+  std::string lista;
+  r.Paso([&] { lista = Atributo(n, atributo); });
+  if (Recortar(lista).empty()) return;
+  for (const auto& v : Partir(lista, ','))
+    r.Paso([&] {
+      const auto i = ConvertirEntero(v, -32768, 32767);
+      if (i < desde || i > hasta) throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(i) + ")");
+      tabla[i] = 1;
+    });
+}
+
+// El valor j (desde 1) pasa a la entrada j de la tabla.
+template <class T>
+void LeerValores(Registro& r, const pugi::xml_node& n, T* tabla, int ultimo, int64_t minimo, int64_t maximo) {
+  std::string lista;
+  r.Paso([&] { lista = Atributo(n, "valores"); });
+  if (lista.empty()) return;
+  int j = 0;
+  for (const auto& v : Partir(lista, ','))
+    r.Paso([&] {
+      ++j;
+      const auto x = ConvertirEntero(v, minimo, maximo);
+      if (j > ultimo) throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(j) + ")");
+      tabla[j] = static_cast<T>(x);
+    });
+}
+
+// "mínimo-máximo": solo con dos partes exactas.
+template <class T>
+void LeerRango(Registro& r, const pugi::xml_node& n, const char* atributo, T& minimo, T& maximo, int64_t a, int64_t b) {
+  r.Paso([&] {
+    const auto partes = Partir(Atributo(n, atributo), '-');
+    if (partes.size() != 2) return;
+    const auto x = ConvertirEntero(partes[0], a, b);
+    const auto y = ConvertirEntero(partes[1], a, b);
+    minimo = static_cast<T>(x);
+    maximo = static_cast<T>(y);
+  });
+}
+
+void LeerIntervalo(Registro& r, const pugi::xml_node& n, const char* atributo, Intervalo& iv) {
+  LeerRango(r, n, atributo, iv.minimo, iv.maximo, -32768, 32767);
+}
+
+template <class F>
+void PorHijos(const pugi::xml_node& n, F&& f) {
+  for (auto h = n.first_child(); h; h = h.next_sibling())
+    if (h.type() == pugi::node_element) f(h);
+}
+
+int NumeroGrupo(Registro& r, const pugi::xml_node& n, int maximo) {
+  int g = 0;
+  r.Paso([&] {
+    g = static_cast<int>(Entero(n, "numero", -32768, 32767));
+    if (g < 1 || g > maximo) {
+      const int malo = g;
+      g = 0;
+      throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(malo) + ")");
+    }
+  });
+  return g;
+}
+
+void LeerFiltro(Registro& r, int filtro, const pugi::xml_node& nodo, EstadoFiltros& f) {
+  PorHijos(nodo, [&](const pugi::xml_node& h) {
+    const std::string n = Nombre(h);
+    switch (filtro) {
+      case kFiltroBajosAltos:
+        if (n == "BAJOS") LeerBanderas(r, h, "valores", f.Bajos.data(), 0, 12);
+        else if (n == "ALTOS") LeerBanderas(r, h, "valores", f.Altos.data(), 0, 12);
+        break;
+      case kFiltroDecenas:
+        if (n == "DECENA0109") LeerBanderas(r, h, "valores", f.Decena0109.data(), 0, 12);
+        else if (n == "DECENA1019") LeerBanderas(r, h, "valores", f.Decena1019.data(), 0, 12);
+        else if (n == "DECENA2029") LeerBanderas(r, h, "valores", f.Decena2029.data(), 0, 12);
+        else if (n == "DECENA3039") LeerBanderas(r, h, "valores", f.Decena3039.data(), 0, 12);
+        else if (n == "DECENA4049") LeerBanderas(r, h, "valores", f.Decena4049.data(), 0, 12);
+        else if (n == "FIGURASDECENAS") LeerValores(r, h, f.FigurasDecenas.data(), 10, 0, 255);
+        break;
+      case kFiltroDistancias: {
+        static const char* pares[5] = {"12", "23", "34", "45", "56"};
+        for (int i = 1; i <= 5; ++i) {
+          if (n == std::string("DISTANCIA") + pares[i - 1] + "MINIMA") r.Paso([&] { f.Distancias[i].minimo = Int16(h, "valor"); });
+          if (n == std::string("DISTANCIA") + pares[i - 1] + "MAXIMA") r.Paso([&] { f.Distancias[i].maximo = Int16(h, "valor"); });
+        }
+        if (n == "DISTANCIA16MINIMA") r.Paso([&] { f.Distancia16.minimo = Int16(h, "valor"); });
+        else if (n == "DISTANCIA16MAXIMA") r.Paso([&] { f.Distancia16.maximo = Int16(h, "valor"); });
+        else if (n == "DISTANCIASORDENADAS") r.Paso([&] { f.DistanciasOrdenadas = Int16(h, "valor"); });
+        else if (n == "SUMADISTANCIAS") LeerIntervalo(r, h, "suma", f.SumaDistancias);
+        break;
+      }
+      case kFiltroGruposNumeros:
+        if (n != "GRUPO") break;
+        if (const int g = NumeroGrupo(r, h, kGruposNumeros))
+          PorHijos(h, [&](const pugi::xml_node& c) {
+            if (Nombre(c) == "NUMEROS") LeerBanderas(r, c, "valores", f.GrupoNumeros[g].data(), 1, 90);
+            else if (Nombre(c) == "ACIERTOS") LeerBanderas(r, c, "valores", f.GrupoAciertos[g].data(), 0, 12);
+          });
+        break;
+      case kFiltroGruposRelacionados:
+        if (n != "GRUPO") break;
+        if (const int g = NumeroGrupo(r, h, kGruposRelacionados))
+          PorHijos(h, [&](const pugi::xml_node& c) {
+            if (Nombre(c) == "SUBGRUPOS") {
+              int k = 0;
+              PorHijos(c, [&](const pugi::xml_node& s) {
+                ++k;
+                if (k > 6) {
+                  r.pendiente = "Subíndice fuera del intervalo (subgrupo " + std::to_string(k) + ")";
+                  return;
+                }
+                LeerBanderas(r, s, "numeros", f.SubgrupoNumeros[(g - 1) * 6 + k].data(), 1, 90);
+              });
+            } else if (Nombre(c) == "CONDICIONES") {
+              PorHijos(c, [&](const pugi::xml_node& a) {
+                if (Nombre(a) != "ACIERTOS") return;
+                r.Paso([&] {
+                  const auto b = Entero(a, "bloque", -32768, 32767);
+                  if (b < 1 || b > 6) throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(b) + ")");
+                  LeerBanderas(r, a, "valores", f.AciertosBloque[(g - 1) * 6 + b].data(), 0, 12);
+                });
+              });
+            }
+          });
+        break;
+      case kFiltroParesImpares:
+        if (n == "PARESACTIVOS") LeerBanderas(r, h, "valores", f.ParesActivos.data(), 0, 12);
+        break;
+      case kFiltroSeguidos:
+        if (n == "NUMEROSSEGUIDOS") LeerBanderas(r, h, "valores", f.NumerosSeguidos.data(), 0, 12);
+        else if (n == "FIGURASSEGUIDOS") LeerValores(r, h, f.FigurasSeguidos.data(), 11, 0, 255);
+        break;
+      case kFiltroSumas:
+        if (n != "INTERVALOS") break;
+        PorHijos(h, [&](const pugi::xml_node& iv) {
+          r.Paso([&] {
+            const auto i = Entero(iv, "numero", -32768, 32767);
+            if (i > 10) return;  // los números de más de 10 no cuentan
+            if (i < 1) throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(i) + ")");
+            LeerIntervalo(r, iv, "suma", f.IntervalosSumas[i]);
+          });
+        });
+        break;
+      case kFiltroTerminaciones:
+        if (n == "TERMINADOSEN") {
+          r.Paso([&] {
+            const auto d = Entero(h, "id", -32768, 32767);
+            if (d < 0 || d > 9) throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(d) + ")");
+            LeerBanderas(r, h, "valores", f.TerminadosEn[d].data(), 0, 12);
+          });
+        } else if (n == "SUMATERMINACIONES") {
+          LeerRango(r, h, "suma", f.SumaTerminacionesMinima, f.SumaTerminacionesMaxima, 0, 255);
+        } else if (n == "FIGURASTERMINACIONES") {
+          LeerValores(r, h, f.FigurasTerminaciones.data(), 10, 0, 255);
+        }
+        break;
+      case kFiltroPosiciones:
+        if (n != "BOLA") break;
+        r.Paso([&] {
+          const auto p = Entero(h, "id", -32768, 32767);
+          if (p < 1 || p > 6) throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(p) + ")");
+          LeerBanderas(r, h, "valores", f.Bola[p].data(), 1, 49);
+        });
+        break;
+      case kFiltroHomologos:
+        if (n == "HOMOLOGOSACERTADOS") LeerBanderas(r, h, "valores", f.HomologosAcertados.data(), 0, 6);
+        break;
+      case kFiltroGruposApuestas:
+        if (n != "GRUPO") break;
+        if (const int g = NumeroGrupo(r, h, kGruposApuestas)) {
+          auto& grupo = f.GruposApuestas[g];
+          PorHijos(h, [&](const pugi::xml_node& c) {
+            const std::string nc = Nombre(c);
+            if (nc == "NOMBREFICHEROGRUPOSDEAPUESTAS") r.Paso([&] { grupo.nombreFichero = Atributo(c, "valor"); });
+            // Las apuestas de los grupos no se guardan en la base: su número se lee y no se usa.
+            else if (nc == "NUMEROAPUESTASTOTALESGRUPOSDEAPUESTAS") r.Paso([&] { Entero(c, "valor", INT32_MIN, INT32_MAX); });
+            else if (nc == "ACIERTOSMINIMOGRUPOSDEAPUESTAS")
+              r.Paso([&] { grupo.aciertosMinimo = static_cast<int32_t>(Entero(c, "valor", INT32_MIN, INT32_MAX)); });
+            else if (nc == "ACIERTOSMAXIMOGRUPOSDEAPUESTAS")
+              r.Paso([&] { grupo.aciertosMaximo = static_cast<int32_t>(Entero(c, "valor", INT32_MIN, INT32_MAX)); });
+          });
+        }
+        break;
+      case kFiltroValoraciones:
+        if (n != "GRUPO") break;
+        if (const int g = NumeroGrupo(r, h, kGruposValoraciones))
+          PorHijos(h, [&](const pugi::xml_node& c) {
+            if (Nombre(c) == "INTERVALOS") {
+              PorHijos(c, [&](const pugi::xml_node& iv) {
+                r.Paso([&] {
+                  const auto p = Entero(iv, "numero", -32768, 32767);
+                  if (p < 1 || p > 4) throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(p) + ")");
+                  LeerIntervalo(r, iv, "valores", f.IntervalosValoraciones[g][p]);
+                });
+              });
+            } else if (Nombre(c) == "VALORACIONES") {
+              LeerValores(r, c, f.Valoraciones[g].data(), 49, -32768, 32767);
+            }
+          });
+        break;
+      case kFiltroSumasPorTrios:
+        if (n != "INTERVALOST1" && n != "INTERVALOST2") break;
+        PorHijos(h, [&](const pugi::xml_node& iv) {
+          r.Paso([&] {
+            const auto i = Entero(iv, "numero", -32768, 32767);
+            if (i < 1 || i > 5) throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(i) + ")");
+            LeerIntervalo(r, iv, "suma", n == "INTERVALOST1" ? f.IntervalosT1[i] : f.IntervalosT2[i]);
+          });
+        });
+        break;
+      default: break;
+    }
+  });
+}
+
+const char* kNombreAnotacion[kNumFiltros + 1] = {
+    "",           "BAJOS Y ALTOS", "DECENAS",       "DISTANCIAS", "GRUPOS DE NUMEROS", "GRUPOSRELACIONADOS",
+    "PARES E IMPARES", "SEGUIDOS", "SUMAS",         "TERMINACIONES", "POSICIONES",     "HOMOLOGOS",
+    "GRUPOSDEAPUESTAS", "VALORACIONES", "SUMASPORTRIOS"};
+
+}  // namespace
+
+void LeerFiltrosXML(const pugi::xml_node& filtros, EstadoFiltros& estado, std::string& errores) {
+  Registro r{errores, {}};
+  PorHijos(filtros, [&](const pugi::xml_node& f) {
+    const std::string nombre = MayusculasAscii(f.attribute("nombre").value());
+    for (int i = 1; i <= kNumFiltros; ++i) {
+      if (nombre != Filtro(i).nombreBase) continue;
+      r.Paso([&] { estado.FiltrosActivados[i] = static_cast<uint8_t>(Entero(f, "activado", 0, 255)); });
+      LeerFiltro(r, i, f, estado);
+      r.Anotar(kNombreAnotacion[i]);
+    }
+  });
+}
+
+void CargarBaseXML(EspacioTrabajo& et, IServicios& sv, const std::string& ruta) {
+  auto& p = et.Principal;
+  p.ficheroBase = NombreSinCarpeta(ruta);
+  p.rutaFicheroBase = ruta;
+  std::string errores;
+  bool marcaFichero = false;
+  std::string rutaApuestas;
+  InicializarFiltros(et);
+  et.EliminadasPorFiltro.fill(0);
+  et.RegistroFiltrado.Limpiar();
+
+  pugi::xml_document doc;
+  bool cargado = false;
+  if (const auto texto = LeerFicheroTexto(RutaDesdeUtf8(ruta), 64ull * 1024 * 1024))
+    cargado = static_cast<bool>(doc.load_buffer(texto->data(), texto->size(), pugi::parse_default, pugi::encoding_utf8));
+
+  Registro r{errores, {}};
+  const bool desdeCero = p.base == TipoBase::DesdeCero;
+  if (cargado) {
+    PorHijos(doc, [&](const pugi::xml_node& raiz) {
+      if (!raiz.first_child()) return;
+      PorHijos(raiz, [&](const pugi::xml_node& base) {
+        if (!base.first_child()) return;
+        PorHijos(base, [&](const pugi::xml_node& s) {
+          const std::string n = Nombre(s);
+          if (n == "COMBINACION") {
+            if (!desdeCero) {
+              p.apuestasReducidas = 0;
+              return;
+            }
+            LimpiarNumerosElegidos(et);
+            p.guardarExtras = false;
+            PorHijos(s, [&](const pugi::xml_node& c) {
+              const std::string nc = Nombre(c);
+              if (nc == "BASE_TIPO") {
+                r.Paso([&] {
+                  const int indice = static_cast<int>(Entero(c, "tipoIndex", -32768, 32767));
+                  if (indice < 0 || indice >= kNumTiposIntegrados + static_cast<int>(et.Catalogo.size()))
+                    throw std::runtime_error("Valor de propiedad no válido (tipoIndex " + std::to_string(indice) + ")");
+                  AplicarTipoJuego(et, indice);
+                });
+                r.Paso([&] {
+                  const auto v = Entero(c, "V", -32768, 32767);
+                  if (v < 2 || v > 90) throw std::runtime_error("Valor de propiedad no válido (V " + std::to_string(v) + ")");
+                  et.NumeroMaximo = static_cast<int16_t>(v);
+                  for (int x = static_cast<int>(v) + 1; x <= 90; ++x) p.numerosElegidos[x] = false;
+                });
+                r.Paso([&] {
+                  const auto k = Entero(c, "K", -32768, 32767);
+                  if (k < 2 || k > 12) throw std::runtime_error("Valor de propiedad no válido (K " + std::to_string(k) + ")");
+                  FijarK(et, static_cast<int>(k));
+                  et.Opciones.Tipo = 0;
+                });
+              } else if (nc == "BASE_NUMEROS") {
+                std::string lista;
+                r.Paso([&] { lista = Atributo(c, "numeros"); });
+                if (!Recortar(lista).empty())
+                  for (const auto& v : Partir(lista, ','))
+                    r.Paso([&] {
+                      const auto x = ConvertirEntero(v, -32768, 32767);
+                      if (x < 1 || x > 90) throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(x) + ")");
+                      if (x <= et.NumeroMaximo) p.numerosElegidos[x] = true;
+                    });
+              } else if (nc == "BASE_ESTRELLAS") {
+                std::string lista;
+                r.Paso([&] { lista = Atributo(c, "estrellas"); });
+                if (!Recortar(lista).empty())
+                  for (const auto& v : Partir(lista, ','))
+                    r.Paso([&] {
+                      const auto x = ConvertirEntero(v, -32768, 32767);
+                      if (x < 0 || x > 19) throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(x) + ")");
+                      p.extrasElegidos[x] = true;
+                    });
+                if (c.attribute("tipo"))
+                  r.Paso([&] {
+                    const auto t = Entero(c, "tipo", -32768, 32767);
+                    if (t < 0 || t > 2) throw std::runtime_error("Valor de propiedad no válido (tipo " + std::to_string(t) + ")");
+                    p.modoExtras = static_cast<int>(t);
+                  });
+              } else if (nc == "GUARDARESTRELLAS") {
+                r.Paso([&] { p.guardarExtras = Entero(c, "valor", -32768, 32767) != 0; });
+              }
+            });
+            ActualizarContadores(et);
+            r.Anotar("NUMEROS");
+          } else if (n == "COMBINACIONGANADORA") {
+            std::string lista;
+            r.Paso([&] { lista = Atributo(s, "valor"); });
+            int i = 0;
+            if (!lista.empty())
+              for (const auto& v : Partir(lista, ','))
+                r.Paso([&] {
+                  ++i;
+                  const auto x = ConvertirEntero(v, 0, 255);
+                  if (i >= static_cast<int>(et.Ganadora.numeros.size()))
+                    throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(i) + ")");
+                  et.Ganadora.numeros[static_cast<size_t>(i)] = static_cast<uint8_t>(x);
+                });
+            r.Anotar("COMBINACION GANADORA");
+          } else if (n == "COMPLEMENTARIO") {
+            r.Paso([&] { et.Ganadora.indiceComplementario = static_cast<int>(Entero(s, "valor", -32768, 32767)); });
+            r.Anotar("COMPLEMENTARIO");
+          } else if (n == "BASEASCII") {
+            if (desdeCero) {
+              r.Paso([&] {
+                rutaApuestas = Atributo(s, "valor");
+                p.rutaFicheroApuestas = rutaApuestas;
+                p.ficheroApuestas = NombreSinCarpeta(rutaApuestas);
+                marcaFichero = !rutaApuestas.empty();
+              });
+            }
+            r.Anotar("BASE ASCII");
+          } else if (n == "REDUCCION") {
+            auto& o = et.Opciones;
+            PorHijos(s, [&](const pugi::xml_node& c) {
+              const std::string nc = Nombre(c);
+              if (nc == "TIPO") {
+                r.Paso([&] {
+                  const auto t = Entero(c, "valor", -32768, 32767);
+                  if (t < 0 || t > 4 || t >= et.Parametros.K)
+                    throw std::runtime_error("Valor de propiedad no válido (Tipo " + std::to_string(t) + ")");
+                  o.Tipo = static_cast<int16_t>(t);
+                });
+              } else if (nc == "METODO") {
+                r.Paso([&] { o.Metodo = Int16(c, "valor"); });
+              } else if (nc == "PORCENTAJE") {
+                r.Paso([&] { o.Porcentaje = Int16(c, "valor"); });
+              } else if (nc == "ACTIVARNUMEROAPUESTAS") {
+                r.Paso([&] { o.ActivarNumeroApuestas = Int16(c, "valor"); });
+              } else if (nc == "NUAPUESTAS") {
+                r.Paso([&] { o.NuApuestas = static_cast<int32_t>(Entero(c, "valor", INT32_MIN, INT32_MAX)); });
+              } else if (nc == "APUESTASEXACTAS") {
+                r.Paso([&] { o.ApuestasExactas = Int16(c, "valor"); });
+              } else if (nc == "ACTIVARCICLOS") {
+                r.Paso([&] { o.ActivarCiclos = Int16(c, "valor"); });
+              } else if (nc == "ALEATORIO") {
+                r.Paso([&] { o.Aleatorio = Int16(c, "valor"); });
+              } else if (nc == "GUARDARAUTO") {
+                r.Paso([&] { p.guardarAutomaticamente = Int16(c, "valor") != 0; });
+              }
+              r.Anotar("REDUCCION");
+            });
+          } else if (n == "FILTROS") {
+            LeerFiltrosXML(s, et.Filtros, errores);
+          }
+        });
+      });
+    });
+  } else {
+    AnotarErrorXML(errores, "ERROR AL ABRIR EL FICHERO", "FICHERO");
+  }
+
+  if (!errores.empty())
+    sv.Mensaje(et.Texto("FPRINCIPAL0016", "ERRORES detectados al abrir la BASE:") + "\n\n" + errores, IconoMensaje::Error);
+  if (marcaFichero)
+    sv.Mensaje(et.Texto("FPRINCIPAL0017", "AVISO : La Base fue importada desde el fichero en ASCII:") + " " + rutaApuestas +
+                   "\nDebe importarlo de nuevo con la opción 'Desde fichero' si quiere que su Combinación parta de "
+                   "dicho fichero.",
+               IconoMensaje::Aviso);
+  et.CombinacionGuardada = true;
+}
+
+bool AbrirBaseXML(EspacioTrabajo& et, IServicios& sv) {
+  if (!et.CombinacionGuardada &&
+      sv.PreguntarSiNo(et.Texto("FPRINCIPAL0010",
+                                "NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA CONTINUAR DE TODAS FORMAS ?")) !=
+          Respuesta::Si)
+    return false;
+  PeticionFichero pet;
+  pet.filtro = kFiltroDialogoBase;
+  pet.titulo = et.Texto("FPRINCIPAL0015", "Abrir una BASE en XML");
+  const std::string ruta = sv.AbrirFicheroDialogo(pet);
+  if (ruta.empty()) return false;
+  CargarBaseXML(et, sv, ruta);
+  return true;
+}
+
+}  // namespace combiplan

@@ -1,0 +1,74 @@
+#include "files/Comun.h"
+
+#include <cstdio>
+
+#include "services/Texto.h"
+
+namespace combiplan {
+
+std::string TextoTipoJuego(const EspacioTrabajo& et, int indice) {
+  if (indice >= 0 && indice < kNumTiposIntegrados) return TipoIntegrado(indice).texto;
+  const int fila = indice - kNumTiposIntegrados;
+  if (fila >= 0 && fila < static_cast<int>(et.Catalogo.size())) {
+    char numero[16];
+    std::snprintf(numero, sizeof numero, "%02d", indice + 1);
+    return std::string(numero) + ": " + et.Catalogo[static_cast<size_t>(fila)].descripcion;
+  }
+  return {};
+}
+
+std::string TextoNivelT(int K, int t) {
+  return std::to_string(K - t) + (t == 0 ? " (n)" : " (n-" + std::to_string(t) + ")");
+}
+
+const char* TextoModoExtras(int modo) {
+  switch (modo) {
+    case kExtrasSecuenciales: return "Secuenciales";
+    case kExtrasAleatorios: return "Aleatorios";
+    default: return "Al directo";
+  }
+}
+
+void LimpiarNumerosElegidos(EspacioTrabajo& et) {
+  et.Principal.numerosElegidos.fill(false);
+  et.Principal.extrasElegidos.fill(false);
+  et.Principal.modoExtras = kExtrasAlDirecto;
+  et.CombinacionGuardada = false;
+  ActualizarContadores(et);
+}
+
+std::string NombreSinCarpeta(std::string_view ruta) {
+  const auto p = ruta.find_last_of("\\/");
+  return std::string(p == std::string_view::npos ? ruta : ruta.substr(p + 1));
+}
+
+std::vector<std::string> Partir(std::string_view texto, char separador) {
+  std::vector<std::string> partes;
+  size_t inicio = 0;
+  for (size_t i = 0; i <= texto.size(); ++i)
+    if (i == texto.size() || texto[i] == separador) {
+      partes.emplace_back(texto.substr(inicio, i - inicio));
+      inicio = i + 1;
+    }
+  return partes;
+}
+
+int64_t ConvertirEntero(std::string_view texto, int64_t minimo, int64_t maximo) {
+  const std::string s = Recortar(texto);
+  size_t i = 0;
+  bool negativo = false;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) negativo = s[i++] == '-';
+  if (i == s.size()) throw std::runtime_error("No coinciden los tipos ('" + s + "')");
+  int64_t v = 0;
+  bool desborda = false;
+  for (; i < s.size(); ++i) {
+    if (s[i] < '0' || s[i] > '9') throw std::runtime_error("No coinciden los tipos ('" + s + "')");
+    if (v > 100000000000LL) desborda = true;
+    else v = v * 10 + (s[i] - '0');
+  }
+  if (negativo) v = -v;
+  if (desborda || v < minimo || v > maximo) throw std::runtime_error("Desbordamiento ('" + s + "')");
+  return v;
+}
+
+}  // namespace combiplan

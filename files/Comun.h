@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/EspacioTrabajo.h"
+
+namespace combiplan {
+
+// Texto del elemento `indice` del selector de tipos de juego ("08: Primitiva con Reintegro", "09: …").
+std::string TextoTipoJuego(const EspacioTrabajo& et, int indice);
+// Texto del elemento del selector de garantía: "6 (n)", "5 (n-1)" …
+std::string TextoNivelT(int K, int t);
+// Texto del modo de asignación de extras: "Al directo", "Secuenciales", "Aleatorios".
+const char* TextoModoExtras(int modo);
+// Lo que hace "LimpiarNumeros" de la ventana principal sobre el estado: ningún número ni extra
+// elegido, extras "Al directo", combinación sin guardar y contadores recalculados.
+void LimpiarNumerosElegidos(EspacioTrabajo& et);
+// Parte de la ruta tras la última barra ("\" o "/").
+std::string NombreSinCarpeta(std::string_view ruta);
+// Parte un texto en un separador, sin descartar campos vacíos.
+std::vector<std::string> Partir(std::string_view texto, char separador);
+// Entero decimal con signo opcional y blancos alrededor; lanza std::runtime_error si no es un número
+// o si queda fuera de [minimo, maximo].
+int64_t ConvertirEntero(std::string_view texto, int64_t minimo, int64_t maximo);
+// Lista "1,2,3" de los índices [desde, hasta] cuyo valor es distinto de 0.
+template <class Tabla>
+std::string ListaMarcados(const Tabla& tabla, int desde, int hasta) {
+  std::string r;
+  for (int i = desde; i <= hasta && i < static_cast<int>(tabla.size()); ++i)
+    if (tabla[static_cast<size_t>(i)] != 0) {
+      if (!r.empty()) r += ',';
+      r += std::to_string(i);
+    }
+  return r;
+}
+// Lista "v1,v2,…" de los valores [desde, hasta].
+template <class Tabla>
+std::string ListaValores(const Tabla& tabla, int desde, int hasta) {
+  std::string r;
+  for (int i = desde; i <= hasta && i < static_cast<int>(tabla.size()); ++i) {
+    if (i > desde) r += ',';
+    r += std::to_string(static_cast<int64_t>(tabla[static_cast<size_t>(i)]));
+  }
+  return r;
+}
+
+}  // namespace combiplan

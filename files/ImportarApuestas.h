@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "app/EspacioTrabajo.h"
+#include "services/Servicios.h"
+
+namespace combiplan {
+
+inline constexpr int64_t kMaxLineasImportacion = 999999999;
+inline constexpr int32_t kCadenciaProgresoImportacion = 8000;
+
+struct OpcionesImportacion {
+  int K = 6;                       // números por apuesta esperados
+  bool exigirOrden = true;         // números de cada apuesta estrictamente ascendentes
+  int cargarReintegros = 0;        // 1 = un reintegro por apuesta; cualquier otro valor, ninguno
+  std::function<void(int32_t)> progreso;  // caja de progreso: apuestas aceptadas hasta ahora
+  int64_t maxLineas = kMaxLineasImportacion;
+};
+
+// Lee un fichero de apuestas en texto (formato fijo "010203040506" o separado por blancos, comas o
+// guiones, decidido por la primera línea) en `matriz` (números). Rellena et.FrecuenciasImportadas
+// (1..NumeroMaximo) y, con reintegros, et.ExtrasPorApuesta (1..n). Muestra ella misma cada rechazo y
+// devuelve el número de apuestas aceptadas, o 0.
+int32_t ImportarApuestasASCII(EspacioTrabajo& et, IServicios& sv, const std::string& ruta, MatrizApuestas& matriz,
+                              const OpcionesImportacion& op);
+
+// Lo mismo para un fichero ASD(json) escrito por la exportación: mismas comprobaciones y mismo resultado.
+int32_t ImportarApuestasASD(EspacioTrabajo& et, IServicios& sv, const std::string& ruta, MatrizApuestas& matriz,
+                            const OpcionesImportacion& op);
+
+inline constexpr const char* kFiltroDialogoApuestas =
+    "Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|"
+    "Ficheros ASD-json (ASD)|*.*|Todos los archivos (*.*)|*.*|";
+
+// "Desde fichero" de la ventana principal: elige el fichero, importa sus apuestas en
+// ApuestasImportadas, marca los números encontrados, fija V y ListaNumeros, copia las apuestas en
+// ApuestasReducidas y marca los reintegros leídos. Devuelve el número de apuestas importadas.
+int32_t ImportarDesdeFichero(EspacioTrabajo& et, IServicios& sv, const std::function<void(int32_t)>& progreso = {});
+
+}  // namespace combiplan

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include "files/ImportarApuestas.h"
+#include "tests/files/Ayuda.h"
+#include "tests/support/ServiciosFalsos.h"
+
+using namespace combiplan;
+using combiplan::pruebas::CarpetaTemporal;
+using combiplan::pruebas::NuevoEspacio;
+using combiplan::pruebas::ServiciosFalsos;
+
+namespace {
+
+const std::string kError = "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO";
+
+struct Importacion {
+  int32_t n;
+  std::vector<std::vector<int>> apuestas;
+  std::vector<std::string> mensajes;
+};
+
+Importacion Importar(const std::string& contenido, int K = 6, bool reintegros = false, int maximo = 49) {
+  CarpetaTemporal dir;
+  ServiciosFalsos sv;
+  auto et = NuevoEspacio();
+  et->NumeroMaximo = static_cast<int16_t>(maximo);
+  OpcionesImportacion op;
+  op.K = K;
+  op.cargarReintegros = reintegros ? 1 : 0;
+  MatrizApuestas m;
+  Importacion r;
+  r.n = ImportarApuestasASCII(*et, sv, dir.Escribir("a.txt", contenido), m, op);
+  for (int32_t b = 1; b <= r.n; ++b) {
+    std::vector<int> a;
+    for (int i = 1; i <= K; ++i) a.push_back(m(b, i));
+    if (reintegros) a.push_back(et->ExtrasPorApuesta[static_cast<size_t>(b)]);
+    r.apuestas.push_back(a);
+  }
+  r.mensajes = sv.Textos();
+  return r;
+}
+
+}  // namespace
+
+TEST(Importar, FormatosElegidosPorLaPrimeraLinea) {
+  const std::vector<std::vector<int>> dos = {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 49}};
+  struct Caso {
+    const char* contenido;
+    std::vector<std::vector<int>> apuestas;
+  };
+  const Caso casos[] = {
+      {"01 02 03 04 05 06\n07  08 09 10 11 49\n", dos},
+      {"1,2,3,4,5,6\r\n7,8,9,10,11,49", dos},
+      {"01-02-03-04-05-06-\r07-08-09-10-11-49-\r", dos},       // CR solo y campo vacío final
+      {"010203040506\n07+08*09-10,11 49\n", dos},               // formato fijo
+      {"\xEF\xBB\xBF" "01 02 03 04 05 06\n\n  \n07 08 09 10 11 49 22 33\n", dos},  // BOM, líneas cortas, campos de más
+      {"01*02*03*04*05*06\n", {{1, 2, 3, 4, 5, 6}}},
+  };
+  for (const auto& c : casos) {
+    const auto r = Importar(c.contenido);
+    EXPECT_TRUE(r.mensajes.empty()) << c.contenido << (r.mensajes.empty() ? "" : r.mensajes[0]);
+    EXPECT_EQ(r.apuestas, c.apuestas) << c.contenido;
+  }
+}
+
+TEST(Importar, DetallesDeCadaRechazo) {
+  const std::pair<std::string, std::string> casos[] = {
+      {"01 02 03 04 05 06\n01,02,03,04,05,06\n", " ( Ha elegido K=6) y hay apuestas con 1 números (Apuesta 2))"},
+      {"\n\n01 02 03 04 05 06\n01 03 02 04 05 06\n", " ( Apuestas con números no en orden ascendente (Apuesta 2))"},
+      {"01 05 05 07 08 09\n", " ( Apuestas con números no en orden ascendente (Apuesta 1))"},
+      {"00 01 02 03 04 05\n", " ( Apuestas con números fuera del intervalo 1-49 (Apuesta 1))"},
+      {"01 02 03 04 05 50\n", " ( Apuestas con números fuera del intervalo 1-49 (Apuesta 1))"},
+      {"01 02 03 04 05 99999999999999999999999\n", " ( Apuestas con números fuera del intervalo 1-49 (Apuesta 1))"},
+      {"010203040599\n", " ( Apuestas con números fuera del intervalo 1-49 (Apuesta 1))"},
+      {"01 02 03 04 05 x6\n", " (No coinciden los tipos ('x6', Apuesta 1) )"},
+      {"0102030405x6\n", " (No coinciden los tipos ('x6', Apuesta 1) )"},
+      {"010203\n", " (No coinciden los tipos ('', Apuesta 1) )"},
+      {"", " (El fichero está vacío )"},
+  };
+  for (const auto& [contenido, detalle] : casos) {
+    const auto r = Importar(contenido);
+    EXPECT_EQ(r.n, 0) << contenido;
+    ASSERT_EQ(r.mensajes.size(), 1u) << contenido;
+    EXPECT_EQ(r.mensajes[0], kError + detalle) << contenido;
+  }
+}
+
+TEST(Importar, Reintegros) {
+  const std::pair<std::string, std::string> rechazos[] = {
+      {"01 02 03 04 05 06\n",
+       " ( Ha elegido la opción de Cargar Reintegros y el fichero no tiene reintegros en sus apuestas (Apuesta 1))"},
+      {"01 02 03 04 05 06 10\n", " ( Apuestas con reintegros fuera del intervalo 0-9 (Apuesta 1))"},
+  };
+  for (const auto& [contenido, detalle] : rechazos) {
+    const auto r = Importar(contenido, 6, true);
+    EXPECT_EQ(r.n, 0);
+    ASSERT_EQ(r.mensajes.size(), 1u);
+    EXPECT_EQ(r.mensajes[0], kError + detalle);
+  }
+  const auto r = Importar("01020304050607\n01 02 03 04 05 07 3\n", 6, true);
+  EXPECT_TRUE(r.mensajes.empty());
+  EXPECT_EQ(r.apuestas, (std::vector<std::vector<int>>{{1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 7, 3}}));
+  // Sin pedir reintegros el séptimo campo se ignora.
+  EXPECT_EQ(Importar("01 02 03 04 05 06 10\n").n, 1);
+}
+
+TEST(Importar, CeroApuestasAvisaEnTresLineas) {
+  const auto r = Importar("\n1 2\n\n", 6);
+  EXPECT_EQ(r.n, 0);
+  ASSERT_EQ(r.mensajes.size(), 1u);
+  EXPECT_EQ(r.mensajes[0],
+            "AVISO: Se han importado 0 apuestas.\n"
+            "El fichero ha de estar en formato: 01020304nn ... o 01,02,03,04,nn, ... o 01 02 03 04 nn ... o "
+            "01-02-03-04-nn- ...\nTipo de Loto seleccionada (K=6).");
+}
+
+TEST(Importar, ProgresoCadaOchoMilApuestasYFrecuencias) {
+  CarpetaTemporal dir;
+  for (int total : {7999, 8000, 16001}) {
+    std::string contenido;
+    for (int i = 0; i < total; ++i) contenido += "01 02 03 04 05 06\n";
+    ServiciosFalsos sv;
+    auto et = NuevoEspacio();
+    std::vector<int32_t> avisos;
+    OpcionesImportacion op;
+    op.progreso = [&](int32_t e) { avisos.push_back(e); };
+    MatrizApuestas m;
+    EXPECT_EQ(ImportarApuestasASCII(*et, sv, dir.Escribir("p.txt", contenido), m, op), total);
+    EXPECT_EQ(static_cast<int>(avisos.size()), total / 8000);
+    EXPECT_EQ(sv.cesiones, total / 8000);
+    if (!avisos.empty()) {
+      EXPECT_EQ(avisos[0], 8000);
+    }
+    ASSERT_EQ(et->FrecuenciasImportadas.size(), 50u);
+    EXPECT_EQ(et->FrecuenciasImportadas[6], total);
+    EXPECT_EQ(et->FrecuenciasImportadas[7], 0);
+  }
+}
+
+TEST(Importar, LimiteDeLineasYFicherosHostiles) {
+  CarpetaTemporal dir;
+  {
+    ServiciosFalsos sv;
+    auto et = NuevoEspacio();
+    OpcionesImportacion op;
+    op.maxLineas = 3;
+    MatrizApuestas m;
+    EXPECT_EQ(ImportarApuestasASCII(*et, sv, dir.Escribir("l.txt", "\n\n\n\n"), m, op), 0);
+    EXPECT_EQ(sv.Ultimo().texto, "SOLO SE PUEDEN IMPORTAR 3 APUESTAS");
+    EXPECT_EQ(sv.Ultimo().icono, IconoMensaje::Aviso);
+    EXPECT_EQ(m.NumApuestas(), 0);
+  }
+  std::string basura;
+  for (int i = 0; i < 100000; ++i) basura += static_cast<char>((i * 7919) % 256);
+  const std::string hostiles[] = {basura, std::string(3000000, '1'), std::string(200000, '\r'),
+                                  std::string(5, '\0') + "01 02 03 04 05 06"};
+  for (const auto& contenido : hostiles) {
+    ServiciosFalsos sv;
+    auto et = NuevoEspacio();
+    OpcionesImportacion op;
+    MatrizApuestas m;
+    EXPECT_EQ(ImportarApuestasASCII(*et, sv, dir.Escribir("h.txt", contenido), m, op), 0);
+    ASSERT_EQ(sv.mensajes.size(), 1u);
+  }
+  ServiciosFalsos sv;
+  auto et = NuevoEspacio();
+  MatrizApuestas m;
+  EXPECT_EQ(ImportarApuestasASCII(*et, sv, dir.Ruta("no_existe.txt"), m, OpcionesImportacion{}), 0);
+  EXPECT_EQ(sv.Ultimo().texto, kError + " (No se puede abrir el fichero )");
+}
+
+TEST(Importar, DesdeFicheroEnLaVentanaPrincipal) {
+  CarpetaTemporal dir;
+  ServiciosFalsos sv;
+  auto et = NuevoEspacio();
+  et->Principal.base = TipoBase::DesdeFichero;
+  et->Principal.cargarExtras = true;
+  et->EliminadasPorFiltro[3] = 5;
+  et->Opciones.Tipo = 2;
+  sv.EncolarFichero(dir.Escribir("apuestas.txt", "03 07 12 18 22 30 1\n03 07 12 18 22 49 4\n"), 1);
+  EXPECT_EQ(ImportarDesdeFichero(*et, sv), 2);
+  EXPECT_EQ(sv.solicitudes[0].titulo, "Abrir Fichero Tipo Loto: 08: Primitiva con Reintegro");
+  ASSERT_EQ(sv.mensajes.size(), 1u);
+  EXPECT_EQ(sv.Ultimo().texto,
+            "AVISO: LA COMBINACION IMPORTADA TIENE MAS DE 1 REINTEGRO Y SE PERDERA EL ORDEN DE LOS REINTEGROS SI LA "
+            "REDUCE O LA FILTRA");
+  EXPECT_EQ(et->Parametros.V, 7);
+  EXPECT_EQ(et->ListaNumeros, (std::vector<uint8_t>{0, 3, 7, 12, 18, 22, 30, 49}));
+  EXPECT_EQ(et->NumApuestasImportadas, 2);
+  ASSERT_EQ(et->ApuestasReducidas.NumApuestas(), 2);
+  EXPECT_EQ(et->ApuestasReducidas(0, 1), 0);
+  EXPECT_EQ(et->ApuestasReducidas(2, 6), 49);
+  EXPECT_EQ(et->Principal.apuestasIniciales, 2);
+  EXPECT_EQ(et->Principal.apuestasCondicionadas, 2);
+  EXPECT_EQ(et->Principal.apuestasReducidas, 2);
+  EXPECT_TRUE(et->Principal.extrasElegidos[1]);
+  EXPECT_TRUE(et->Principal.extrasElegidos[4]);
+  EXPECT_FALSE(et->Principal.extrasElegidos[0]);
+  EXPECT_TRUE(et->Principal.guardarExtras);
+  EXPECT_EQ(et->EliminadasPorFiltro[3], 0);
+  EXPECT_EQ(et->Opciones.Tipo, 0);
+  EXPECT_EQ(et->Principal.ficheroApuestas, "apuestas.txt");
+  EXPECT_FALSE(et->Calculando);
+
+  // Juego libre: el título lleva K; un fichero rechazado deja cero.
+  AplicarTipoJuego(*et, 0);
+  et->Principal.cargarExtras = false;
+  sv.EncolarFichero(dir.Escribir("malo.txt", "03 02 01 04 05 06\n"), 1);
+  EXPECT_EQ(ImportarDesdeFichero(*et, sv), 0);
+  EXPECT_EQ(sv.solicitudes[1].titulo, "Abrir Fichero Tipo Loto: 01: Juego Libre/Free Game (K=6)");
+  EXPECT_EQ(et->Principal.apuestasIniciales, 0);
+  EXPECT_EQ(ContarNumerosElegidos(*et), 0);
+}
+
+TEST(Importar, DesdeFicheroConElTercerFiltroLeeASD) {
+  CarpetaTemporal dir;
+  ServiciosFalsos sv;
+  auto et = NuevoEspacio();
+  et->Principal.base = TipoBase::DesdeFichero;
+  sv.EncolarFichero(dir.Escribir("s.json", "{\"boletos\": [{\"reintegro\": 2, \"apuestas\": [[4,9,16,25,36,49],[1,2,3,4,5,6]]}]}"), 3);
+  EXPECT_EQ(ImportarDesdeFichero(*et, sv), 2);
+  EXPECT_TRUE(sv.mensajes.empty());
+  EXPECT_EQ(et->Parametros.V, 11);
+  EXPECT_EQ(et->ApuestasImportadas(1, 6), 49);
+  EXPECT_EQ(et->ApuestasReducidas(2, 1), 1);
+  EXPECT_EQ(et->Principal.ficheroApuestas, "s.json");
+}
