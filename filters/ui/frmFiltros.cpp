@@ -14,7 +14,7 @@
 #include "filters/ValidacionFiltros.h"
 #include "filters/ui/DialogoFiltro.h"
 #include "filters/ui/DialogosFiltros.h"
-#include "filters/ui/InformeEliminadas.h"
+#include "files/InformeEliminadas.h"
 #include "i18n/ui/TraducirFormulario.h"
 #include "services/Formato.h"
 #include "services/ui/AyudasVentana.h"
@@ -142,7 +142,7 @@ frmFiltros::frmFiltros(EspacioTrabajo& et, IServicios& servicios, QWidget* padre
   connect(ini, &QToolButton::clicked, this, [this]() {
     for (int f = 1; f <= kNumFiltros; ++f) casillas_[static_cast<size_t>(f)]->setChecked(false);
   });
-  connect(informe, &QToolButton::clicked, this, [this]() { VerInformeEliminadas(et_, servicios_, this); });
+  connect(informe, &QToolButton::clicked, this, [this]() { VerInformeEliminadas(et_, servicios_); });
   connect(volver, &QPushButton::clicked, this, &frmFiltros::Volver);
   QuitarCerrarMenuSistema(this, true);
   Cargar();
