@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -103,6 +104,17 @@ class PruebaFiltros : public QObject {
     QCOMPARE(Control<QPushButton>(&h, "cmdFILTROGruposdeNumeros")->text(), QStringLiteral("GRUPOS DE NUMEROS (1/210)"));
     QCOMPARE(Control<QPushButton>(&h, "cmdFILTROGruposApuestas")->text(), QStringLiteral("GRUPOS DE APUESTAS (1/10)"));
     QCOMPARE(Control<QPushButton>(&h, "cmdFILTROValoraciones")->text(), QStringLiteral("GRUPOS VALORACIONES (0/10)"));
+  }
+
+  void informeDeEliminadasSeAbre() {
+    QTemporaryDir datos;
+    et->Carpetas.datos = datos.path().toStdString();
+    et->Filtros.FiltrosActivados[1] = 1;
+    et->EliminadasPorFiltro[1] = 3;
+    frmFiltros h(*et, *s);
+    h.show();
+    Pulsar(Control<QWidget>(&h, "cmdVerInformeEliminadas"));
+    QCOMPARE(s->abiertos.size(), size_t{1});
   }
 
   void desactivarTodosConservaLosAjustes() {
