@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "app/EspacioTrabajo.h"
+#include "engine/Desarrollo.h"
+#include "filters/MotorFiltros.h"
 #include "filters/ui/DialogosPatrones.h"
 #include "filters/ui/frmFiltros.h"
 #include "tests/support/AyudaVentanas.h"
@@ -18,6 +20,22 @@ using namespace combiplan;
 using namespace combiplan::pruebas;
 
 namespace {
+
+// Apuestas que quedan tras condicionar C(V,6) de los números elegidos con ese estado de filtros.
+int32_t Condicionadas(EspacioTrabajo& et, EstadoFiltros estado) {
+  MatrizApuestas m;
+  const int32_t n = DesarrollarApuestas(m, static_cast<int>(et.ListaNumeros.size()) - 1, 6);
+  std::vector<uint8_t> marcas(static_cast<size_t>(n) + 1, 0);
+  std::array<int32_t, kNumFiltros + 1> eliminadas{};
+  EntradaFiltrado e;
+  e.apuestas = &m;
+  e.N = n;
+  e.K = 6;
+  e.listaNumeros = &et.ListaNumeros;
+  e.marcas = &marcas;
+  e.eliminadas = &eliminadas;
+  return n - CondicionarApuestas(estado, e);
+}
 
 // Actúa sobre la ventana modal llamada `nombre` en cuanto se abra (no sobre otra que ya estuviera abierta).
 void AlAbrirse(const char* nombre, std::function<void(QWidget*)> accion) {
@@ -104,6 +122,43 @@ class PruebaFiltros : public QObject {
     QCOMPARE(Control<QPushButton>(&h, "cmdFILTROGruposdeNumeros")->text(), QStringLiteral("GRUPOS DE NUMEROS (1/210)"));
     QCOMPARE(Control<QPushButton>(&h, "cmdFILTROGruposApuestas")->text(), QStringLiteral("GRUPOS DE APUESTAS (1/10)"));
     QCOMPARE(Control<QPushButton>(&h, "cmdFILTROValoraciones")->text(), QStringLiteral("GRUPOS VALORACIONES (0/10)"));
+  }
+
+  // Lo que se elige en los diálogos condiciona igual que el mismo estado puesto a mano.
+  void dialogosDejanElEstadoQueUsaElMotor() {
+    for (int n = 1; n <= 14; ++n) et->Principal.numerosElegidos[static_cast<size_t>(n * 3)] = true;
+    ConstruirListaNumeros(*et);
+    frmFiltros h(*et, *s);
+    h.show();
+    AlAbrirse("frmFiltroSUMAS", [this](QWidget* d) {
+      Poner(Caja(d, "txtSumaMinima", 0), QStringLiteral("100"));
+      Poner(Caja(d, "txtSumaMaxima", 0), QStringLiteral("150"));
+      Pulsar(Control<QPushButton>(d, "cmdVolver"));
+    });
+    Pulsar(Control<QPushButton>(&h, "cmdFILTROSumas"));
+    AlAbrirse("frmFiltroPARESIMPARES", [](QWidget* d) {
+      Pulsar(Control<QCheckBox>(d, "chkParesImpares", 2));
+      Pulsar(Control<QCheckBox>(d, "chkParesImpares", 4));
+      Pulsar(Control<QPushButton>(d, "cmdVolver"));
+    });
+    Pulsar(Control<QPushButton>(&h, "cmdFILTROParesImpares"));
+    AlAbrirse("frmFiltroSEGUIDOS", [](QWidget* d) {
+      ElegirEnSelector({1});
+      Pulsar(Control<QPushButton>(d, "cmdM"));
+      Pulsar(Control<QPushButton>(d, "cmdVolver"));
+    });
+    Pulsar(Control<QPushButton>(&h, "cmdFILTROSeguidos"));
+    Pulsar(Control<QPushButton>(&h, "cmdVolver"));
+
+    EstadoFiltros esperado;
+    esperado.FiltrosActivados[8] = esperado.FiltrosActivados[6] = esperado.FiltrosActivados[7] = 1;
+    esperado.IntervalosSumas[1] = {100, 150};
+    esperado.ParesActivos[2] = esperado.ParesActivos[4] = 1;
+    esperado.NumerosSeguidos[1] = 1;
+    QVERIFY(et->Filtros == esperado);
+    const int32_t quedan = Condicionadas(*et, et->Filtros);
+    QVERIFY(quedan > 0 && quedan < 3003);
+    QCOMPARE(quedan, Condicionadas(*et, esperado));
   }
 
   void informeDeEliminadasSeAbre() {
