@@ -1,6 +1,7 @@
 #include "filters/ui/frmFiltroVALORACIONES.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 #include "app/EspacioTrabajo.h"
 #include "filters/ValidacionFiltros.h"
@@ -20,6 +22,22 @@
 
 namespace combiplan {
 namespace {
+
+// Avisa cuando el control recibe el foco (entrar en un combo marca la casilla del filtro).
+class AlEntrar : public QObject {
+ public:
+  AlEntrar(QObject* padre, std::function<void()> accion) : QObject(padre), accion_(std::move(accion)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* evento) override {
+    if (evento->type() == QEvent::FocusIn) accion_();
+    return false;
+  }
+
+ private:
+  std::function<void()> accion_;
+};
+
 const char* const kFiltroPorcentajes = "Ficheros de porcentajes (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|";
 }
 
@@ -53,6 +71,7 @@ frmFiltroVALORACIONES::frmFiltroVALORACIONES(EspacioTrabajo& et, IServicios& s, 
     const int fila = (n - 1) / 7, col = (n - 1) % 7;
     g->addWidget(rotulo, fila, col * 2);
     g->addWidget(c, fila, col * 2 + 1);
+    c->installEventFilter(new AlEntrar(c, [this]() { EncenderFiltro(false); }));
     connect(c, &QComboBox::activated, this, [this]() {
       EncenderFiltro(false);
       Resumen();

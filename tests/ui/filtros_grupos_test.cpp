@@ -37,7 +37,8 @@ void AlAbrirse(const char* nombre, std::function<void(QWidget*)> accion) {
   t->start();
 }
 
-void ElegirEnSelector(std::initializer_list<int> aciertos) {
+void ElegirEnSelector(std::initializer_list<int> lista) {
+  const std::vector<int> aciertos(lista);  // la lista inicial no vive hasta que se abra el selector
   AlAbrirse("frmAciertos", [aciertos](QWidget* w) {
     for (int a : aciertos) Pulsar(Control<QLabel>(w, "lblAciertos", a));
     Pulsar(Control<QPushButton>(w, "cmdVolver"));

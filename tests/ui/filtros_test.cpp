@@ -53,7 +53,8 @@ void AlAbrirse(const char* nombre, std::function<void(QWidget*)> accion) {
 }
 
 // En el selector abierto, pulsa esos aciertos y "&Volver".
-void ElegirEnSelector(std::initializer_list<int> aciertos) {
+void ElegirEnSelector(std::initializer_list<int> lista) {
+  const std::vector<int> aciertos(lista);  // la lista inicial no vive hasta que se abra el selector
   AlAbrirse("frmAciertos", [aciertos](QWidget* w) {
     for (int a : aciertos) Pulsar(Control<QLabel>(w, "lblAciertos", a));
     Pulsar(Control<QPushButton>(w, "cmdVolver"));
@@ -170,6 +171,20 @@ class PruebaFiltros : public QObject {
     h.show();
     Pulsar(Control<QWidget>(&h, "cmdVerInformeEliminadas"));
     QCOMPARE(s->abiertos.size(), size_t{1});
+  }
+
+  void panelTraducidoConservaLasCuentasDeGrupos() {
+    QTemporaryDir recursos;
+    QFile f(recursos.path() + QStringLiteral("/Spanish.lng"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[FFILTROS]\r\nFILTROGruposdeNumeros.caption=NUMBER GROUPS\r\nFILTROSumas.caption=\r\n"
+            "titulo.caption=CONDITION FILTERS\r\n");
+    f.close();
+    et->Carpetas.recursos = {recursos.path().toStdString()};
+    frmFiltros h(*et, *s);
+    QCOMPARE(Control<QPushButton>(&h, "cmdFILTROGruposdeNumeros")->text(), QStringLiteral("NUMBER GROUPS (0/210)"));
+    QCOMPARE(Control<QPushButton>(&h, "cmdFILTROSumas")->text(), QStringLiteral("SUMAS"));
+    QCOMPARE(Control<QLabel>(&h, "lbltitulo")->text(), QStringLiteral("CONDITION FILTERS"));
   }
 
   void desactivarTodosConservaLosAjustes() {
