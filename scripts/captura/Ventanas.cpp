@@ -10,8 +10,22 @@
 #include "engine/ui/frmVentanaProceso.h"
 #include "files/ui/frmASD.h"
 #include "services/Formato.h"
+#include "filters/ui/DialogosFiltros.h"
+#include "filters/ui/DialogoFiltro.h"
+#include "filters/ui/frmAciertos.h"
+#include "filters/ui/frmFiltros.h"
 
 namespace combiplan::captura {
+
+namespace {
+// Un diálogo de filtro con diez números elegidos (los de los grupos solo ofrecen esos).
+QWidget* Dialogo(int f, EspacioTrabajo& et, IServicios& s) {
+  for (int n : {3, 7, 12, 18, 22, 30, 31, 40, 45, 49}) et.Principal.numerosElegidos[static_cast<size_t>(n)] = true;
+  ConstruirListaNumeros(et);
+  et.Filtros.Bajos[2] = et.Filtros.Bajos[3] = 1;
+  return CrearDialogoFiltro(f, et, s, nullptr);
+}
+}  // namespace
 
 const std::vector<VentanaCapturable>& Ventanas() {
   static const std::vector<VentanaCapturable> tabla = {
@@ -60,6 +74,36 @@ const std::vector<VentanaCapturable>& Ventanas() {
          return new frmASD(et, s, d);
        }},
       {"frmAcercaDe", [](EspacioTrabajo& et, IServicios&) -> QWidget* { return new frmAcercaDe(et); }},
+      {"frmFiltros", [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         et.Filtros.FiltrosActivados[1] = et.Filtros.FiltrosActivados[8] = 1;
+         et.EliminadasPorFiltro[1] = 1234567;
+         et.EliminadasPorFiltro[8] = 8123;
+         return new frmFiltros(et, s);
+       }},
+      {"frmFiltros-k5", [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         et.Parametros.K = 5;
+         return new frmFiltros(et, s);
+       }},
+      {"frmAciertos", [](EspacioTrabajo&, IServicios&) -> QWidget* {
+         auto* a = new frmAciertos;
+         a->MaximoAcierto = 6;
+         a->AciertosSeleccionados[1] = a->AciertosSeleccionados[3] = 1;
+         return a;
+       }},
+      {"frmFiltroALTOSBAJOS", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return Dialogo(1, et, s); }},
+      {"frmFiltroDECENAS", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return Dialogo(2, et, s); }},
+      {"frmFiltroDISTANCIAS", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return Dialogo(3, et, s); }},
+      {"frmFiltroGRUPOS", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return Dialogo(4, et, s); }},
+      {"frmFiltroGRURELACIONADOS", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return Dialogo(5, et, s); }},
+      {"frmFiltroPARESIMPARES", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return Dialogo(6, et, s); }},
+      {"frmFiltroSEGUIDOS", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return Dialogo(7, et, s); }},
+      {"frmFiltroSUMAS", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return Dialogo(8, et, s); }},
+      {"frmFiltroTERMINACIONES", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return Dialogo(9, et, s); }},
+      {"frmFiltroPOSICIONES", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return Dialogo(10, et, s); }},
+      {"frmFiltroHOMOLOGOS", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return Dialogo(11, et, s); }},
+      {"frmFiltroGRUPOSApuestas", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return Dialogo(12, et, s); }},
+      {"frmFiltroVALORACIONES", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return Dialogo(13, et, s); }},
+      {"frmFiltroSUMASPORTRIOS", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return Dialogo(14, et, s); }},
   };
   return tabla;
 }

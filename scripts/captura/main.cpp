@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     int estado = 1;
     QTimer::singleShot(400, [&]() {
       estado = w->grab().save(salida) ? 0 : 1;
-      QApplication::exit(estado);  // exit: quit() pediría cerrar ventanas que pueden negarse
+      QApplication::exit(estado);  // exit: quit() pediría cerrar las ventanas, y las modales lo rechazan
     });
     QApplication::exec();
     return estado;

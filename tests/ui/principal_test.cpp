@@ -346,9 +346,17 @@ class PruebaPrincipal : public QObject {
     QVERIFY(s->Ultimo().icono == IconoMensaje::Informacion);
     QVERIFY(s->Ultimo().texto.find("Reductor T si M") != std::string::npos);
     QVERIFY(et->CombinacionGuardada);
+  }
+
+  void filtrosCuentaLosActivosAlVolver() {
+    pruebas::AlAbrirseModal([](QWidget* w) {
+      QCOMPARE(w->objectName(), QStringLiteral("frmFiltros"));
+      Pulsar(Control<QCheckBox>(w, "chkFiltros", 6));
+      Pulsar(Control<QPushButton>(w, "cmdVolver"));
+    });
     Pulsar(Control<QPushButton>(v.get(), "cmdFiltros"));
     QVERIFY(!et->CombinacionGuardada);
-    QCOMPARE(Control<QLabel>(v.get(), "lblNumeroFiltrosActivados")->text(), QStringLiteral("(0)"));
+    QCOMPARE(Control<QLabel>(v.get(), "lblNumeroFiltrosActivados")->text(), QStringLiteral("(1)"));
   }
 
   void ayudaAusenteYWeb() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/EspacioTrabajo.h"
+#include "filters/ui/frmFiltros.h"
 #include "services/Servicios.h"
 
 namespace combiplan {
@@ -43,9 +44,9 @@ void AbrirVentanaExterna(VentanaExterna ventana, QWidget* /*padre*/, EspacioTrab
   NoDisponible(servicios, Nombre(ventana));
 }
 
-void AbrirVentanaFiltros(QWidget* /*padre*/, EspacioTrabajo& /*et*/, IServicios& servicios) {
-  // Aquí se abrirá frmFiltros.
-  NoDisponible(servicios, "Filtros");
+void AbrirVentanaFiltros(QWidget* padre, EspacioTrabajo& et, IServicios& servicios) {
+  frmFiltros filtros(et, servicios, padre);
+  filtros.exec();
 }
 
 }  // namespace combiplan
