@@ -13,6 +13,7 @@
 
 #include "app/EspacioTrabajo.h"
 #include "i18n/ui/TraducirFormulario.h"
+#include "services/Servicios.h"
 #include "services/Version.h"
 #include "services/ui/AyudasVentana.h"
 
@@ -24,7 +25,7 @@ QString frmAcercaDe::FechaCompilacion() {
   return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString::fromLatin1(__DATE__);
 }
 
-frmAcercaDe::frmAcercaDe(EspacioTrabajo& espacio, QWidget* padre) : QDialog(padre) {
+frmAcercaDe::frmAcercaDe(EspacioTrabajo& espacio, IServicios& servicios, QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmAcercaDe"));
   setWindowTitle(QStringLiteral("Acerca de ..."));
   setModal(true);
@@ -52,7 +53,9 @@ frmAcercaDe::frmAcercaDe(EspacioTrabajo& espacio, QWidget* padre) : QDialog(padr
   lblLinkWeb->setObjectName(QStringLiteral("lblLinkWeb"));
   lblLinkWeb->setAlignment(Qt::AlignCenter);
   lblLinkWeb->setTextInteractionFlags(Qt::TextBrowserInteraction);
-  lblLinkWeb->setOpenExternalLinks(true);  // el sistema abre el navegador; los fallos se ignoran
+  // El sistema abre el navegador; los fallos se ignoran.
+  connect(lblLinkWeb, &QLabel::linkActivated, this,
+          [&servicios](const QString& enlace) { (void)servicios.AbrirConSistema(enlace.toStdString()); });
   auto* volver = new QPushButton(QStringLiteral("&Volver"), this);
   volver->setObjectName(QStringLiteral("cmdVolver"));
   connect(volver, &QPushButton::clicked, this, &QDialog::accept);

@@ -9,6 +9,7 @@ class QTimer;
 namespace combiplan {
 
 struct EspacioTrabajo;
+class IServicios;
 
 // "Acerca de ...": fondo negro, nombre y versión del programa, fecha de compilación y 151 estrellas
 // que cruzan la ventana de izquierda a derecha.
@@ -16,7 +17,7 @@ class frmAcercaDe : public QDialog {
   Q_OBJECT
  public:
   static constexpr int kNumEstrellas = 151;
-  frmAcercaDe(EspacioTrabajo& espacio, QWidget* padre = nullptr);
+  frmAcercaDe(EspacioTrabajo& espacio, IServicios& servicios, QWidget* padre = nullptr);
 
   // Fecha de compilación "dd/mm/aaaa".
   static QString FechaCompilacion();

@@ -73,7 +73,7 @@ const std::vector<VentanaCapturable>& Ventanas() {
          d.anio = "2026";
          return new frmASD(et, s, d);
        }},
-      {"frmAcercaDe", [](EspacioTrabajo& et, IServicios&) -> QWidget* { return new frmAcercaDe(et); }},
+      {"frmAcercaDe", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return new frmAcercaDe(et, s); }},
       {"frmFiltros", [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
          et.Filtros.FiltrosActivados[1] = et.Filtros.FiltrosActivados[8] = 1;
          et.EliminadasPorFiltro[1] = 1234567;

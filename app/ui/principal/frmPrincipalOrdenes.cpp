@@ -84,7 +84,7 @@ void frmPrincipal::AbrirWeb(const char* direccion) {
 }
 
 void frmPrincipal::AbrirAcercaDe() {
-  frmAcercaDe acerca(et_, this);
+  frmAcercaDe acerca(et_, servicios_, this);
   acerca.exec();
 }
 
