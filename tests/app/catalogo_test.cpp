@@ -106,3 +106,11 @@ TEST(CatalogoTiposJuego, CargaDesdeLaCarpetaYAplicaLaFila) {
   for (int e = 0; e < 20; ++e) EXPECT_EQ(et->Principal.extrasVisibles[e], e < 4) << e;
   std::filesystem::remove_all(carpeta);
 }
+
+TEST(CatalogoTiposJuego, ElEjemploDelProgramaSeLee) {
+  const auto ruta = std::filesystem::path(__FILE__).parent_path() / "../../resources/ejemplos" / kFicheroCatalogoTipos;
+  const auto filas = LeerCatalogoTiposJuego(ruta);
+  ASSERT_EQ(filas.size(), 3u);
+  EXPECT_EQ(filas[0], (TipoJuego{"Lotería 6/45", "45", "6", "0"}));
+  EXPECT_EQ(filas[2].estrellasVisibles, "4");
+}
