@@ -1,5 +1,6 @@
-#include "files/Comun.h"
 #include "files/InformeEliminadas.h"
+
+#include "files/Comun.h"
 
 #include "app/SalidaApuestas.h"
 #include "services/Formato.h"
