@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "services/Ficheros.h"
 #include "services/Texto.h"
 
 namespace combiplan {
@@ -69,6 +70,26 @@ int64_t ConvertirEntero(std::string_view texto, int64_t minimo, int64_t maximo) 
   if (negativo) v = -v;
   if (desborda || v < minimo || v > maximo) throw std::runtime_error("Desbordamiento ('" + s + "')");
   return v;
+}
+
+bool EscribirYAbrirInforme(EspacioTrabajo& et, IServicios& sv, const char* nombreFichero, const std::string& texto) {
+  const std::string cabecera = et.Texto("FPRINCIPAL0003", "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS");
+  std::string ruta, error;
+  try {
+    ruta = RutaAUtf8(et.Carpetas.RutaDatos(nombreFichero));
+    if (!EscribirFicheroAtomico(RutaDesdeUtf8(ruta), texto, error)) {
+      sv.Mensaje(cabecera + " (" + error + ")", IconoMensaje::Error);
+      return false;
+    }
+  } catch (const std::exception& e) {
+    sv.Mensaje(cabecera + " (" + e.what() + ")", IconoMensaje::Error);
+    return false;
+  }
+  if (!sv.AbrirConSistema(ruta)) {
+    sv.Mensaje(cabecera + " (No se puede abrir " + ruta + ")", IconoMensaje::Error);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace combiplan

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/EspacioTrabajo.h"
+#include "services/Servicios.h"
 
 namespace combiplan {
 
@@ -36,6 +37,9 @@ std::string ListaMarcados(const Tabla& tabla, int desde, int hasta) {
     }
   return r;
 }
+// Escribe un informe de texto en la carpeta de datos del programa y lo abre con el sistema; ante un
+// fallo muestra FPRINCIPAL0003 con la causa y devuelve false.
+bool EscribirYAbrirInforme(EspacioTrabajo& et, IServicios& sv, const char* nombreFichero, const std::string& texto);
 // Lista "v1,v2,…" de los valores [desde, hasta].
 template <class Tabla>
 std::string ListaValores(const Tabla& tabla, int desde, int hasta) {

@@ -1,5 +1,7 @@
 #include "files/InformeEliminadas.h"
 
+#include "files/Comun.h"
+
 #include "app/SalidaApuestas.h"
 #include "services/Formato.h"
 #include "services/Texto.h"
@@ -68,23 +70,7 @@ std::string TextoInformeEliminadas(const EspacioTrabajo& et, int32_t maxPorFiltr
 }
 
 bool VerInformeEliminadas(EspacioTrabajo& et, IServicios& sv) {
-  const std::string cabecera = et.Texto("FPRINCIPAL0003", "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS");
-  std::string ruta, error;
-  try {
-    ruta = RutaAUtf8(et.Carpetas.RutaDatos(kFicheroEliminadas));
-    if (!EscribirFicheroAtomico(RutaDesdeUtf8(ruta), TextoInformeEliminadas(et), error)) {
-      sv.Mensaje(cabecera + " (" + error + ")", IconoMensaje::Error);
-      return false;
-    }
-  } catch (const std::exception& e) {
-    sv.Mensaje(cabecera + " (" + e.what() + ")", IconoMensaje::Error);
-    return false;
-  }
-  if (!sv.AbrirConSistema(ruta)) {
-    sv.Mensaje(cabecera + " (No se puede abrir " + ruta + ")", IconoMensaje::Error);
-    return false;
-  }
-  return true;
+  return EscribirYAbrirInforme(et, sv, kFicheroEliminadas, TextoInformeEliminadas(et));
 }
 
 }  // namespace combiplan

@@ -242,23 +242,7 @@ std::string TextoResumen(const EspacioTrabajo& et) {
 }
 
 bool VerResumenFiltros(EspacioTrabajo& et, IServicios& sv) {
-  const std::string cabecera = et.Texto("FPRINCIPAL0003", "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS");
-  std::string ruta, error;
-  try {
-    ruta = RutaAUtf8(et.Carpetas.RutaDatos(kFicheroResumen));
-    if (!EscribirFicheroAtomico(RutaDesdeUtf8(ruta), TextoResumen(et) + kFin, error)) {
-      sv.Mensaje(cabecera + " (" + error + ")", IconoMensaje::Error);
-      return false;
-    }
-  } catch (const std::exception& e) {
-    sv.Mensaje(cabecera + " (" + e.what() + ")", IconoMensaje::Error);
-    return false;
-  }
-  if (!sv.AbrirConSistema(ruta)) {
-    sv.Mensaje(cabecera + " (No se puede abrir " + ruta + ")", IconoMensaje::Error);
-    return false;
-  }
-  return true;
+  return EscribirYAbrirInforme(et, sv, kFicheroResumen, TextoResumen(et) + kFin);
 }
 
 }  // namespace combiplan
