@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/instalar-dependencias.sh
 cmake -S . -B build/programa -G Ninja -DCMAKE_BUILD_TYPE=Release -DCOMBIPLAN_BENCH=OFF
-cmake --build build/programa --target combiplan combiplan-cli -j"$(nproc)"
+cmake --build build/programa --target combiplan combiplan-cli combiplan-manual-pdf -j"$(nproc)"
 exec ./build/programa/combiplan "$@"
