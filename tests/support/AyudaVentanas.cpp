@@ -42,4 +42,18 @@ void AlAbrirseModal(std::function<void(QWidget*)> accion) {
   temporizador->start();
 }
 
+void AlAbrirse(const char* nombre, std::function<void(QWidget*)> accion) {
+  auto* t = new QTimer(qApp);
+  t->setInterval(10);
+  const QString n = QString::fromLatin1(nombre);
+  QObject::connect(t, &QTimer::timeout, t, [t, n, accion]() {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || w->objectName() != n || !w->isVisible()) return;
+    t->stop();
+    t->deleteLater();
+    accion(w);
+  });
+  t->start();
+}
+
 }  // namespace combiplan::pruebas

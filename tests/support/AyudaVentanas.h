@@ -30,5 +30,7 @@ void Escribir(QLineEdit* caja, const QString& texto);
 
 // Ejecuta `accion` con la primera ventana modal que se abra (para responder a un diálogo propio).
 void AlAbrirseModal(std::function<void(QWidget*)> accion);
+// Igual, pero solo con la ventana modal de ese nombre (no con otra que ya estuviera abierta).
+void AlAbrirse(const char* nombre, std::function<void(QWidget*)> accion);
 
 }  // namespace combiplan::pruebas

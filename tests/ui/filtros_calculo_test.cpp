@@ -24,20 +24,6 @@ using namespace combiplan::pruebas;
 
 namespace {
 
-// Actúa sobre la ventana modal llamada `nombre` en cuanto se abra.
-void AlAbrirse(const char* nombre, std::function<void(QWidget*)> accion) {
-  auto* t = new QTimer(qApp);
-  t->setInterval(10);
-  const QString n = QString::fromLatin1(nombre);
-  QObject::connect(t, &QTimer::timeout, t, [t, n, accion]() {
-    QWidget* w = QApplication::activeModalWidget();
-    if (!w || w->objectName() != n || !w->isVisible()) return;
-    t->stop();
-    t->deleteLater();
-    accion(w);
-  });
-  t->start();
-}
 
 void Poner(QLineEdit* c, const QString& texto) {
   c->selectAll();

@@ -23,19 +23,6 @@ using namespace combiplan::pruebas;
 
 namespace {
 
-void AlAbrirse(const char* nombre, std::function<void(QWidget*)> accion) {
-  auto* t = new QTimer(qApp);
-  t->setInterval(10);
-  const QString n = QString::fromLatin1(nombre);
-  QObject::connect(t, &QTimer::timeout, t, [t, n, accion]() {
-    QWidget* w = QApplication::activeModalWidget();
-    if (!w || w->objectName() != n || !w->isVisible()) return;
-    t->stop();
-    t->deleteLater();
-    accion(w);
-  });
-  t->start();
-}
 
 void ElegirEnSelector(std::initializer_list<int> lista) {
   const std::vector<int> aciertos(lista);  // la lista inicial no vive hasta que se abra el selector

@@ -37,20 +37,6 @@ int32_t Condicionadas(EspacioTrabajo& et, EstadoFiltros estado) {
   return n - CondicionarApuestas(estado, e);
 }
 
-// Actúa sobre la ventana modal llamada `nombre` en cuanto se abra (no sobre otra que ya estuviera abierta).
-void AlAbrirse(const char* nombre, std::function<void(QWidget*)> accion) {
-  auto* t = new QTimer(qApp);
-  t->setInterval(10);
-  const QString n = QString::fromLatin1(nombre);
-  QObject::connect(t, &QTimer::timeout, t, [t, n, accion]() {
-    QWidget* w = QApplication::activeModalWidget();
-    if (!w || w->objectName() != n || !w->isVisible()) return;
-    t->stop();
-    t->deleteLater();
-    accion(w);
-  });
-  t->start();
-}
 
 // En el selector abierto, pulsa esos aciertos y "&Volver".
 void ElegirEnSelector(std::initializer_list<int> lista) {
