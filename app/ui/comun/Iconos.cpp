@@ -14,6 +14,19 @@ const QColor kRojo(0xc0, 0x39, 0x2b);
 const QColor kNaranja(0xe6, 0x7e, 0x22);
 const QColor kGris(0x40, 0x40, 0x40);
 
+// Embudo de los filtros y del reductor.
+QPainterPath Embudo() {
+  QPainterPath embudo;
+  embudo.moveTo(6, 8);
+  embudo.lineTo(42, 8);
+  embudo.lineTo(28, 26);
+  embudo.lineTo(28, 40);
+  embudo.lineTo(20, 44);
+  embudo.lineTo(20, 26);
+  embudo.closeSubpath();
+  return embudo;
+}
+
 void Dibujar(QPainter& p, Icono icono) {
   // Todo se dibuja en un lienzo de 48 × 48.
   QPen lapiz(kGris, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -83,29 +96,13 @@ void Dibujar(QPainter& p, Icono icono) {
       break;
     }
     case Icono::ReductorTsiM: {
-      QPainterPath embudo;
-      embudo.moveTo(6, 8);
-      embudo.lineTo(42, 8);
-      embudo.lineTo(28, 26);
-      embudo.lineTo(28, 40);
-      embudo.lineTo(20, 44);
-      embudo.lineTo(20, 26);
-      embudo.closeSubpath();
       p.setBrush(kNaranja);
-      p.drawPath(embudo);
+      p.drawPath(Embudo());
       break;
     }
     case Icono::Filtros: {
-      QPainterPath embudo;
-      embudo.moveTo(6, 8);
-      embudo.lineTo(42, 8);
-      embudo.lineTo(28, 26);
-      embudo.lineTo(28, 40);
-      embudo.lineTo(20, 44);
-      embudo.lineTo(20, 26);
-      embudo.closeSubpath();
       p.setBrush(kAzul);
-      p.drawPath(embudo);
+      p.drawPath(Embudo());
       break;
     }
     case Icono::Ayuda: {
