@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/OperacionesPrincipal.h"
 #include "files/Comun.h"
 #include "services/Texto.h"
 #include "services/Version.h"
@@ -307,7 +308,7 @@ bool NuevaBaseXML(EspacioTrabajo& et, IServicios& sv) {
           Respuesta::Si)
     return false;
   auto& p = et.Principal;
-  LimpiarNumerosElegidos(et);
+  LimpiarNumeros(et);
   p.guardarExtras = false;
   p.cargarExtras = false;
   p.ficheroBase = kSinGuardar;

@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "files/BaseXML.h"
+#include "app/OperacionesPrincipal.h"
 #include "files/Comun.h"
 #include "services/Texto.h"
 
@@ -311,7 +312,7 @@ void CargarBaseXML(EspacioTrabajo& et, IServicios& sv, const std::string& ruta) 
               p.apuestasReducidas = 0;
               return;
             }
-            LimpiarNumerosElegidos(et);
+            LimpiarNumeros(et);
             p.guardarExtras = false;
             PorHijos(s, [&](const pugi::xml_node& c) {
               const std::string nc = Nombre(c);

@@ -30,14 +30,6 @@ const char* TextoModoExtras(int modo) {
   }
 }
 
-void LimpiarNumerosElegidos(EspacioTrabajo& et) {
-  et.Principal.numerosElegidos.fill(false);
-  et.Principal.extrasElegidos.fill(false);
-  et.Principal.modoExtras = kExtrasAlDirecto;
-  et.CombinacionGuardada = false;
-  ActualizarContadores(et);
-}
-
 std::string NombreSinCarpeta(std::string_view ruta) {
   const auto p = ruta.find_last_of("\\/");
   return std::string(p == std::string_view::npos ? ruta : ruta.substr(p + 1));

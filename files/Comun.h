@@ -16,9 +16,6 @@ std::string TextoTipoJuego(const EspacioTrabajo& et, int indice);
 std::string TextoNivelT(int K, int t);
 // Texto del modo de asignación de extras: "Al directo", "Secuenciales", "Aleatorios".
 const char* TextoModoExtras(int modo);
-// Lo que hace "LimpiarNumeros" de la ventana principal sobre el estado: ningún número ni extra
-// elegido, extras "Al directo", combinación sin guardar y contadores recalculados.
-void LimpiarNumerosElegidos(EspacioTrabajo& et);
 // Parte de la ruta tras la última barra ("\" o "/").
 std::string NombreSinCarpeta(std::string_view ruta);
 // Parte un texto en un separador, sin descartar campos vacíos.

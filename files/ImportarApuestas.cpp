@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/OperacionesPrincipal.h"
 #include "files/Comun.h"
 #include "services/Formato.h"
 #include "services/Texto.h"
@@ -325,7 +326,7 @@ int32_t ImportarDesdeFichero(EspacioTrabajo& et, IServicios& sv, const std::func
   et.Calculando = true;
   int32_t n = 0;
   try {
-    LimpiarNumerosElegidos(et);
+    LimpiarNumeros(et);
     p.guardarExtras = p.cargarExtras;
     et.EliminadasPorFiltro.fill(0);
     et.RegistroFiltrado.Limpiar();
@@ -372,7 +373,7 @@ int32_t ImportarDesdeFichero(EspacioTrabajo& et, IServicios& sv, const std::func
                IconoMensaje::Error);
     et.ApuestasImportadas.Liberar();
     et.NumApuestasImportadas = 0;
-    LimpiarNumerosElegidos(et);
+    LimpiarNumeros(et);
     p.guardarExtras = false;
     et.Opciones.Tipo = 0;
     et.Parametros.V = 0;
