@@ -32,6 +32,17 @@ struct V10K6 : ::testing::Test {
   MatrizApuestas cond = Condicionadas(10, 6);
   std::vector<uint8_t> lista = ListaPrueba(10);
   Ejecucion x;
+  // Entrada de la reducción de las 210 apuestas de V = 10, K = 6.
+  EntradaReduccion Entrada(bool desarrolloCompleto) {
+    EntradaReduccion e;
+    e.condicionadas = &cond;
+    e.listaNumeros = &lista;
+    e.V = 10;
+    e.K = 6;
+    e.desarrolloCompleto = desarrolloCompleto;
+    e.reducidas = &x.reducidas;
+    return e;
+  }
 };
 
 }  // namespace
@@ -98,13 +109,7 @@ TEST_F(V10K6, OptimusNivel1ContadoresDe25YPrimeraElegidaLaPrimeraDelOrden) {
   x.opciones.ActivarNumeroApuestas = 1;
   x.opciones.NuApuestas = 1;
   x.opciones.ActivarCiclos = 0;
-  EntradaReduccion e;
-  e.condicionadas = &cond;
-  e.listaNumeros = &lista;
-  e.V = 10;
-  e.K = 6;
-  e.desarrolloCompleto = true;
-  e.reducidas = &x.reducidas;
+  const EntradaReduccion e = Entrada(true);
   Reductor r(e, x.opciones, x.progreso);
   r.Reducir();
   EXPECT_EQ(r.ruta, RutaReduccion::Cobertura);
@@ -120,13 +125,7 @@ TEST_F(V10K6, OptimusNivel1ContadoresDe25YPrimeraElegidaLaPrimeraDelOrden) {
 TEST_F(V10K6, OptimusNivel2Contadores115) {
   x.opciones.Tipo = 2;
   x.opciones.ActivarCiclos = 0;
-  EntradaReduccion e;
-  e.condicionadas = &cond;
-  e.listaNumeros = &lista;
-  e.V = 10;
-  e.K = 6;
-  e.desarrolloCompleto = true;
-  e.reducidas = &x.reducidas;
+  const EntradaReduccion e = Entrada(true);
   Reductor r(e, x.opciones, x.progreso);
   r.Reducir();
   EXPECT_EQ(r.Tablas().CopiaContadores[static_cast<size_t>(r.IndiceDeApuesta(7)) + 1], 115);
@@ -170,13 +169,7 @@ TEST_F(V10K6, FastNivel1PrimeraElegidaYSus24Vecinas) {
   x.opciones.ActivarNumeroApuestas = 1;
   x.opciones.NuApuestas = 1;
   x.opciones.ActivarCiclos = 0;
-  EntradaReduccion e;
-  e.condicionadas = &cond;
-  e.listaNumeros = &lista;
-  e.V = 10;
-  e.K = 6;
-  e.desarrolloCompleto = true;
-  e.reducidas = &x.reducidas;
+  const EntradaReduccion e = Entrada(true);
   Reductor r(e, x.opciones, x.progreso);
   r.Reducir();
   ASSERT_EQ(x.reducidas.NumApuestas(), 1);
