@@ -194,7 +194,8 @@ class Calculo {
     SalirDeCalculando();
     // 10-12.
     if (condicionadas == 0) {
-      Error(et_.Texto("FPRINCIPAL0025", "ERROR: Se han generado 0 apuestas después de condicionar, cambie las condiciones"));
+      Error(et_.Texto("FPRINCIPAL0025",
+                      "ERROR: Se han generado 0 apuestas después de condicionar, cambie las condiciones"));
       p_.BloquearControles(false);
       return {FinCalculo::SinApuestas};
     }

@@ -13,8 +13,8 @@ namespace combiplan {
 
 // Lo que hace otro módulo y el cálculo solo llama si quien lo usa lo da.
 struct GanchosCalculo {
-  FuncionCondicionar condicionar;                          // vacío = CondicionarApuestas
-  std::function<void(EspacioTrabajo&)> generarADisco;      // chkGenerarADISCO marcado; vacío = GenerarADisco
+  FuncionCondicionar condicionar;                               // vacío = CondicionarApuestas
+  std::function<void(EspacioTrabajo&)> generarADisco;           // chkGenerarADISCO marcado; vacío = GenerarADisco
   std::function<void(EspacioTrabajo&)> guardarAutomaticamente;  // ExportarApuestasASCII(1)
 };
 

@@ -76,10 +76,10 @@ std::vector<TipoJuego> LeerDocumento(const pugi::xml_document& doc) {
 std::vector<TipoJuego> LeerCatalogoTiposJuegoTexto(std::string_view contenido) {
   pugi::xml_document doc;
   pugi::xml_parse_result r;
-  const bool utf16 = contenido.size() >= 2 && ((static_cast<unsigned char>(contenido[0]) == 0xFF &&
-                                                static_cast<unsigned char>(contenido[1]) == 0xFE) ||
-                                               (static_cast<unsigned char>(contenido[0]) == 0xFE &&
-                                                static_cast<unsigned char>(contenido[1]) == 0xFF));
+  const bool utf16 =
+      contenido.size() >= 2 &&
+      ((static_cast<unsigned char>(contenido[0]) == 0xFF && static_cast<unsigned char>(contenido[1]) == 0xFE) ||
+       (static_cast<unsigned char>(contenido[0]) == 0xFE && static_cast<unsigned char>(contenido[1]) == 0xFF));
   if (utf16) {
     r = doc.load_buffer(contenido.data(), contenido.size(), pugi::parse_default, pugi::encoding_auto);
   } else {

@@ -44,23 +44,23 @@ enum ModoExtras : int { kExtrasAlDirecto = 0, kExtrasSecuenciales = 1, kExtrasAl
 // Lo que la ventana principal muestra y elige y que la base, los informes y la línea de órdenes
 // necesitan sin ventana: números y extras elegidos, casillas, ficheros y los tres contadores.
 struct EstadoPrincipal {
-  std::array<bool, 91> numerosElegidos{};  // 1..90
-  std::array<bool, 20> extrasElegidos{};   // 0..19
-  std::array<bool, 20> extrasVisibles{};   // 0..19
+  std::array<bool, 91> numerosElegidos{};              // 1..90
+  std::array<bool, 20> extrasElegidos{};               // 0..19
+  std::array<bool, 20> extrasVisibles{};               // 0..19
   int tipoJuego = kTipoPrimitivaConReintegro;          // índice del selector de tipos de juego
   int tipoJuegoAnterior = kTipoPrimitivaConReintegro;  // al abrir su lista
   std::string tituloExtras = "Reintegros";
   int modoExtras = kExtrasAlDirecto;
-  bool guardarExtras = true;   // chkGuardarREINTEGROS
-  bool cargarExtras = false;   // chkCargarReintegros
-  bool generarADisco = false;  // chkGenerarADISCO
+  bool guardarExtras = true;            // chkGuardarREINTEGROS
+  bool cargarExtras = false;            // chkCargarReintegros
+  bool generarADisco = false;           // chkGenerarADISCO
   bool guardarAutomaticamente = false;  // chkGuardarAutomaticamente
   TipoBase base = TipoBase::DesdeCero;
   std::string ficheroBase = "Sin guardar.xml";  // txtFicheroBASE (nombre)
   std::string rutaFicheroBase;                  // su ruta completa (información sobre herramientas)
   std::string ficheroApuestas;                  // txtFicheroASCII
   std::string rutaFicheroApuestas;
-  int numerosAlAzar = 6;        // elemento elegido de cboNumeros (índice + 1)
+  int numerosAlAzar = 6;           // elemento elegido de cboNumeros (índice + 1)
   std::string idioma = "Spanish";  // texto de cboIdioma
   // Contadores mostrados: "Apuestas Iniciales", "Condicionadas" y "Reducidas".
   double apuestasIniciales = 0, apuestasCondicionadas = 0, apuestasReducidas = 0;
@@ -84,7 +84,7 @@ struct EspacioTrabajo {
   MatrizApuestas ApuestasReducidas;        // números
   std::vector<uint8_t> ExtrasPorApuesta;   // 1..N, uno por apuesta de ApuestasReducidas
   std::array<int32_t, kNumFiltros + 1> EliminadasPorFiltro{};
-  RegistroEliminadas RegistroFiltrado;          // qué filtro eliminó cada apuesta (informe)
+  RegistroEliminadas RegistroFiltrado;         // qué filtro eliminó cada apuesta (informe)
   std::vector<int32_t> FrecuenciasImportadas;  // 1..NumeroMaximo: apuestas importadas con cada número
 
   OpcionesReduccion Opciones;

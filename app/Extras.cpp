@@ -24,16 +24,14 @@ bool ValidarYAsignarExtras(EspacioTrabajo& et, IServicios& servicios, int32_t cu
     servicios.Mensaje(texto, IconoMensaje::Error);
     return false;
   };
-  if (i == 0)
-    return error("ERROR: Si marca el Check de Guardar " + titulo + ", ha de seleccionar mínimo 1 " + titulo);
+  if (i == 0) return error("ERROR: Si marca el Check de Guardar " + titulo + ", ha de seleccionar mínimo 1 " + titulo);
   if (desdeVentanaPrincipal && et.Principal.base == TipoBase::DesdeFichero) return true;
   const int tipo = et.Principal.tipoJuego;
   const int modo = et.Principal.modoExtras;
   if (modo == kExtrasAlDirecto) {
     if (i > 2) return error("ERROR: Al directo sólo se pueden seleccionar 2 " + titulo + " máximo.");
     // "04: 6/49", "05: 7/39" y "06: Bonoloto" no tienen extras.
-    if (tipo >= 3 && tipo <= 5)
-      return error("ERROR: El tipo de loto elegido no permite seleccionar " + titulo);
+    if (tipo >= 3 && tipo <= 5) return error("ERROR: El tipo de loto elegido no permite seleccionar " + titulo);
     // "03: 5/54 + 1/10", "07: 6/31 + 1/12" y "08: Primitiva con Reintegro": uno solo.
     if ((tipo == 2 || tipo == 6 || tipo == 7) && i > 1)
       return error("ERROR: El tipo de loto elegido sólo permite seleccionar 1 " + titulo);

@@ -43,7 +43,8 @@ bool GenerarADiscoEn(EspacioTrabajo& et, IServicios& sv, const std::string& ruta
 
   FicheroAtomicoEnCurso fichero(RutaDesdeUtf8(ruta));
   if (!fichero.Abierto()) {
-    sv.Mensaje(et.Texto("FPRINCIPAL0012", "ERROR AL GUARDAR EL FICHERO") + " (" + fichero.Error() + ")", IconoMensaje::Error);
+    sv.Mensaje(et.Texto("FPRINCIPAL0012", "ERROR AL GUARDAR EL FICHERO") + " (" + fichero.Error() + ")",
+               IconoMensaje::Error);
     return false;
   }
 
@@ -114,22 +115,25 @@ bool GenerarADiscoEn(EspacioTrabajo& et, IServicios& sv, const std::string& ruta
 
   if (et.DetenerCalculo) return false;  // el fichero anterior queda como estaba
   if (error) {
-    sv.Mensaje(et.Texto("FPRINCIPAL0012", "ERROR AL GUARDAR EL FICHERO") + " (" + fichero.Error() + ")", IconoMensaje::Error);
-    return false;
-  }
-  if (conservadas == 0) {
-    sv.Mensaje(et.Texto("FPRINCIPAL0025", "ERROR: Se han generado 0 apuestas después de condicionar, cambie las condiciones"),
+    sv.Mensaje(et.Texto("FPRINCIPAL0012", "ERROR AL GUARDAR EL FICHERO") + " (" + fichero.Error() + ")",
                IconoMensaje::Error);
     return false;
   }
+  if (conservadas == 0) {
+    sv.Mensaje(
+        et.Texto("FPRINCIPAL0025", "ERROR: Se han generado 0 apuestas después de condicionar, cambie las condiciones"),
+        IconoMensaje::Error);
+    return false;
+  }
   if (!fichero.Confirmar()) {
-    sv.Mensaje(et.Texto("FPRINCIPAL0012", "ERROR AL GUARDAR EL FICHERO") + " (" + fichero.Error() + ")", IconoMensaje::Error);
+    sv.Mensaje(et.Texto("FPRINCIPAL0012", "ERROR AL GUARDAR EL FICHERO") + " (" + fichero.Error() + ")",
+               IconoMensaje::Error);
     return false;
   }
   p.apuestasCondicionadas = static_cast<double>(conservadas);
   p.apuestasReducidas = static_cast<double>(conservadas);
-  sv.Mensaje("Se han desarrollado " + FormatoCantidad(total) + " apuestas y se han guardado " + FormatoCantidad(conservadas) +
-                 " apuestas condicionadas en el fichero: " + ruta,
+  sv.Mensaje("Se han desarrollado " + FormatoCantidad(total) + " apuestas y se han guardado " +
+                 FormatoCantidad(conservadas) + " apuestas condicionadas en el fichero: " + ruta,
              IconoMensaje::Informacion);
   return true;
 }

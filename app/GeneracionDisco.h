@@ -26,6 +26,7 @@ struct OpcionesGeneracionDisco {
 // y entrado en el estado de cálculo; sale de él como tras cualquier cálculo.
 bool GenerarADisco(EspacioTrabajo& et, IServicios& sv, const OpcionesGeneracionDisco& op = {});
 // Igual, con el fichero ya elegido.
-bool GenerarADiscoEn(EspacioTrabajo& et, IServicios& sv, const std::string& ruta, const OpcionesGeneracionDisco& op = {});
+bool GenerarADiscoEn(EspacioTrabajo& et, IServicios& sv, const std::string& ruta,
+                     const OpcionesGeneracionDisco& op = {});
 
 }  // namespace combiplan

@@ -15,10 +15,10 @@ namespace combiplan {
 // Las apuestas se reconstruyen al escribir el informe: las desarrolladas desde la lista de números
 // (orden lexicográfico) y las importadas desde su copia.
 struct RegistroEliminadas {
-  bool valido = false;          // hay un cálculo registrado
-  bool conDetalle = false;      // se sabe qué apuestas eliminó cada filtro
-  bool detenido = false;        // el cálculo se detuvo durante el filtrado
-  int32_t N = 0;                // apuestas desarrolladas
+  bool valido = false;      // hay un cálculo registrado
+  bool conDetalle = false;  // se sabe qué apuestas eliminó cada filtro
+  bool detenido = false;    // el cálculo se detuvo durante el filtrado
+  int32_t N = 0;            // apuestas desarrolladas
   int K = 0;
   int V = 0;
   std::vector<uint8_t> listaNumeros;  // 1..V
@@ -46,8 +46,7 @@ using FuncionCondicionar = std::function<int32_t(EstadoFiltros&, const EntradaFi
 // el mismo resultado (marcas, cuentas por filtro, parada), y además deja en `registro` qué filtro
 // eliminó cada apuesta. `importadas` son las apuestas en números de una base "Desde fichero" (o nada).
 int32_t CondicionarApuestasRegistrando(EstadoFiltros& estado, const EntradaFiltrado& entrada,
-                                       RegistroEliminadas& registro, int V,
-                                       const MatrizApuestas* importadas = nullptr,
+                                       RegistroEliminadas& registro, int V, const MatrizApuestas* importadas = nullptr,
                                        const FuncionCondicionar& condicionar = CondicionarApuestas);
 
 // La apuesta r-ésima (1..C(V,K)) del desarrollo lexicográfico de las posiciones 1..V, en posiciones.

@@ -31,7 +31,8 @@ class ServiciosMudos : public IServicios {
 };
 
 std::filesystem::path Temporal(const char* nombre) {
-  return std::filesystem::temp_directory_path() / (std::string("combiplan_bench_") + std::to_string(::getpid()) + nombre);
+  return std::filesystem::temp_directory_path() /
+         (std::string("combiplan_bench_") + std::to_string(::getpid()) + nombre);
 }
 
 // Un millón de apuestas de C(49,6) en el formato de la exportación.

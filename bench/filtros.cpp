@@ -33,7 +33,10 @@ EstadoFiltros Ajustes(int filtro, bool conFiguras) {
   EstadoFiltros e;
   e.FiltrosActivados[filtro] = 1;
   switch (filtro) {
-    case kFiltroBajosAltos: e.Bajos = Permitir({2, 3, 4}); e.Altos = Permitir({2, 3, 4}); break;
+    case kFiltroBajosAltos:
+      e.Bajos = Permitir({2, 3, 4});
+      e.Altos = Permitir({2, 3, 4});
+      break;
     case kFiltroDecenas:
       e.Decena0109 = Permitir({0, 1, 2});
       e.Decena4049 = Permitir({0, 1, 2});
@@ -56,7 +59,10 @@ EstadoFiltros Ajustes(int filtro, bool conFiguras) {
       e.SumaTerminacionesMaxima = 45;
       if (conFiguras) e.FigurasTerminaciones = {0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1};
       break;
-    case kFiltroSumasPorTrios: e.IntervalosT1[1] = {30, 100}; e.IntervalosT2[1] = {80, 200}; break;
+    case kFiltroSumasPorTrios:
+      e.IntervalosT1[1] = {30, 100};
+      e.IntervalosT2[1] = {80, 200};
+      break;
     case kFiltroHomologos: e.HomologosAcertados = {0, 0, 1, 1, 0, 0, 0}; break;
     case kFiltroValoraciones:
       for (int n = 1; n <= 49; ++n) e.Valoraciones[1][n] = static_cast<int16_t>(n % 7);

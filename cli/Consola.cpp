@@ -1,9 +1,9 @@
 #include "cli/Consola.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <cstdio>
 #include <iostream>
 
 #include "services/Formato.h"

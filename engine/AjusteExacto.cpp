@@ -96,8 +96,8 @@ void AjustarApuestasExactas(MatrizApuestas& reducidas, int32_t Q, const AjusteEx
     const uint8_t* p = cond.Apuesta(b);
     for (int j = 0; j < K; ++j) numeros[j] = lista[p[j]];
   };
-  const bool hasta49 = a.rango <= 49 && K == 6 &&
-                       std::all_of(lista.begin() + 1, lista.end(), [](uint8_t n) { return n <= 49; });
+  const bool hasta49 =
+      a.rango <= 49 && K == 6 && std::all_of(lista.begin() + 1, lista.end(), [](uint8_t n) { return n <= 49; });
   if (hasta49) {
     // Todas las combinaciones de 6 de 49 por su rango.
     const int32_t T = kCombinaciones49_6;

@@ -36,9 +36,7 @@ class MatrizApuestas {
 
   // Puntero a las K entradas de la apuesta b (0..N).
   uint8_t* Apuesta(int32_t b) { return datos_.get() + static_cast<size_t>(b) * static_cast<size_t>(k_); }
-  const uint8_t* Apuesta(int32_t b) const {
-    return datos_.get() + static_cast<size_t>(b) * static_cast<size_t>(k_);
-  }
+  const uint8_t* Apuesta(int32_t b) const { return datos_.get() + static_cast<size_t>(b) * static_cast<size_t>(k_); }
   // Entrada e (1..K) de la apuesta b.
   uint8_t& operator()(int32_t b, int e) { return Apuesta(b)[e - 1]; }
   uint8_t operator()(int32_t b, int e) const { return Apuesta(b)[e - 1]; }

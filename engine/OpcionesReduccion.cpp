@@ -1,7 +1,7 @@
 #include "engine/OpcionesReduccion.h"
 
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 
 namespace combiplan {

@@ -38,7 +38,7 @@ struct ValoresVentanaReduccion {
   std::string porcentaje;      // txtPorcentaje
   std::string numeroApuestas;  // txtNColumnas
   bool ciclos = true, exactas = false, aleatorio = false;
-  bool porNumero = false;      // optTipo elemento 0 elegido
+  bool porNumero = false;  // optTipo elemento 0 elegido
 };
 // Lo que la ventana muestra al abrirse (con K ≠ 6 se borra además ApuestasExactas de las opciones).
 ValoresVentanaReduccion ValoresAlAbrir(OpcionesReduccion& o, int K);

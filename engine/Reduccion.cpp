@@ -143,8 +143,7 @@ Reductor::Reductor(const EntradaReduccion& entrada, OpcionesReduccion& opciones,
   for (int32_t b = 1; b <= N_; ++b) {
     const uint8_t* a = e_.condicionadas->Apuesta(b);
     for (int j = 0; j < K_; ++j)
-      if (a[j] < 1 || a[j] > V_ || (j > 0 && a[j] <= a[j - 1]))
-        throw ErrorCombiplan("Apuesta condicionada no válida");
+      if (a[j] < 1 || a[j] > V_ || (j > 0 && a[j] <= a[j - 1])) throw ErrorCombiplan("Apuesta condicionada no válida");
   }
   orden_.resize(static_cast<size_t>(N_) + 1);
   for (int32_t i = 0; i <= N_; ++i) orden_[static_cast<size_t>(i)] = i;
@@ -178,8 +177,7 @@ void Reductor::Ejecutar() {
     barra_ = -1;
     Barra(0);
     p_.TituloReduccion(e_.tituloAjuste);
-    AjusteExacto ajuste{e_.condicionadas, e_.listaNumeros, e_.rango, e_.ceder,
-                        [this](int ancho) { p_.Barra(ancho); }};
+    AjusteExacto ajuste{e_.condicionadas, e_.listaNumeros, e_.rango, e_.ceder, [this](int ancho) { p_.Barra(ancho); }};
     AjustarApuestasExactas(*e_.reducidas, o_.NuApuestas, ajuste);
     if (e_.cuentaReducidas) *e_.cuentaReducidas = e_.reducidas->NumApuestas();
     p_.ContadoresCambiados();
@@ -271,8 +269,7 @@ void Reductor::CubrirVecinas(int32_t b) {
   }
   const int minimo = K_ - radio;
   for (int32_t j = 1; j <= N_; ++j)
-    if (!cubiertaBarrido_[static_cast<size_t>(j)] && Comunes(a, e_.condicionadas->Apuesta(j), K_) >= minimo)
-      marcar(j);
+    if (!cubiertaBarrido_[static_cast<size_t>(j)] && Comunes(a, e_.condicionadas->Apuesta(j), K_) >= minimo) marcar(j);
 }
 
 void Reductor::ReducirRapido() {

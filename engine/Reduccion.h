@@ -24,16 +24,16 @@ RutaReduccion ElegirRuta(int metodo, int V, int t);
 
 // Lo que la reducción lee y escribe fuera de sus tablas.
 struct EntradaReduccion {
-  const MatrizApuestas* condicionadas = nullptr;        // 1..N en posiciones, ascendentes en 1..V
+  const MatrizApuestas* condicionadas = nullptr;       // 1..N en posiciones, ascendentes en 1..V
   const std::vector<uint8_t>* listaNumeros = nullptr;  // 1..V
   int V = 0;
   int K = 0;
   bool desarrolloCompleto = false;
-  int rango = 49;                          // número más alto del tipo de juego (ajuste exacto)
-  MatrizApuestas* reducidas = nullptr;     // resultado en números
-  double* cuentaReducidas = nullptr;       // contador "Apuestas Reducidas" de la ventana principal
-  FuncionCeder ceder;                      // deja atender los eventos
-  std::function<double()> segundosReloj;   // semilla del modo aleatorio
+  int rango = 49;                                       // número más alto del tipo de juego (ajuste exacto)
+  MatrizApuestas* reducidas = nullptr;                  // resultado en números
+  double* cuentaReducidas = nullptr;                    // contador "Apuestas Reducidas" de la ventana principal
+  FuncionCeder ceder;                                   // deja atender los eventos
+  std::function<double()> segundosReloj;                // semilla del modo aleatorio
   std::string tituloAjuste = "Ajustando Apuestas ...";  // título durante el ajuste exacto
 };
 
@@ -43,13 +43,13 @@ struct EntradaReduccion {
 struct TablasReduccion {
   std::vector<uint64_t> MatrizIncidencia;  // 1..N
   int32_t NumClaves = 0;
-  std::vector<uint8_t> TablaClavesBits;    // V ≤ 24: 0..2^V, 1 si la clave es de una condicionada
-  std::vector<double> TablaClaves;         // V ≥ 25: 1..N, claves en orden ascendente
+  std::vector<uint8_t> TablaClavesBits;  // V ≤ 24: 0..2^V, 1 si la clave es de una condicionada
+  std::vector<double> TablaClaves;       // V ≥ 25: 1..N, claves en orden ascendente
   double ClaveMinima = 0, ClaveMaxima = 0;
   std::vector<int32_t> ContadoresCobertura;  // elemento i en [i + 1]; el −1 en [0]
   std::vector<int32_t> CopiaContadores;
-  std::vector<int32_t> IndiceApuesta;        // V ≥ 25 sin desarrollo completo: índice de cada apuesta
-  std::vector<uint8_t> Cubierta;             // por índice de contador: ya cubierta en este ciclo
+  std::vector<int32_t> IndiceApuesta;  // V ≥ 25 sin desarrollo completo: índice de cada apuesta
+  std::vector<uint8_t> Cubierta;       // por índice de contador: ya cubierta en este ciclo
 };
 
 // La reducción de la ventana frmVentanaProceso: reduce las condicionadas con la garantía pedida por
@@ -79,9 +79,9 @@ class Reductor {
   void ActualizarCobertura();
 
   // Estado de la ventana.
-  bool detener = false;   // imagen de parada; también true al terminar Reducir
-  double ciclos = 0;      // ciclos completados
-  int32_t mejor = 0;      // apuestas del menor resultado escrito (N + 1 al empezar)
+  bool detener = false;  // imagen de parada; también true al terminar Reducir
+  double ciclos = 0;     // ciclos completados
+  int32_t mejor = 0;     // apuestas del menor resultado escrito (N + 1 al empezar)
   int16_t radio = 0;
   int16_t porcentaje = 100;
   int32_t cubiertas = 0;
@@ -97,7 +97,9 @@ class Reductor {
   int32_t IndiceDeApuesta(int32_t c) const;
 
  private:
-  void Ceder() { if (e_.ceder) e_.ceder(); }
+  void Ceder() {
+    if (e_.ceder) e_.ceder();
+  }
   void Barra(int ancho);
   void NotificarCiclo();
   void EscribirMejor(int32_t cuenta, const std::function<void(int32_t, uint8_t*)>& apuesta);
@@ -123,7 +125,7 @@ class Reductor {
   int32_t elegida_ = 0;
   uint64_t vector_ = 0;
   // Barrido.
-  std::vector<uint8_t> cubiertaBarrido_;  // 1..N
+  std::vector<uint8_t> cubiertaBarrido_;              // 1..N
   std::vector<std::pair<uint64_t, int32_t>> rangos_;  // sin desarrollo completo: (rango, apuesta)
   bool porBola_ = false;
   uint64_t total_ = 0;  // C(V,K)

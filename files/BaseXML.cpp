@@ -147,9 +147,7 @@ void EscribirFiltros(Escritor& x, const EstadoFiltros& f) {
           x.Cerrar();
         }
         break;
-      case kFiltroParesImpares:
-        x.Vacio("ParesActivos", {{"valores", ListaMarcados(f.ParesActivos, 0, 12)}});
-        break;
+      case kFiltroParesImpares: x.Vacio("ParesActivos", {{"valores", ListaMarcados(f.ParesActivos, 0, 12)}}); break;
       case kFiltroSeguidos:
         x.Vacio("NumerosSeguidos", {{"valores", ListaMarcados(f.NumerosSeguidos, 1, 12)}});
         x.Vacio("FigurasSeguidos", {{"valores", ListaValores(f.FigurasSeguidos, 1, 11)}});
@@ -157,7 +155,8 @@ void EscribirFiltros(Escritor& x, const EstadoFiltros& f) {
       case kFiltroSumas:
         x.Abrir("intervalos", {});
         for (int i = 1; i <= 10; ++i)
-          x.Vacio("intervalo", {{"numero", Num(i)}, {"suma", Rango(f.IntervalosSumas[i].minimo, f.IntervalosSumas[i].maximo)}});
+          x.Vacio("intervalo",
+                  {{"numero", Num(i)}, {"suma", Rango(f.IntervalosSumas[i].minimo, f.IntervalosSumas[i].maximo)}});
         x.Cerrar();
         break;
       case kFiltroTerminaciones:
@@ -204,7 +203,8 @@ void EscribirFiltros(Escritor& x, const EstadoFiltros& f) {
         for (int t = 1; t <= 2; ++t) {
           const auto& iv = t == 1 ? f.IntervalosT1 : f.IntervalosT2;
           x.Abrir(t == 1 ? "intervalosT1" : "intervalosT2", {});
-          for (int i = 1; i <= 5; ++i) x.Vacio("intervalo", {{"numero", Num(i)}, {"suma", Rango(iv[i].minimo, iv[i].maximo)}});
+          for (int i = 1; i <= 5; ++i)
+            x.Vacio("intervalo", {{"numero", Num(i)}, {"suma", Rango(iv[i].minimo, iv[i].maximo)}});
           x.Cerrar();
         }
         break;
@@ -303,8 +303,8 @@ bool GuardarBaseXML(EspacioTrabajo& et, IServicios& sv) {
 
 bool NuevaBaseXML(EspacioTrabajo& et, IServicios& sv) {
   if (!et.CombinacionGuardada &&
-      sv.PreguntarSiNo(et.Texto("FPRINCIPAL0010",
-                                "NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA INICIALIZARLA DE TODAS FORMAS ?")) !=
+      sv.PreguntarSiNo(et.Texto(
+          "FPRINCIPAL0010", "NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA INICIALIZARLA DE TODAS FORMAS ?")) !=
           Respuesta::Si)
     return false;
   auto& p = et.Principal;

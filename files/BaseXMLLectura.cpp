@@ -1,8 +1,8 @@
 // Lectura de la base: nunca se detiene a medias; cada fallo se anota bajo el nombre de su sección.
 #include <stdexcept>
 
-#include "files/BaseXML.h"
 #include "app/OperacionesPrincipal.h"
+#include "files/BaseXML.h"
 #include "files/Comun.h"
 #include "services/Texto.h"
 
@@ -115,35 +115,51 @@ void LeerFiltro(Registro& r, int filtro, const pugi::xml_node& nodo, EstadoFiltr
     const std::string n = Nombre(h);
     switch (filtro) {
       case kFiltroBajosAltos:
-        if (n == "BAJOS") LeerBanderas(r, h, "valores", f.Bajos.data(), 0, 12);
-        else if (n == "ALTOS") LeerBanderas(r, h, "valores", f.Altos.data(), 0, 12);
+        if (n == "BAJOS")
+          LeerBanderas(r, h, "valores", f.Bajos.data(), 0, 12);
+        else if (n == "ALTOS")
+          LeerBanderas(r, h, "valores", f.Altos.data(), 0, 12);
         break;
       case kFiltroDecenas:
-        if (n == "DECENA0109") LeerBanderas(r, h, "valores", f.Decena0109.data(), 0, 12);
-        else if (n == "DECENA1019") LeerBanderas(r, h, "valores", f.Decena1019.data(), 0, 12);
-        else if (n == "DECENA2029") LeerBanderas(r, h, "valores", f.Decena2029.data(), 0, 12);
-        else if (n == "DECENA3039") LeerBanderas(r, h, "valores", f.Decena3039.data(), 0, 12);
-        else if (n == "DECENA4049") LeerBanderas(r, h, "valores", f.Decena4049.data(), 0, 12);
-        else if (n == "FIGURASDECENAS") LeerValores(r, h, f.FigurasDecenas.data(), 10, 0, 255);
+        if (n == "DECENA0109")
+          LeerBanderas(r, h, "valores", f.Decena0109.data(), 0, 12);
+        else if (n == "DECENA1019")
+          LeerBanderas(r, h, "valores", f.Decena1019.data(), 0, 12);
+        else if (n == "DECENA2029")
+          LeerBanderas(r, h, "valores", f.Decena2029.data(), 0, 12);
+        else if (n == "DECENA3039")
+          LeerBanderas(r, h, "valores", f.Decena3039.data(), 0, 12);
+        else if (n == "DECENA4049")
+          LeerBanderas(r, h, "valores", f.Decena4049.data(), 0, 12);
+        else if (n == "FIGURASDECENAS")
+          LeerValores(r, h, f.FigurasDecenas.data(), 10, 0, 255);
         break;
       case kFiltroDistancias: {
         static const char* pares[5] = {"12", "23", "34", "45", "56"};
         for (int i = 1; i <= 5; ++i) {
-          if (n == std::string("DISTANCIA") + pares[i - 1] + "MINIMA") r.Paso([&] { f.Distancias[i].minimo = Int16(h, "valor"); });
-          if (n == std::string("DISTANCIA") + pares[i - 1] + "MAXIMA") r.Paso([&] { f.Distancias[i].maximo = Int16(h, "valor"); });
+          if (n == std::string("DISTANCIA") + pares[i - 1] + "MINIMA")
+            r.Paso([&] { f.Distancias[i].minimo = Int16(h, "valor"); });
+          if (n == std::string("DISTANCIA") + pares[i - 1] + "MAXIMA")
+            r.Paso([&] { f.Distancias[i].maximo = Int16(h, "valor"); });
         }
-        if (n == "DISTANCIA16MINIMA") r.Paso([&] { f.Distancia16.minimo = Int16(h, "valor"); });
-        else if (n == "DISTANCIA16MAXIMA") r.Paso([&] { f.Distancia16.maximo = Int16(h, "valor"); });
-        else if (n == "DISTANCIASORDENADAS") r.Paso([&] { f.DistanciasOrdenadas = Int16(h, "valor"); });
-        else if (n == "SUMADISTANCIAS") LeerIntervalo(r, h, "suma", f.SumaDistancias);
+        if (n == "DISTANCIA16MINIMA")
+          r.Paso([&] { f.Distancia16.minimo = Int16(h, "valor"); });
+        else if (n == "DISTANCIA16MAXIMA")
+          r.Paso([&] { f.Distancia16.maximo = Int16(h, "valor"); });
+        else if (n == "DISTANCIASORDENADAS")
+          r.Paso([&] { f.DistanciasOrdenadas = Int16(h, "valor"); });
+        else if (n == "SUMADISTANCIAS")
+          LeerIntervalo(r, h, "suma", f.SumaDistancias);
         break;
       }
       case kFiltroGruposNumeros:
         if (n != "GRUPO") break;
         if (const int g = NumeroGrupo(r, h, kGruposNumeros))
           PorHijos(h, [&](const pugi::xml_node& c) {
-            if (Nombre(c) == "NUMEROS") LeerBanderas(r, c, "valores", f.GrupoNumeros[g].data(), 1, 90);
-            else if (Nombre(c) == "ACIERTOS") LeerBanderas(r, c, "valores", f.GrupoAciertos[g].data(), 0, 12);
+            if (Nombre(c) == "NUMEROS")
+              LeerBanderas(r, c, "valores", f.GrupoNumeros[g].data(), 1, 90);
+            else if (Nombre(c) == "ACIERTOS")
+              LeerBanderas(r, c, "valores", f.GrupoAciertos[g].data(), 0, 12);
           });
         break;
       case kFiltroGruposRelacionados:
@@ -165,7 +181,8 @@ void LeerFiltro(Registro& r, int filtro, const pugi::xml_node& nodo, EstadoFiltr
                 if (Nombre(a) != "ACIERTOS") return;
                 r.Paso([&] {
                   const auto b = Entero(a, "bloque", -32768, 32767);
-                  if (b < 1 || b > 6) throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(b) + ")");
+                  if (b < 1 || b > 6)
+                    throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(b) + ")");
                   LeerBanderas(r, a, "valores", f.AciertosBloque[(g - 1) * 6 + b].data(), 0, 12);
                 });
               });
@@ -176,8 +193,10 @@ void LeerFiltro(Registro& r, int filtro, const pugi::xml_node& nodo, EstadoFiltr
         if (n == "PARESACTIVOS") LeerBanderas(r, h, "valores", f.ParesActivos.data(), 0, 12);
         break;
       case kFiltroSeguidos:
-        if (n == "NUMEROSSEGUIDOS") LeerBanderas(r, h, "valores", f.NumerosSeguidos.data(), 0, 12);
-        else if (n == "FIGURASSEGUIDOS") LeerValores(r, h, f.FigurasSeguidos.data(), 11, 0, 255);
+        if (n == "NUMEROSSEGUIDOS")
+          LeerBanderas(r, h, "valores", f.NumerosSeguidos.data(), 0, 12);
+        else if (n == "FIGURASSEGUIDOS")
+          LeerValores(r, h, f.FigurasSeguidos.data(), 11, 0, 255);
         break;
       case kFiltroSumas:
         if (n != "INTERVALOS") break;
@@ -222,7 +241,8 @@ void LeerFiltro(Registro& r, int filtro, const pugi::xml_node& nodo, EstadoFiltr
             const std::string nc = Nombre(c);
             if (nc == "NOMBREFICHEROGRUPOSDEAPUESTAS") r.Paso([&] { grupo.nombreFichero = Atributo(c, "valor"); });
             // Las apuestas de los grupos no se guardan en la base: su número se lee y no se usa.
-            else if (nc == "NUMEROAPUESTASTOTALESGRUPOSDEAPUESTAS") r.Paso([&] { Entero(c, "valor", INT32_MIN, INT32_MAX); });
+            else if (nc == "NUMEROAPUESTASTOTALESGRUPOSDEAPUESTAS")
+              r.Paso([&] { Entero(c, "valor", INT32_MIN, INT32_MAX); });
             else if (nc == "ACIERTOSMINIMOGRUPOSDEAPUESTAS")
               r.Paso([&] { grupo.aciertosMinimo = static_cast<int32_t>(Entero(c, "valor", INT32_MIN, INT32_MAX)); });
             else if (nc == "ACIERTOSMAXIMOGRUPOSDEAPUESTAS")
@@ -238,7 +258,8 @@ void LeerFiltro(Registro& r, int filtro, const pugi::xml_node& nodo, EstadoFiltr
               PorHijos(c, [&](const pugi::xml_node& iv) {
                 r.Paso([&] {
                   const auto p = Entero(iv, "numero", -32768, 32767);
-                  if (p < 1 || p > 4) throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(p) + ")");
+                  if (p < 1 || p > 4)
+                    throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(p) + ")");
                   LeerIntervalo(r, iv, "valores", f.IntervalosValoraciones[g][p]);
                 });
               });
@@ -262,10 +283,21 @@ void LeerFiltro(Registro& r, int filtro, const pugi::xml_node& nodo, EstadoFiltr
   });
 }
 
-const char* kNombreAnotacion[kNumFiltros + 1] = {
-    "",           "BAJOS Y ALTOS", "DECENAS",       "DISTANCIAS", "GRUPOS DE NUMEROS", "GRUPOSRELACIONADOS",
-    "PARES E IMPARES", "SEGUIDOS", "SUMAS",         "TERMINACIONES", "POSICIONES",     "HOMOLOGOS",
-    "GRUPOSDEAPUESTAS", "VALORACIONES", "SUMASPORTRIOS"};
+const char* kNombreAnotacion[kNumFiltros + 1] = {"",
+                                                 "BAJOS Y ALTOS",
+                                                 "DECENAS",
+                                                 "DISTANCIAS",
+                                                 "GRUPOS DE NUMEROS",
+                                                 "GRUPOSRELACIONADOS",
+                                                 "PARES E IMPARES",
+                                                 "SEGUIDOS",
+                                                 "SUMAS",
+                                                 "TERMINACIONES",
+                                                 "POSICIONES",
+                                                 "HOMOLOGOS",
+                                                 "GRUPOSDEAPUESTAS",
+                                                 "VALORACIONES",
+                                                 "SUMASPORTRIOS"};
 
 }  // namespace
 
@@ -296,7 +328,8 @@ void CargarBaseXML(EspacioTrabajo& et, IServicios& sv, const std::string& ruta) 
   pugi::xml_document doc;
   bool cargado = false;
   if (const auto texto = LeerFicheroTexto(RutaDesdeUtf8(ruta), 64ull * 1024 * 1024))
-    cargado = static_cast<bool>(doc.load_buffer(texto->data(), texto->size(), pugi::parse_default, pugi::encoding_utf8));
+    cargado =
+        static_cast<bool>(doc.load_buffer(texto->data(), texto->size(), pugi::parse_default, pugi::encoding_utf8));
 
   Registro r{errores, {}};
   const bool desdeCero = p.base == TipoBase::DesdeCero;
@@ -325,13 +358,15 @@ void CargarBaseXML(EspacioTrabajo& et, IServicios& sv, const std::string& ruta) 
                 });
                 r.Paso([&] {
                   const auto v = Entero(c, "V", -32768, 32767);
-                  if (v < 2 || v > 90) throw std::runtime_error("Valor de propiedad no válido (V " + std::to_string(v) + ")");
+                  if (v < 2 || v > 90)
+                    throw std::runtime_error("Valor de propiedad no válido (V " + std::to_string(v) + ")");
                   et.NumeroMaximo = static_cast<int16_t>(v);
                   for (int x = static_cast<int>(v) + 1; x <= 90; ++x) p.numerosElegidos[x] = false;
                 });
                 r.Paso([&] {
                   const auto k = Entero(c, "K", -32768, 32767);
-                  if (k < 2 || k > 12) throw std::runtime_error("Valor de propiedad no válido (K " + std::to_string(k) + ")");
+                  if (k < 2 || k > 12)
+                    throw std::runtime_error("Valor de propiedad no válido (K " + std::to_string(k) + ")");
                   FijarK(et, static_cast<int>(k));
                   et.Opciones.Tipo = 0;
                 });
@@ -342,7 +377,8 @@ void CargarBaseXML(EspacioTrabajo& et, IServicios& sv, const std::string& ruta) 
                   for (const auto& v : Partir(lista, ','))
                     r.Paso([&] {
                       const auto x = ConvertirEntero(v, -32768, 32767);
-                      if (x < 1 || x > 90) throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(x) + ")");
+                      if (x < 1 || x > 90)
+                        throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(x) + ")");
                       if (x <= et.NumeroMaximo) p.numerosElegidos[x] = true;
                     });
               } else if (nc == "BASE_ESTRELLAS") {
@@ -352,13 +388,15 @@ void CargarBaseXML(EspacioTrabajo& et, IServicios& sv, const std::string& ruta) 
                   for (const auto& v : Partir(lista, ','))
                     r.Paso([&] {
                       const auto x = ConvertirEntero(v, -32768, 32767);
-                      if (x < 0 || x > 19) throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(x) + ")");
+                      if (x < 0 || x > 19)
+                        throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(x) + ")");
                       p.extrasElegidos[x] = true;
                     });
                 if (c.attribute("tipo"))
                   r.Paso([&] {
                     const auto t = Entero(c, "tipo", -32768, 32767);
-                    if (t < 0 || t > 2) throw std::runtime_error("Valor de propiedad no válido (tipo " + std::to_string(t) + ")");
+                    if (t < 0 || t > 2)
+                      throw std::runtime_error("Valor de propiedad no válido (tipo " + std::to_string(t) + ")");
                     p.modoExtras = static_cast<int>(t);
                   });
               } else if (nc == "GUARDARESTRELLAS") {
@@ -435,9 +473,11 @@ void CargarBaseXML(EspacioTrabajo& et, IServicios& sv, const std::string& ruta) 
   }
 
   if (!errores.empty())
-    sv.Mensaje(et.Texto("FPRINCIPAL0016", "ERRORES detectados al abrir la BASE:") + "\n\n" + errores, IconoMensaje::Error);
+    sv.Mensaje(et.Texto("FPRINCIPAL0016", "ERRORES detectados al abrir la BASE:") + "\n\n" + errores,
+               IconoMensaje::Error);
   if (marcaFichero)
-    sv.Mensaje(et.Texto("FPRINCIPAL0017", "AVISO : La Base fue importada desde el fichero en ASCII:") + " " + rutaApuestas +
+    sv.Mensaje(et.Texto("FPRINCIPAL0017", "AVISO : La Base fue importada desde el fichero en ASCII:") + " " +
+                   rutaApuestas +
                    "\nDebe importarlo de nuevo con la opción 'Desde fichero' si quiere que su Combinación parta de "
                    "dicho fichero.",
                IconoMensaje::Aviso);

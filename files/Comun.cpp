@@ -56,8 +56,10 @@ int64_t ConvertirEntero(std::string_view texto, int64_t minimo, int64_t maximo) 
   bool desborda = false;
   for (; i < s.size(); ++i) {
     if (s[i] < '0' || s[i] > '9') throw std::runtime_error("No coinciden los tipos ('" + s + "')");
-    if (v > 100000000000LL) desborda = true;
-    else v = v * 10 + (s[i] - '0');
+    if (v > 100000000000LL)
+      desborda = true;
+    else
+      v = v * 10 + (s[i] - '0');
   }
   if (negativo) v = -v;
   if (desborda || v < minimo || v > maximo) throw std::runtime_error("Desbordamiento ('" + s + "')");

@@ -29,8 +29,8 @@ bool ExtrasCompletos(const EspacioTrabajo& et, int32_t n) {
 
 bool ComprobarExtras(EspacioTrabajo& et, IServicios& sv, int32_t n, const FuncionValidarExtras& validar) {
   if (!et.Principal.guardarExtras) return true;
-  const bool valen = validar ? validar(n, et.Principal.tituloExtras)
-                             : ValidarYAsignarExtras(et, sv, n, et.Principal.tituloExtras);
+  const bool valen =
+      validar ? validar(n, et.Principal.tituloExtras) : ValidarYAsignarExtras(et, sv, n, et.Principal.tituloExtras);
   if (!valen) return false;
   if (!ExtrasCompletos(et, n)) {
     sv.Mensaje("ERROR: No se han asignado los " + et.Principal.tituloExtras + " de las apuestas", IconoMensaje::Error);
@@ -98,13 +98,15 @@ bool ExportarApuestasASCII(EspacioTrabajo& et, IServicios& sv, int modo, const F
   PeticionFichero pet;
   pet.filtro = kFiltroDialogoTexto;
   pet.titulo = modo == 2 ? "Guardar y ver las Apuestas en modo ASCII" : "Guardar las Apuestas en modo ASCII";
-  pet.nombreFichero = NombreConExtension(et.Principal.ficheroBase.empty() ? kSinGuardarTxt : et.Principal.ficheroBase, ".txt");
+  pet.nombreFichero =
+      NombreConExtension(et.Principal.ficheroBase.empty() ? kSinGuardarTxt : et.Principal.ficheroBase, ".txt");
   const std::string ruta = sv.GuardarFicheroDialogo(pet);
   if (ruta.empty()) return false;
   return EscribirApuestasASCII(et, sv, ruta, modo);
 }
 
-std::optional<DatosASD> PrepararExportacionASD(EspacioTrabajo& et, IServicios& sv, const FuncionValidarExtras& validar) {
+std::optional<DatosASD> PrepararExportacionASD(EspacioTrabajo& et, IServicios& sv,
+                                               const FuncionValidarExtras& validar) {
   const int32_t n = NumApuestasResultado(et);
   if (n == 0) {
     sv.Mensaje(et.Texto("FPRINCIPAL0004", "ERROR: No hay apuestas generadas"), IconoMensaje::Error);
@@ -135,7 +137,8 @@ std::optional<DatosASD> PrepararExportacionASD(EspacioTrabajo& et, IServicios& s
   return d;
 }
 
-std::string GenerarDocumentoASD(const EspacioTrabajo& et, const DatosASD& datos, const std::function<void(double)>& progreso) {
+std::string GenerarDocumentoASD(const EspacioTrabajo& et, const DatosASD& datos,
+                                const std::function<void(double)>& progreso) {
   using nlohmann::ordered_json;
   const int32_t n = std::min(datos.nApuestas, NumApuestasResultado(et));
   const int K = et.ApuestasReducidas.K();
@@ -149,7 +152,8 @@ std::string GenerarDocumentoASD(const EspacioTrabajo& et, const DatosASD& datos,
   doc["programa"] = {{"nombre", kNombrePrograma}, {"version", kVersionPrograma}};
   doc["receptor"] = relleno(datos.receptor, 5);
   const std::string jornada = relleno(datos.jornada, 3);
-  doc["sorteo"] = {{"anio", std::stoi(datos.anio)}, {"numero", std::stoi(jornada)}, {"identificador", datos.anio + "/" + jornada}};
+  doc["sorteo"] = {
+      {"anio", std::stoi(datos.anio)}, {"numero", std::stoi(jornada)}, {"identificador", datos.anio + "/" + jornada}};
   doc["juego"] = {{"tipo", TextoTipoJuego(et, et.Principal.tipoJuego)}, {"numerosPorApuesta", K}};
   // Boletos de hasta 8 apuestas seguidas con el mismo reintegro: el número de boletos puede pasar
   // de la estimación de la ventana cuando los reintegros cambian de una apuesta a otra.
@@ -199,9 +203,11 @@ bool GuardarFicheroASDEn(EspacioTrabajo& et, IServicios& sv, const DatosASD& dat
   return true;
 }
 
-bool GuardarFicheroASD(EspacioTrabajo& et, IServicios& sv, const DatosASD& datos, const std::function<void(double)>& progreso) {
+bool GuardarFicheroASD(EspacioTrabajo& et, IServicios& sv, const DatosASD& datos,
+                       const std::function<void(double)>& progreso) {
   auto cifras = [](const std::string& s, size_t minimo, size_t maximo) {
-    return s.size() >= minimo && s.size() <= maximo && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return s.size() >= minimo && s.size() <= maximo &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
   };
   if (!cifras(datos.receptor, 1, 5)) {
     sv.Mensaje("ERROR: El código de receptor ha de tener de 1 a 5 cifras", IconoMensaje::Error);

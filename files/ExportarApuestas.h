@@ -9,8 +9,8 @@
 
 namespace combiplan {
 
-// "Validar y asignar extras" (vacío = ValidarYAsignarExtras del espacio de trabajo): recibe el número de apuestas y el rótulo de los extras,
-// muestra él mismo su mensaje y devuelve false si la operación debe detenerse.
+// "Validar y asignar extras" (vacío = ValidarYAsignarExtras del espacio de trabajo): recibe el número de apuestas y el
+// rótulo de los extras, muestra él mismo su mensaje y devuelve false si la operación debe detenerse.
 using FuncionValidarExtras = std::function<bool(int32_t cuenta, const std::string& rotulo)>;
 
 inline constexpr const char* kFiltroDialogoTexto = "Ficheros de Apuestas (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|";
@@ -42,7 +42,8 @@ struct DatosASD {
 };
 
 // Comprobaciones de "Guardar modo ASD(json)" y valores iniciales de su ventana; nada si se detiene.
-std::optional<DatosASD> PrepararExportacionASD(EspacioTrabajo& et, IServicios& sv, const FuncionValidarExtras& validar = {});
+std::optional<DatosASD> PrepararExportacionASD(EspacioTrabajo& et, IServicios& sv,
+                                               const FuncionValidarExtras& validar = {});
 
 // Documento ASD(json): receptor, sorteo, boletos de hasta 8 apuestas con un mismo reintegro y totales.
 // `progreso` recibe la fracción hecha (0..1).

@@ -115,7 +115,9 @@ std::optional<int64_t> Numero(std::string_view campo) {
 
 int64_t NumeroOFallo(std::string_view campo, int32_t e) {
   const auto n = Numero(campo);
-  if (!n) throw std::runtime_error("No coinciden los tipos ('" + std::string(campo) + "', Apuesta " + std::to_string(e) + ")");
+  if (!n)
+    throw std::runtime_error("No coinciden los tipos ('" + std::string(campo) + "', Apuesta " + std::to_string(e) +
+                             ")");
   return *n;
 }
 
@@ -150,8 +152,10 @@ int32_t Importar(EspacioTrabajo& et, IServicios& sv, FuenteLineas& fuente, Matri
     fuente.Reiniciar();
     fuente.Siguiente(linea);
     char separador = 0;
-    if (linea.find(' ') != std::string::npos) separador = ' ';
-    else if (linea.find_first_of(",-") != std::string::npos) separador = ',';
+    if (linea.find(' ') != std::string::npos)
+      separador = ' ';
+    else if (linea.find_first_of(",-") != std::string::npos)
+      separador = ',';
     fuente.Reiniciar();
 
     int32_t e = 1;
@@ -173,7 +177,8 @@ int32_t Importar(EspacioTrabajo& et, IServicios& sv, FuenteLineas& fuente, Matri
         ++et.FrecuenciasImportadas[static_cast<size_t>(n)];
       };
       auto guardarReintegro = [&](int64_t r) {
-        if (r < 0 || r > 9) throw Rechazo{"Apuestas con reintegros fuera del intervalo 0-9 (Apuesta " + std::to_string(e) + ")"};
+        if (r < 0 || r > 9)
+          throw Rechazo{"Apuestas con reintegros fuera del intervalo 0-9 (Apuesta " + std::to_string(e) + ")"};
         et.ExtrasPorApuesta[static_cast<size_t>(e)] = static_cast<uint8_t>(r);
       };
       if (separador == 0) {
@@ -208,8 +213,10 @@ int32_t Importar(EspacioTrabajo& et, IServicios& sv, FuenteLineas& fuente, Matri
         }
         if (reintegros) {
           if (f < 7)
-            throw Rechazo{"Ha elegido la opción de Cargar Reintegros y el fichero no tiene reintegros en sus apuestas "
-                          "(Apuesta " + std::to_string(e) + ")"};
+            throw Rechazo{
+                "Ha elegido la opción de Cargar Reintegros y el fichero no tiene reintegros en sus apuestas "
+                "(Apuesta " +
+                std::to_string(e) + ")"};
           guardarReintegro(NumeroOFallo(campos[6], e));
         }
       }
@@ -220,12 +227,13 @@ int32_t Importar(EspacioTrabajo& et, IServicios& sv, FuenteLineas& fuente, Matri
       ++e;
     }
     if (e == 1)
-      sv.Mensaje(et.Texto("FPRINCIPAL0029", "AVISO: Se han importado 0 apuestas.") + "\n" +
-                     et.Texto("FPRINCIPAL0030",
-                              "El fichero ha de estar en formato: 01020304nn ... o 01,02,03,04,nn, ... o 01 02 03 04 nn "
-                              "... o 01-02-03-04-nn- ...") +
-                     "\n" + et.Texto("FPRINCIPAL0031", "Tipo de Loto seleccionada") + " (K=" + std::to_string(K) + ").",
-                 IconoMensaje::Aviso);
+      sv.Mensaje(
+          et.Texto("FPRINCIPAL0029", "AVISO: Se han importado 0 apuestas.") + "\n" +
+              et.Texto("FPRINCIPAL0030",
+                       "El fichero ha de estar en formato: 01020304nn ... o 01,02,03,04,nn, ... o 01 02 03 04 nn "
+                       "... o 01-02-03-04-nn- ...") +
+              "\n" + et.Texto("FPRINCIPAL0031", "Tipo de Loto seleccionada") + " (K=" + std::to_string(K) + ").",
+          IconoMensaje::Aviso);
     return e - 1;
   } catch (const Rechazo& r) {
     et.FrecuenciasImportadas.clear();
@@ -243,9 +251,12 @@ int ProfundidadJson(std::string_view texto) {
   bool cadena = false, escape = false;
   for (char c : texto) {
     if (cadena) {
-      if (escape) escape = false;
-      else if (c == '\\') escape = true;
-      else if (c == '"') cadena = false;
+      if (escape)
+        escape = false;
+      else if (c == '\\')
+        escape = true;
+      else if (c == '"')
+        cadena = false;
     } else if (c == '"') {
       cadena = true;
     } else if (c == '[' || c == '{') {
@@ -294,7 +305,8 @@ int32_t ImportarApuestasASD(EspacioTrabajo& et, IServicios& sv, const std::strin
       const bool conReintegro = boleto.contains("reintegro") && !boleto["reintegro"].is_null();
       for (const auto& apuesta : boleto["apuestas"]) {
         ++n;
-        if (!apuesta.is_array()) throw std::runtime_error("Apuesta no válida en el fichero ASD (Apuesta " + std::to_string(n) + ")");
+        if (!apuesta.is_array())
+          throw std::runtime_error("Apuesta no válida en el fichero ASD (Apuesta " + std::to_string(n) + ")");
         std::string linea;
         for (const auto& v : apuesta) linea += (linea.empty() ? "" : " ") + CampoJson(v, n);
         // El reintegro va en el séptimo campo, como en el texto.
@@ -304,8 +316,9 @@ int32_t ImportarApuestasASD(EspacioTrabajo& et, IServicios& sv, const std::strin
     }
   } catch (const std::exception& ex) {
     et.FrecuenciasImportadas.clear();
-    sv.Mensaje(et.Texto("FPRINCIPAL0014", "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO") + " (" + ex.what() + " )",
-               IconoMensaje::Error);
+    sv.Mensaje(
+        et.Texto("FPRINCIPAL0014", "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO") + " (" + ex.what() + " )",
+        IconoMensaje::Error);
     return 0;
   }
   FuenteMemoria fuente(std::move(lineas));
@@ -362,15 +375,17 @@ int32_t ImportarDesdeFichero(EspacioTrabajo& et, IServicios& sv, const std::func
             ++distintos;
           }
         if (distintos > 1)
-          sv.Mensaje("AVISO: LA COMBINACION IMPORTADA TIENE MAS DE 1 REINTEGRO Y SE PERDERA EL ORDEN DE LOS REINTEGROS "
-                     "SI LA REDUCE O LA FILTRA",
-                     IconoMensaje::Aviso);
+          sv.Mensaje(
+              "AVISO: LA COMBINACION IMPORTADA TIENE MAS DE 1 REINTEGRO Y SE PERDERA EL ORDEN DE LOS REINTEGROS "
+              "SI LA REDUCE O LA FILTRA",
+              IconoMensaje::Aviso);
       }
     }
     p.apuestasCondicionadas = p.apuestasIniciales;
   } catch (const std::exception& ex) {
-    sv.Mensaje(et.Texto("FPRINCIPAL0014", "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO") + " (" + ex.what() + ")",
-               IconoMensaje::Error);
+    sv.Mensaje(
+        et.Texto("FPRINCIPAL0014", "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO") + " (" + ex.what() + ")",
+        IconoMensaje::Error);
     et.ApuestasImportadas.Liberar();
     et.NumApuestasImportadas = 0;
     LimpiarNumeros(et);

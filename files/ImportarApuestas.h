@@ -12,9 +12,9 @@ inline constexpr int64_t kMaxLineasImportacion = 999999999;
 inline constexpr int32_t kCadenciaProgresoImportacion = 8000;
 
 struct OpcionesImportacion {
-  int K = 6;                       // números por apuesta esperados
-  bool exigirOrden = true;         // números de cada apuesta estrictamente ascendentes
-  int cargarReintegros = 0;        // 1 = un reintegro por apuesta; cualquier otro valor, ninguno
+  int K = 6;                              // números por apuesta esperados
+  bool exigirOrden = true;                // números de cada apuesta estrictamente ascendentes
+  int cargarReintegros = 0;               // 1 = un reintegro por apuesta; cualquier otro valor, ninguno
   std::function<void(int32_t)> progreso;  // caja de progreso: apuestas aceptadas hasta ahora
   int64_t maxLineas = kMaxLineasImportacion;
 };

@@ -51,7 +51,8 @@ std::string TextoInformeEliminadas(const EspacioTrabajo& et, int32_t maxPorFiltr
     for (int32_t b = 1; b <= r.N; ++b)
       if (r.Filtro(b) == f) ++marcadas;
     if (marcadas == 0) continue;
-    linea("Filtro " + std::string(Filtro(f).titulo) + " (" + FormatoCantidad(static_cast<double>(marcadas)) + " apuestas):");
+    linea("Filtro " + std::string(Filtro(f).titulo) + " (" + FormatoCantidad(static_cast<double>(marcadas)) +
+          " apuestas):");
     int64_t listadas = 0;
     for (int32_t b = 1; b <= r.N && listadas < maxPorFiltro; ++b) {
       if (r.Filtro(b) != f) continue;
@@ -63,7 +64,8 @@ std::string TextoInformeEliminadas(const EspacioTrabajo& et, int32_t maxPorFiltr
       ++listadas;
     }
     if (marcadas > listadas)
-      linea("... y " + FormatoCantidad(static_cast<double>(marcadas - listadas)) + " apuestas más eliminadas por este filtro.");
+      linea("... y " + FormatoCantidad(static_cast<double>(marcadas - listadas)) +
+            " apuestas más eliminadas por este filtro.");
     linea("");
   }
   return t;

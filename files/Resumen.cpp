@@ -12,9 +12,10 @@ namespace {
 
 constexpr const char* kFin = "\r\n";
 
-const char* kFigurasDecenas[11] = {"", "6-0", "5-1", "4-2", "4-1-1", "3-3", "3-2-1", "3-1-1-1", "2-2-2", "2-2-1-1", "2-1-1-1-1"};
-const char* kFigurasSeguidos[12] = {"",      "6-0",     "5-1",     "4-2",       "4-1-1",      "3-3",
-                                    "3-2-1", "3-1-1-1", "2-2-2",   "2-2-1-1",   "2-1-1-1-1", "1-1-1-1-1-1"};
+const char* kFigurasDecenas[11] = {"",      "6-0",     "5-1",   "4-2",     "4-1-1",    "3-3",
+                                   "3-2-1", "3-1-1-1", "2-2-2", "2-2-1-1", "2-1-1-1-1"};
+const char* kFigurasSeguidos[12] = {"",      "6-0",     "5-1",   "4-2",     "4-1-1",     "3-3",
+                                    "3-2-1", "3-1-1-1", "2-2-2", "2-2-1-1", "2-1-1-1-1", "1-1-1-1-1-1"};
 const char* kFigurasTerminaciones[11] = {"",        "5-1",   "4-2",     "4-1-1",     "3-3",        "3-2-1",
                                          "3-1-1-1", "2-2-2", "2-2-1-1", "2-1-1-1-1", "1-1-1-1-1-1"};
 
@@ -65,8 +66,8 @@ void SeccionFiltro(std::string& t, const EspacioTrabajo& et, int filtro) {
       linea("Filtro DISTANCIAS:");
       static const char* pares[5] = {"1 y 2", "2 y 3", "3 y 4", "4 y 5", "5 y 6"};
       for (int i = 1; i <= 5; ++i)
-        linea(std::string("Distancia entre números ") + pares[i - 1] + "(Mín-Máx): " +
-              Rango(f.Distancias[i].minimo, f.Distancias[i].maximo));
+        linea(std::string("Distancia entre números ") + pares[i - 1] +
+              "(Mín-Máx): " + Rango(f.Distancias[i].minimo, f.Distancias[i].maximo));
       linea(std::string("Distancias ordenadas: ") + (f.DistanciasOrdenadas == 1 ? "Si" : "No"));
       linea("Distancia general números del 1 al 6(Mín-Máx): " + Rango(f.Distancia16.minimo, f.Distancia16.maximo));
       linea("Suma de Distancias: " + Rango(f.SumaDistancias.minimo, f.SumaDistancias.maximo));
@@ -125,11 +126,13 @@ void SeccionFiltro(std::string& t, const EspacioTrabajo& et, int filtro) {
     case kFiltroSumas:
       linea("Filtro SUMAS:");
       for (int i = 1; i <= 10; ++i)
-        linea("Intervalo " + std::to_string(i) + "(Suma Mín-Máx): " + Rango(f.IntervalosSumas[i].minimo, f.IntervalosSumas[i].maximo));
+        linea("Intervalo " + std::to_string(i) +
+              "(Suma Mín-Máx): " + Rango(f.IntervalosSumas[i].minimo, f.IntervalosSumas[i].maximo));
       break;
     case kFiltroTerminaciones:
       linea("Filtro TERMINACIONES:");
-      for (int d = 0; d <= 9; ++d) linea("Terminados en " + std::to_string(d) + ": " + ListaMarcados(f.TerminadosEn[d], 0, Kc));
+      for (int d = 0; d <= 9; ++d)
+        linea("Terminados en " + std::to_string(d) + ": " + ListaMarcados(f.TerminadosEn[d], 0, Kc));
       linea("Figuras jugadas: " + Figuras(f.FigurasTerminaciones, kFigurasTerminaciones, 10));
       linea("Suma de Terminaciones: " + Rango(f.SumaTerminacionesMinima, f.SumaTerminacionesMaxima));
       break;
@@ -166,8 +169,8 @@ void SeccionFiltro(std::string& t, const EspacioTrabajo& et, int filtro) {
         if (!definido) continue;
         linea("Grupo " + std::to_string(g));
         for (int j = 1; j <= 4; ++j)
-          linea("Intervalo " + std::to_string(j) + "(Mín-Máx): " +
-                Rango(f.IntervalosValoraciones[g][j].minimo, f.IntervalosValoraciones[g][j].maximo));
+          linea("Intervalo " + std::to_string(j) +
+                "(Mín-Máx): " + Rango(f.IntervalosValoraciones[g][j].minimo, f.IntervalosValoraciones[g][j].maximo));
         linea("Valoraciones:");
         auto celda = [&](int n) {
           const int v = f.Valoraciones[g][n];
@@ -187,10 +190,12 @@ void SeccionFiltro(std::string& t, const EspacioTrabajo& et, int filtro) {
       linea("Filtro SUMAS POR TRIOS:");
       linea("Tres Primeros Números:");
       for (int i = 1; i <= 5; ++i)
-        linea("Intervalo " + std::to_string(i) + "(Suma Mín-Máx): " + Rango(f.IntervalosT1[i].minimo, f.IntervalosT1[i].maximo));
+        linea("Intervalo " + std::to_string(i) +
+              "(Suma Mín-Máx): " + Rango(f.IntervalosT1[i].minimo, f.IntervalosT1[i].maximo));
       linea("Tres Ultimos Números:");
       for (int i = 1; i <= 5; ++i)
-        linea("Intervalo " + std::to_string(i) + "(Suma Mín-Máx): " + Rango(f.IntervalosT2[i].minimo, f.IntervalosT2[i].maximo));
+        linea("Intervalo " + std::to_string(i) +
+              "(Suma Mín-Máx): " + Rango(f.IntervalosT2[i].minimo, f.IntervalosT2[i].maximo));
       break;
     default: return;
   }

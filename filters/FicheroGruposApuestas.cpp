@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
-#include <stdexcept>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include "services/Ficheros.h"
@@ -138,9 +138,7 @@ void LeerDocumentoGrupo(const pugi::xml_document& doc, GrupoDeApuestas& g) {
 
 }  // namespace
 
-std::string TituloGuardarGrupoXML(int pagina) {
-  return "Guardar Grupo " + std::to_string(pagina) + " en formato XML";
-}
+std::string TituloGuardarGrupoXML(int pagina) { return "Guardar Grupo " + std::to_string(pagina) + " en formato XML"; }
 
 std::string NombrePropuestoGrupoXML(int pagina) { return "Grupo" + std::to_string(pagina) + ".xml"; }
 
@@ -156,8 +154,7 @@ std::string ForzarExtensionXml(std::string_view ruta) {
 
 void VaciarGrupoApuestas(GrupoDeApuestas& grupo) { grupo = GrupoDeApuestas(); }
 
-bool CargarApuestasGrupo(EstadoFiltros& estado, int grupo, const std::filesystem::path& ruta,
-                         IServicios& servicios) {
+bool CargarApuestasGrupo(EstadoFiltros& estado, int grupo, const std::filesystem::path& ruta, IServicios& servicios) {
   if (grupo < 1 || grupo > kGruposApuestas) return false;
   GrupoDeApuestas& g = estado.GruposApuestas[grupo];
   auto fallo = [&] {
@@ -191,8 +188,7 @@ bool CargarApuestasGrupo(EstadoFiltros& estado, int grupo, const std::filesystem
   g.aciertosMinimo = 0;
   g.aciertosMaximo = B;
   estado.FiltrosActivados[kFiltroGruposApuestas] = 1;
-  servicios.Mensaje("Se han cargado " + std::to_string(B) + " Apuestas (máximo " + "12000" + ")",
-                    IconoMensaje::Aviso);
+  servicios.Mensaje("Se han cargado " + std::to_string(B) + " Apuestas (máximo " + "12000" + ")", IconoMensaje::Aviso);
   return true;
 }
 
@@ -212,8 +208,8 @@ bool AbrirGrupoXML(EstadoFiltros& estado, int grupo, const std::filesystem::path
     if (!bytes) throw std::runtime_error("No se puede leer el fichero " + RutaAUtf8(ruta.filename()));
     const std::string texto = TextoExternoAUtf8(*bytes);
     pugi::xml_document doc;
-    const pugi::xml_parse_result r = doc.load_buffer(texto.data(), texto.size(), pugi::parse_default,
-                                                     pugi::encoding_utf8);
+    const pugi::xml_parse_result r =
+        doc.load_buffer(texto.data(), texto.size(), pugi::parse_default, pugi::encoding_utf8);
     bool correcto = true;
     if (r) {
       LeerDocumentoGrupo(doc, g);

@@ -30,16 +30,14 @@ void VaciarGrupoApuestas(GrupoDeApuestas& grupo);
 // campos de dos caracteres 1-2 … 11-12, como mucho 12000. Activa el filtro y avisa de cuántas se
 // cargaron; si algún campo no es un número o el fichero no se puede leer, avisa del error y deja
 // el grupo sin apuestas ni nombre.
-bool CargarApuestasGrupo(EstadoFiltros& estado, int grupo, const std::filesystem::path& ruta,
-                         IServicios& servicios);
+bool CargarApuestasGrupo(EstadoFiltros& estado, int grupo, const std::filesystem::path& ruta, IServicios& servicios);
 
 // Antes de abrir un grupo en XML: si ya tiene apuestas, pregunta si se pierden. true = seguir.
 bool ConfirmarSustituirGrupo(const GrupoDeApuestas& grupo, IServicios& servicios);
 
 // Abre un grupo guardado en XML y pone sus datos en el grupo indicado (el número de grupo del
 // fichero no se usa). Devuelve false tras mostrar el error.
-bool AbrirGrupoXML(EstadoFiltros& estado, int grupo, const std::filesystem::path& ruta,
-                   IServicios& servicios);
+bool AbrirGrupoXML(EstadoFiltros& estado, int grupo, const std::filesystem::path& ruta, IServicios& servicios);
 
 // Antes de guardar: sin apuestas cargadas avisa "No hay ningún fichero cargado" y devuelve false.
 bool ComprobarGrupoConApuestas(const GrupoDeApuestas& grupo, IServicios& servicios);

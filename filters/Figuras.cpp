@@ -67,8 +67,8 @@ int ClasificarFiguraTerminaciones(std::string_view figura) {
 }
 
 const char* RotuloFiguraDecenas(int figura) {
-  static const char* const r[] = {"",      "6-0",     "5-1",     "4-2",     "4-1-1",    "3-3",
-                                  "3-2-1", "3-1-1-1", "2-2-2",   "2-2-1-1", "2-1-1-1-1"};
+  static const char* const r[] = {"",      "6-0",     "5-1",   "4-2",     "4-1-1",    "3-3",
+                                  "3-2-1", "3-1-1-1", "2-2-2", "2-2-1-1", "2-1-1-1-1"};
   return figura >= 1 && figura <= kFigurasDecenas ? r[figura] : "";
 }
 
@@ -78,8 +78,8 @@ const char* RotuloFiguraSeguidos(int figura) {
 }
 
 const char* RotuloFiguraTerminaciones(int figura) {
-  static const char* const r[] = {"",        "5-1",     "4-2",       "4-1-1",      "3-3",   "3-2-1",
-                                  "3-1-1-1", "2-2-2",   "2-2-1-1",   "2-1-1-1-1",  "1-1-1-1-1-1"};
+  static const char* const r[] = {"",        "5-1",   "4-2",     "4-1-1",     "3-3",        "3-2-1",
+                                  "3-1-1-1", "2-2-2", "2-2-1-1", "2-1-1-1-1", "1-1-1-1-1-1"};
   return figura >= 1 && figura <= kFigurasTerminaciones ? r[figura] : "";
 }
 

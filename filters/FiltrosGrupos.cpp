@@ -35,9 +35,7 @@ int32_t FiltrarGruposNumeros(const EstadoFiltros& e, const Recorrido& r) {
     if (grupo.Vacia()) continue;
     std::array<uint8_t, 13> falla{};
     for (int H = 0; H <= 12; ++H) falla[H] = e.GrupoAciertos[g][H] != 1;
-    const int32_t c = Pasada<true>(r, [&](const uint8_t* a) {
-      return falla[r.MascaraApuesta(a).Comunes(grupo)];
-    });
+    const int32_t c = Pasada<true>(r, [&](const uint8_t* a) { return falla[r.MascaraApuesta(a).Comunes(grupo)]; });
     if (c == kParada) return 0;
     total += c;
   }
@@ -153,7 +151,8 @@ int32_t FiltrarGruposApuestas(const EstadoFiltros& e, const Recorrido& r) {
       int64_t J = 0;
       int32_t k = 1;
       while (k <= B) {
-        const int32_t fin = std::min<int32_t>(B, (k / kCadenciaCesionGruposApuestas + 1) * kCadenciaCesionGruposApuestas - 1);
+        const int32_t fin =
+            std::min<int32_t>(B, (k / kCadenciaCesionGruposApuestas + 1) * kCadenciaCesionGruposApuestas - 1);
         for (; k <= fin; ++k) {
           const Cargada& x = cargadas[static_cast<size_t>(k - 1)];
           int h;

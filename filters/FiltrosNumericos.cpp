@@ -36,8 +36,7 @@ int32_t FiltrarBajosAltos(const EstadoFiltros& e, const Recorrido& r) {
   const bool conAltos = !ListaVacia(e.Altos), conBajos = !ListaVacia(e.Bajos);
   // Veredicto por cantidad de altos A (los bajos son K − A).
   std::array<uint8_t, 13> falla{};
-  for (int A = 0; A <= K; ++A)
-    falla[A] = (conAltos && e.Altos[A] == 0) || (conBajos && e.Bajos[K - A] == 0);
+  for (int A = 0; A <= K; ++A) falla[A] = (conAltos && e.Altos[A] == 0) || (conBajos && e.Bajos[K - A] == 0);
   std::array<uint8_t, 256> alto{};
   for (int p = 0; p < 256; ++p) alto[p] = r.numero[p] > 24;
   return SinParada(ConK(K, [&](auto k) {
@@ -51,8 +50,7 @@ int32_t FiltrarBajosAltos(const EstadoFiltros& e, const Recorrido& r) {
 
 int32_t FiltrarDecenas(const EstadoFiltros& e, const Recorrido& r) {
   const int K = r.K;
-  const ListaCuentas* listas[5] = {&e.Decena0109, &e.Decena1019, &e.Decena2029, &e.Decena3039,
-                                   &e.Decena4049};
+  const ListaCuentas* listas[5] = {&e.Decena0109, &e.Decena1019, &e.Decena2029, &e.Decena3039, &e.Decena4049};
   const bool conFiguras = AlgunoActivo(e.FigurasDecenas, 1, kFigurasDecenas);
   // Las cuentas de las cinco decenas se codifican en base K + 1: clave = Σ (K+1)^decena.
   const unsigned base = static_cast<unsigned>(K) + 1;
@@ -104,10 +102,12 @@ int32_t FiltrarDistancias(const EstadoFiltros& e, const Recorrido& r) {
   const auto& num = r.numero;
   auto prueba = [&](auto ordenar) {
     return Pasada<true>(r, [&](const uint8_t* a) {
-      const uint8_t n1 = num[a[0]], n2 = num[a[1]], n3 = num[a[2]], n4 = num[a[3]], n5 = num[a[4]],
-                    n6 = num[a[5]];
-      int d[6] = {0, static_cast<uint8_t>(n2 - n1), static_cast<uint8_t>(n3 - n2),
-                  static_cast<uint8_t>(n4 - n3), static_cast<uint8_t>(n5 - n4),
+      const uint8_t n1 = num[a[0]], n2 = num[a[1]], n3 = num[a[2]], n4 = num[a[3]], n5 = num[a[4]], n6 = num[a[5]];
+      int d[6] = {0,
+                  static_cast<uint8_t>(n2 - n1),
+                  static_cast<uint8_t>(n3 - n2),
+                  static_cast<uint8_t>(n4 - n3),
+                  static_cast<uint8_t>(n5 - n4),
                   static_cast<uint8_t>(n6 - n5)};
       const int G = static_cast<uint8_t>(n6 - n1);
       const int S = d[1] + d[2] + d[3] + d[4] + d[5];
@@ -118,7 +118,15 @@ int32_t FiltrarDistancias(const EstadoFiltros& e, const Recorrido& r) {
           d[i] = x;
           d[j] = y;
         };
-        cx(1, 2); cx(4, 5); cx(3, 5); cx(3, 4); cx(2, 5); cx(1, 4); cx(1, 3); cx(2, 4); cx(2, 3);
+        cx(1, 2);
+        cx(4, 5);
+        cx(3, 5);
+        cx(3, 4);
+        cx(2, 5);
+        cx(1, 4);
+        cx(1, 3);
+        cx(2, 4);
+        cx(2, 3);
       }
       bool f = (G < loG) | (G > hiG) | (S < loS) | (S > hiS);
       for (int j = 1; j <= 5; ++j) f |= (d[j] < lo[j]) | (d[j] > hi[j]);
@@ -177,8 +185,7 @@ int32_t FiltrarSeguidos(const EstadoFiltros& e, const Recorrido& r) {
   return SinParada(ConK(K, [&](auto k) {
     return Pasada<true>(r, [&](const uint8_t* a) {
       unsigned mascara = 0;
-      for (int i = 0; i + 1 < k; ++i)
-        mascara |= static_cast<unsigned>(num[a[i + 1]] == num[a[i]] + 1) << i;
+      for (int i = 0; i + 1 < k; ++i) mascara |= static_cast<unsigned>(num[a[i + 1]] == num[a[i]] + 1) << i;
       return falla[mascara];
     });
   }));
@@ -213,8 +220,8 @@ int32_t FiltrarTerminaciones(const EstadoFiltros& e, const Recorrido& r) {
     const bool restringida = !ListaVacia(e.TerminadosEn[t], K);
     for (int c = 0; c < 16; ++c) {
       const bool prohibida = restringida && (c > 12 || e.TerminadosEn[t][c] == 0);
-      rasgos[t][c] = static_cast<uint32_t>(LongitudCuenta(c)) | (CifrasCuenta(c) << 8) |
-                     (static_cast<uint32_t>(prohibida) << 31);
+      rasgos[t][c] =
+          static_cast<uint32_t>(LongitudCuenta(c)) | (CifrasCuenta(c) << 8) | (static_cast<uint32_t>(prohibida) << 31);
     }
   }
   // Veredicto de la figura por longitud (0..31) y cifras 3, 4, 5 y 6 presentes.

@@ -20,21 +20,19 @@ inline constexpr int32_t kCadenciaCesionGruposApuestas = 600;
 struct Mascara128 {
   uint64_t bajo = 0, alto = 0;
   void Poner(unsigned n) {
-    if (n < 64) bajo |= 1ull << n;
-    else if (n < 128) alto |= 1ull << (n - 64);
+    if (n < 64)
+      bajo |= 1ull << n;
+    else if (n < 128)
+      alto |= 1ull << (n - 64);
   }
-  bool Tiene(unsigned n) const {
-    return n < 64 ? (bajo >> n) & 1u : n < 128 ? (alto >> (n - 64)) & 1u : false;
-  }
+  bool Tiene(unsigned n) const { return n < 64 ? (bajo >> n) & 1u : n < 128 ? (alto >> (n - 64)) & 1u : false; }
   Mascara128& operator|=(const Mascara128& o) {
     bajo |= o.bajo;
     alto |= o.alto;
     return *this;
   }
   bool Vacia() const { return (bajo | alto) == 0; }
-  int Comunes(const Mascara128& o) const {
-    return std::popcount(bajo & o.bajo) + std::popcount(alto & o.alto);
-  }
+  int Comunes(const Mascara128& o) const { return std::popcount(bajo & o.bajo) + std::popcount(alto & o.alto); }
 };
 
 // Lo que comparten las rutinas de los filtros en una ejecución.
@@ -46,8 +44,8 @@ struct Recorrido {
   uint8_t* marcas = nullptr;  // 1..N
   const bool* detener = nullptr;
   const FuncionCeder* ceder = nullptr;
-  std::array<uint8_t, 256> numero{};       // número de cada posición (0 si la posición no existe)
-  std::array<Mascara128, 256> mascara{};   // el número de cada posición como máscara
+  std::array<uint8_t, 256> numero{};      // número de cada posición (0 si la posición no existe)
+  std::array<Mascara128, 256> mascara{};  // el número de cada posición como máscara
 
   void Ceder() const {
     if (ceder && *ceder) (*ceder)();

@@ -57,10 +57,9 @@ std::string GuardarDistancias(EstadoFiltros& f, const CajasDistancias& c) {
     if (Blanca(p.minimo)) return "ERROR: algún valor de distancia mínima esta en blanco";
   for (const auto& p : c.pares)
     if (Blanca(p.maximo)) return "ERROR: algún valor de distancia máxima esta en blanco";
-  if (Blanca(c.suma.minimo) || Blanca(c.suma.maximo))
-    return "ERROR: algún valor de suma de distancias esta en blanco";
+  if (Blanca(c.suma.minimo) || Blanca(c.suma.maximo)) return "ERROR: algún valor de suma de distancias esta en blanco";
   static const char* const kPares[6] = {"números 1 y 2", "números 2 y 3", "números 3 y 4",
-                                         "números 4 y 5", "números 5 y 6", "números del 1 al 6"};
+                                        "números 4 y 5", "números 5 y 6", "números del 1 al 6"};
   for (int i = 0; i < 6; ++i) {
     const Intervalo iv = LeerIntervalo(c.pares[static_cast<size_t>(i)]);
     if (iv.maximo < iv.minimo)
@@ -88,8 +87,7 @@ std::string GuardarSumas(EstadoFiltros& f, const std::array<CajasIntervalo, 10>&
   return {};
 }
 
-std::string GuardarTerminaciones(EstadoFiltros& f, const CajasIntervalo& suma,
-                                 const std::array<uint8_t, 11>& figuras) {
+std::string GuardarTerminaciones(EstadoFiltros& f, const CajasIntervalo& suma, const std::array<uint8_t, 11>& figuras) {
   if (Blanca(suma.minimo)) return "ERROR: el valor de la suma de terminaciones mínima esta en blanco";
   if (Blanca(suma.maximo)) return "ERROR: el valor de la suma de terminaciones máxima esta en blanco";
   const int minimo = std::min(*ValorCaja(suma.minimo), 255);
@@ -143,8 +141,7 @@ std::string ValidarGruposRelacionados(const EstadoFiltros& f, int K) {
       if (std::any_of(fila.begin() + 1, fila.end(), [](uint8_t v) { return v != 0; })) ++S;
       if (HayCuenta(f.AciertosBloque[FilaRelacionados(g, s)].data(), 0, k)) ++C;
     }
-    if (C > S)
-      return "ERROR en GRUPO" + Numero(g) + " : " + "No puede haber más condiciones que subgrupos activados";
+    if (C > S) return "ERROR en GRUPO" + Numero(g) + " : " + "No puede haber más condiciones que subgrupos activados";
     if (S > 0 && C == 0)
       return "ERROR en GRUPO" + Numero(g) + " : " +
              "Si activa un subgrupo, debe de haber al menos una condición marcada";
@@ -162,7 +159,8 @@ void CompactarGruposRelacionados(EstadoFiltros& f) {
         activos[static_cast<size_t>(S++)] = fila;
     }
     for (int s = 1; s <= 6; ++s)
-      f.SubgrupoNumeros[FilaRelacionados(g, s)] = s <= S ? activos[static_cast<size_t>(s - 1)] : std::array<uint8_t, 91>{};
+      f.SubgrupoNumeros[FilaRelacionados(g, s)] =
+          s <= S ? activos[static_cast<size_t>(s - 1)] : std::array<uint8_t, 91>{};
   }
 }
 
@@ -190,8 +188,8 @@ std::string LineaApuestaGrupo(const GrupoDeApuestas& g, int k) {
   const size_t i = static_cast<size_t>(k - 1);
   char linea[64];
   const auto& a = g.apuestas[i];
-  std::snprintf(linea, sizeof linea, "%5d. %02u%02u%02u%02u%02u%02u    %u-%u", k, a[0] % 100u, a[1] % 100u,
-                a[2] % 100u, a[3] % 100u, a[4] % 100u, a[5] % 100u,
+  std::snprintf(linea, sizeof linea, "%5d. %02u%02u%02u%02u%02u%02u    %u-%u", k, a[0] % 100u, a[1] % 100u, a[2] % 100u,
+                a[3] % 100u, a[4] % 100u, a[5] % 100u,
                 i < g.aciertosMinimoApuesta.size() ? g.aciertosMinimoApuesta[i] : 0u,
                 i < g.aciertosMaximoApuesta.size() ? g.aciertosMaximoApuesta[i] : 6u);
   return linea;
@@ -248,7 +246,8 @@ std::string GuardarPaginaValoraciones(EstadoFiltros& f, int pagina, const std::a
       return cabeza + ": El valor mínimo de un intervalo no puede ser mayor que el valor máximo";
   }
   const bool hayIntervalo = std::any_of(iv.begin() + 1, iv.end(), [](const Intervalo& i) { return i.Definido(); });
-  const bool hayValoracion = std::any_of(valoraciones.begin() + 1, valoraciones.end(), [](int16_t v) { return v != 0; });
+  const bool hayValoracion =
+      std::any_of(valoraciones.begin() + 1, valoraciones.end(), [](int16_t v) { return v != 0; });
   if (hayIntervalo && !hayValoracion)
     return cabeza + ": Hay intervalos activos y no ha seleccionado ninguna valoración en los números";
   if (hayValoracion && !hayIntervalo)
@@ -283,7 +282,8 @@ bool LeerPorcentajes(std::string_view texto, std::array<int16_t, 50>& valoracion
     const std::string_view campo = linea.substr(i, fin - i);
     i = fin;
     ++n;
-    const bool digitos = campo.size() <= 3 && std::all_of(campo.begin(), campo.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool digitos =
+        campo.size() <= 3 && std::all_of(campo.begin(), campo.end(), [](char c) { return c >= '0' && c <= '9'; });
     const int v = digitos ? std::stoi(std::string(campo)) : -1;
     if (v < 0 || v > 100) {
       correcto = false;

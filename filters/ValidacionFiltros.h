@@ -43,8 +43,7 @@ std::string GuardarDistancias(EstadoFiltros& f, const CajasDistancias& c);
 std::string GuardarSumas(EstadoFiltros& f, const std::array<CajasIntervalo, 10>& c, int K);
 
 // TERMINACIONES: suma mínima y máxima y las figuras (1..10).
-std::string GuardarTerminaciones(EstadoFiltros& f, const CajasIntervalo& suma,
-                                 const std::array<uint8_t, 11>& figuras);
+std::string GuardarTerminaciones(EstadoFiltros& f, const CajasIntervalo& suma, const std::array<uint8_t, 11>& figuras);
 
 // SUMAS POR TRIOS: cinco intervalos de los tres primeros y cinco de los tres últimos números.
 std::string GuardarSumasPorTrios(EstadoFiltros& f, const std::array<CajasIntervalo, 5>& t1,

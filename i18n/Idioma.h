@@ -29,22 +29,22 @@ class FicheroIdioma {
 };
 
 // Lectura de un valor del fichero de idioma con su valor por defecto (también ante cualquier error).
-std::string LeerValorIdioma(const std::filesystem::path& fichero, std::string_view seccion,
-                            std::string_view clave, const std::string& porDefecto);
+std::string LeerValorIdioma(const std::filesystem::path& fichero, std::string_view seccion, std::string_view clave,
+                            const std::string& porDefecto);
 
 // Nombre del fichero de un idioma: el idioma seguido de ".lng".
 std::string NombreFicheroIdioma(std::string_view idioma);
 
 // Texto de un mensaje: la clave de la sección "ERRORES" del fichero del idioma, o el texto por defecto.
-std::string TraducirTexto(const CarpetasPrograma& carpetas, const std::string& porDefecto,
-                          std::string_view clave, std::string_view idioma);
+std::string TraducirTexto(const CarpetasPrograma& carpetas, const std::string& porDefecto, std::string_view clave,
+                          std::string_view idioma);
 
 // Idiomas de la lista (oculta) de la ventana principal; el primero es el que se usa.
 inline constexpr const char* kIdiomas[] = {"Spanish", "English", "Custom"};
 
 // Claves de traducción de una ventana: "Control.propiedad" tal como figuran en su sección.
 struct FormularioTraducible {
-  std::string_view ventana;        // nombre de la ventana (objectName)
+  std::string_view ventana;  // nombre de la ventana (objectName)
   std::string_view claveFormulario;
   std::vector<std::string_view> claves;
 };

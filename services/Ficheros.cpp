@@ -12,8 +12,7 @@
 
 namespace combiplan {
 
-bool EscribirFicheroAtomico(const std::filesystem::path& destino, std::string_view contenido,
-                            std::string& error) {
+bool EscribirFicheroAtomico(const std::filesystem::path& destino, std::string_view contenido, std::string& error) {
   namespace fs = std::filesystem;
   const fs::path carpeta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
   std::random_device azar;

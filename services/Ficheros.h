@@ -8,8 +8,7 @@ namespace combiplan {
 
 // Escribe un fichero por completo en uno temporal de la misma carpeta y lo renombra sobre el destino:
 // un fallo nunca destruye el fichero anterior. Devuelve false y la descripción del fallo en `error`.
-bool EscribirFicheroAtomico(const std::filesystem::path& destino, std::string_view contenido,
-                            std::string& error);
+bool EscribirFicheroAtomico(const std::filesystem::path& destino, std::string_view contenido, std::string& error);
 
 // Carpetas del programa: los recursos de solo lectura (catálogo de tipos de juego, ficheros de idioma,
 // manual) se buscan en orden en `recursos`; lo que el programa escribe para sí va a `datos`.

@@ -8,22 +8,14 @@ int FiltrarTecla(std::u16string_view textoCaja, int codigo, int modo) {
   bool acepta = false;
   switch (modo) {
     case kImporte:
-      acepta = digito || control || codigo == '.' ||
-               (codigo == ',' && textoCaja.find(u',') == std::u16string_view::npos);
+      acepta =
+          digito || control || codigo == '.' || (codigo == ',' && textoCaja.find(u',') == std::u16string_view::npos);
       break;
-    case kMargen:
-      acepta = digito || control || ((codigo == '+' || codigo == '-') && textoCaja.empty());
-      break;
-    case kDigitosConIntro:
-      acepta = digito || control || codigo == kTeclaIntro;
-      break;
-    case kDigitosYComas:
-      acepta = digito || control || codigo == ',';
-      break;
+    case kMargen: acepta = digito || control || ((codigo == '+' || codigo == '-') && textoCaja.empty()); break;
+    case kDigitosConIntro: acepta = digito || control || codigo == kTeclaIntro; break;
+    case kDigitosYComas: acepta = digito || control || codigo == ','; break;
     case kSoloDigitos:
-    default:
-      acepta = digito || control;
-      break;
+    default: acepta = digito || control; break;
   }
   return acepta ? codigo : 0;
 }

@@ -10,11 +10,11 @@ inline constexpr int kTeclaEscape = 27;
 
 // Modos de filtrado de teclas de las cajas de texto.
 enum ModoTecla : int {
-  kSoloDigitos = 1,        // dígitos; Retroceso y Esc
-  kImporte = 4,            // dígitos, "." y una sola ","; Retroceso y Esc
-  kMargen = 8,             // dígitos; "+" y "-" solo con la caja vacía; Retroceso y Esc
-  kDigitosConIntro = 17,   // dígitos; Retroceso, Esc e Intro
-  kDigitosYComas = 20,     // dígitos y ","; Retroceso y Esc
+  kSoloDigitos = 1,       // dígitos; Retroceso y Esc
+  kImporte = 4,           // dígitos, "." y una sola ","; Retroceso y Esc
+  kMargen = 8,            // dígitos; "+" y "-" solo con la caja vacía; Retroceso y Esc
+  kDigitosConIntro = 17,  // dígitos; Retroceso, Esc e Intro
+  kDigitosYComas = 20,    // dígitos y ","; Retroceso y Esc
 };
 
 // Devuelve el código si la caja lo acepta, o 0 si hay que tragarlo (con un pitido).

@@ -28,7 +28,7 @@ std::string CifrasEnteras(double v) {
 std::string FormatoCantidad(double valor) {
   if (!std::isfinite(valor)) return "0";
   double r = std::round(valor);  // mitad lejos de cero
-  if (r == 0) r = 0;              // sin "-0"
+  if (r == 0) r = 0;             // sin "-0"
   const bool negativo = r < 0;
   if (negativo) r = -r;
   std::string s = AgruparMillares(CifrasEnteras(r));

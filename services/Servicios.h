@@ -11,9 +11,7 @@ enum class Respuesta { Si, No };
 // Fecha y hora locales del reloj del sistema.
 struct FechaHora {
   int anio = 2000, mes = 1, dia = 1, hora = 0, minuto = 0, segundo = 0, milisegundo = 0;
-  double SegundosDesdeMedianoche() const {
-    return hora * 3600.0 + minuto * 60.0 + segundo + milisegundo / 1000.0;
-  }
+  double SegundosDesdeMedianoche() const { return hora * 3600.0 + minuto * 60.0 + segundo + milisegundo / 1000.0; }
 };
 
 // Lo que el diálogo de ficheros del sistema tiene que mostrar.
@@ -21,9 +19,9 @@ struct SolicitudDialogoFichero {
   bool guardar = false;
   std::string titulo;
   std::vector<std::pair<std::string, std::string>> filtros;  // descripción, patrón
-  int indiceFiltro = 1;                                        // 1..filtros.size()
-  std::string nombrePorDefecto;                                // solo al guardar
-  bool multiple = false;                                       // solo al abrir
+  int indiceFiltro = 1;                                      // 1..filtros.size()
+  std::string nombrePorDefecto;                              // solo al guardar
+  bool multiple = false;                                     // solo al abrir
 };
 
 // Lo que el usuario eligió en él.
@@ -35,8 +33,8 @@ struct ResultadoDialogoFichero {
 
 // Petición de un diálogo de ficheros tal como la rellena la ventana que lo pide.
 struct PeticionFichero {
-  std::string filtro;       // "desc|patrón|desc|patrón|"
-  int indiceFiltro = 0;     // 0 = el elegido en el diálogo anterior
+  std::string filtro;         // "desc|patrón|desc|patrón|"
+  int indiceFiltro = 0;       // 0 = el elegido en el diálogo anterior
   std::string nombreFichero;  // nombre propuesto (guardar)
   std::string titulo;
   bool multiple = false;

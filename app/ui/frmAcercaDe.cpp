@@ -35,8 +35,8 @@ frmAcercaDe::frmAcercaDe(EspacioTrabajo& espacio, IServicios& servicios, QWidget
   setPalette(pal);
   setFixedSize(520, 300);
 
-  auto* lblPrograma = new QLabel(QString::fromLatin1(kNombrePrograma) + QLatin1Char(' ') +
-                                     QString::fromLatin1(kVersionPrograma), this);
+  auto* lblPrograma =
+      new QLabel(QString::fromLatin1(kNombrePrograma) + QLatin1Char(' ') + QString::fromLatin1(kVersionPrograma), this);
   lblPrograma->setObjectName(QStringLiteral("lblPrograma"));
   QFont f = lblPrograma->font();
   f.setPointSizeF(f.pointSizeF() * 2.4);
@@ -48,8 +48,8 @@ frmAcercaDe::frmAcercaDe(EspacioTrabajo& espacio, IServicios& servicios, QWidget
   lblFecha->setObjectName(QStringLiteral("lblFecha"));
   lblFecha->setStyleSheet(QStringLiteral("color: #c0c0c0; background: transparent;"));
   lblFecha->setAlignment(Qt::AlignCenter);
-  auto* lblLinkWeb = new QLabel(QStringLiteral("<a style=\"color:#7fb3ff\" href=\"%1\">%1</a>")
-                                    .arg(QString::fromLatin1(kPaginaWeb)), this);
+  auto* lblLinkWeb = new QLabel(
+      QStringLiteral("<a style=\"color:#7fb3ff\" href=\"%1\">%1</a>").arg(QString::fromLatin1(kPaginaWeb)), this);
   lblLinkWeb->setObjectName(QStringLiteral("lblLinkWeb"));
   lblLinkWeb->setAlignment(Qt::AlignCenter);
   lblLinkWeb->setTextInteractionFlags(Qt::TextBrowserInteraction);

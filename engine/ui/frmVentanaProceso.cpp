@@ -52,8 +52,8 @@ frmVentanaProceso::frmVentanaProceso(EspacioTrabajo& espacio, QWidget* padre) : 
   g->addWidget(lblCiclos_, 3, 1);
   g->setColumnStretch(1, 1);
 
-  cmdDETENER_ = new BotonImagen(QStringLiteral("cmdDETENER"), Icono::Detener, QStringLiteral("Detener el proceso"), 44,
-                                this);
+  cmdDETENER_ =
+      new BotonImagen(QStringLiteral("cmdDETENER"), Icono::Detener, QStringLiteral("Detener el proceso"), 44, this);
   connect(cmdDETENER_, &QToolButton::clicked, this, [this]() {
     if (detener_) *detener_ = true;
   });

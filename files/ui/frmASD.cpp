@@ -35,7 +35,8 @@ frmASD::frmASD(EspacioTrabajo& espacio, IServicios& servicios, const DatosASD& d
 
   auto* combinacion = new QGroupBox(QStringLiteral(" Información Combinación"), this);
   auto* fc = new QFormLayout(combinacion);
-  fc->addRow(QStringLiteral("Nº Apuestas :"), Caja("txtNApuestas", QString::number(datos.nApuestas), combinacion, true));
+  fc->addRow(QStringLiteral("Nº Apuestas :"),
+             Caja("txtNApuestas", QString::number(datos.nApuestas), combinacion, true));
   fc->addRow(QStringLiteral("Importe :"), Caja("txtImporte", QString::fromStdString(datos.importe), combinacion, true));
   auto* lblBoletos = new QLabel(QStringLiteral("Nº Boletos(*) :"), combinacion);
   lblBoletos->setObjectName(QStringLiteral("lblBoletos"));
@@ -65,7 +66,8 @@ frmASD::frmASD(EspacioTrabajo& espacio, IServicios& servicios, const DatosASD& d
   picFondoProgressBar_ = new QFrame(this);
   picFondoProgressBar_->setObjectName(QStringLiteral("picFondoProgressBar"));
   picFondoProgressBar_->setFixedHeight(14);
-  picFondoProgressBar_->setStyleSheet(QStringLiteral("#picFondoProgressBar { background: #e6e6e6; border-radius: 3px; }"));
+  picFondoProgressBar_->setStyleSheet(
+      QStringLiteral("#picFondoProgressBar { background: #e6e6e6; border-radius: 3px; }"));
   lblProgressBar_ = new QFrame(picFondoProgressBar_);
   lblProgressBar_->setObjectName(QStringLiteral("lblProgressBar"));
   lblProgressBar_->setStyleSheet(QStringLiteral("background: #2e8b57; border-radius: 3px;"));
@@ -110,8 +112,10 @@ void frmASD::Guardar() {
   FijarProgreso(0);
   const bool hecho = GuardarFicheroASD(et_, servicios_, datos_, [this](double f) { FijarProgreso(f); });
   Habilitar(true);
-  if (hecho) accept();
-  else FijarProgreso(0);
+  if (hecho)
+    accept();
+  else
+    FijarProgreso(0);
 }
 
 }  // namespace combiplan

@@ -3,11 +3,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <algorithm>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QVariant>
+#include <algorithm>
 
 #include "app/EspacioTrabajo.h"
 #include "filters/EstadoFiltros.h"

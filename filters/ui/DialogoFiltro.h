@@ -43,9 +43,9 @@ class DialogoFiltro : public QDialog {
   void ElegirAciertos(uint8_t* lista, int tam, int minimo, int maximo, bool ocultarCero);
   // Fila "rótulo [caja] [botón]": el botón abre el selector sobre la lista que da `lista` (13 entradas),
   // la guarda, enciende el filtro y rehace el texto de la caja.
-  QLineEdit* FilaAciertos(QGridLayout* rejilla, int fila, const QString& rotulo, const char* nombreCaja,
-                          int indice, const QString& textoBoton, const char* nombreBoton,
-                          std::function<uint8_t*()> lista, int minimo, int maximo);
+  QLineEdit* FilaAciertos(QGridLayout* rejilla, int fila, const QString& rotulo, const char* nombreCaja, int indice,
+                          const QString& textoBoton, const char* nombreBoton, std::function<uint8_t*()> lista,
+                          int minimo, int maximo);
   // Caja de aciertos de solo lectura.
   QLineEdit* CrearCajaAciertos(const char* nombre, int indice = -1);
   // Caja numérica de `cifras` cifras: teclas filtradas y, al escribir, el filtro se enciende.

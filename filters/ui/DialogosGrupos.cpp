@@ -21,7 +21,7 @@
 namespace combiplan {
 namespace {
 
-const char* const kNombresRejillas[6] = {"lblNumero", "lblNumero_G2", "lblNumero_G3",
+const char* const kNombresRejillas[6] = {"lblNumero",    "lblNumero_G2", "lblNumero_G3",
                                          "lblNumero_G4", "lblNumero_G5", "lblNumero_G6"};
 
 QToolButton* Imagen(QWidget* padre, const char* nombre, int indice, QStyle::StandardPixmap icono, const QString& texto,
@@ -214,7 +214,8 @@ frmFiltroGRURELACIONADOS::frmFiltroGRURELACIONADOS(EspacioTrabajo& et, IServicio
   desplazable->setWidget(contenedor);
   desplazable->setWidgetResizable(true);
   desplazable->setFrameShape(QFrame::NoFrame);
-  desplazable->setMinimumSize(qMin(contenedor->sizeHint().width() + 24, 1180), qMin(contenedor->sizeHint().height() + 8, 760));
+  desplazable->setMinimumSize(qMin(contenedor->sizeHint().width() + 24, 1180),
+                              qMin(contenedor->sizeHint().height() + 8, 760));
   Anadir(desplazable);
   MostrarPagina(et.Paginas.gruposRelacionados);
 }
@@ -236,7 +237,8 @@ void frmFiltroGRURELACIONADOS::MostrarPagina(int pagina) {
 
 void frmFiltroGRURELACIONADOS::Refrescar() {
   for (int i = 0; i < 6; ++i) {
-    rejillas_[static_cast<size_t>(i)]->MostrarFila(et_.Filtros.SubgrupoNumeros[static_cast<size_t>(Fila(i + 1))].data());
+    rejillas_[static_cast<size_t>(i)]->MostrarFila(
+        et_.Filtros.SubgrupoNumeros[static_cast<size_t>(Fila(i + 1))].data());
     condiciones_[static_cast<size_t>(i)]->setText(
         QString::fromStdString(TextoListaCuentas(et_.Filtros.AciertosBloque[static_cast<size_t>(Fila(i + 1))])));
   }

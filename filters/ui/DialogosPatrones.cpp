@@ -14,10 +14,10 @@
 namespace combiplan {
 namespace {
 
-const char* const kFigurasDecenas[11] = {"", "6-0", "5-1", "4-2", "4-1-1", "3-3", "3-2-1", "3-1-1-1", "2-2-2",
-                                         "2-2-1-1", "2-1-1-1-1"};
-const char* const kFigurasSeguidos[12] = {"", "6-0", "5-1", "4-2", "4-1-1", "3-3", "3-2-1", "3-1-1-1", "2-2-2",
-                                          "2-2-1-1", "2-1-1-1-1", "1-1-1-1-1-1"};
+const char* const kFigurasDecenas[11] = {"",      "6-0",     "5-1",   "4-2",     "4-1-1",    "3-3",
+                                         "3-2-1", "3-1-1-1", "2-2-2", "2-2-1-1", "2-1-1-1-1"};
+const char* const kFigurasSeguidos[12] = {"",      "6-0",     "5-1",   "4-2",     "4-1-1",     "3-3",
+                                          "3-2-1", "3-1-1-1", "2-2-2", "2-2-1-1", "2-1-1-1-1", "1-1-1-1-1-1"};
 const char* const kEjemplosSeguidos[12] = {"",
                                            "01 02 03 04 05 06",
                                            "01 02 03 04 05 10",
@@ -30,8 +30,8 @@ const char* const kEjemplosSeguidos[12] = {"",
                                            "01 02 10 11 20 30",
                                            "01 02 10 20 30 40",
                                            "01 10 20 30 40 49"};
-const char* const kFigurasTerminaciones[11] = {"", "5-1", "4-2", "4-1-1", "3-3", "3-2-1", "3-1-1-1", "2-2-2",
-                                               "2-2-1-1", "2-1-1-1-1", "1-1-1-1-1-1"};
+const char* const kFigurasTerminaciones[11] = {"",        "5-1",   "4-2",     "4-1-1",     "3-3",        "3-2-1",
+                                               "3-1-1-1", "2-2-2", "2-2-1-1", "2-1-1-1-1", "1-1-1-1-1-1"};
 
 QString Numero(int v) { return QString::number(v); }
 std::string Texto(const QLineEdit* c) { return c->text().toStdString(); }
@@ -90,10 +90,12 @@ frmFiltroALTOSBAJOS::frmFiltroALTOSBAJOS(EspacioTrabajo& et, IServicios& s, QWid
     : DialogoFiltro(et, s, kFiltroBajosAltos, "frmFiltroALTOSBAJOS", "BAJOS Y ALTOS", padre) {
   auto* g = new QGridLayout;
   const int K = et.Parametros.K;
-  FilaAciertos(g, 0, QStringLiteral("01 al 24 : "), "txtAciertos0124", -1, QStringLiteral("M"), "cmdM0124",
-               [this]() { return et_.Filtros.Bajos.data(); }, 0, K);
-  FilaAciertos(g, 1, QStringLiteral("25 al 49 : "), "txtAciertos2549", -1, QStringLiteral("M"), "cmdM2549",
-               [this]() { return et_.Filtros.Altos.data(); }, 0, K);
+  FilaAciertos(
+      g, 0, QStringLiteral("01 al 24 : "), "txtAciertos0124", -1, QStringLiteral("M"), "cmdM0124",
+      [this]() { return et_.Filtros.Bajos.data(); }, 0, K);
+  FilaAciertos(
+      g, 1, QStringLiteral("25 al 49 : "), "txtAciertos2549", -1, QStringLiteral("M"), "cmdM2549",
+      [this]() { return et_.Filtros.Altos.data(); }, 0, K);
   Anadir(g);
 }
 
@@ -114,8 +116,9 @@ frmFiltroDECENAS::frmFiltroDECENAS(EspacioTrabajo& et, IServicios& s, QWidget* p
   };
   for (int i = 0; i < 5; ++i) {
     auto lista = decenas[i].lista;
-    FilaAciertos(g, i, QString::fromLatin1(decenas[i].rotulo), decenas[i].caja, -1, QStringLiteral("M"),
-                 decenas[i].boton, [this, lista]() { return (et_.Filtros.*lista).data(); }, 0, K);
+    FilaAciertos(
+        g, i, QString::fromLatin1(decenas[i].rotulo), decenas[i].caja, -1, QStringLiteral("M"), decenas[i].boton,
+        [this, lista]() { return (et_.Filtros.*lista).data(); }, 0, K);
   }
   Anadir(g);
   Anadir(CajaFiguras(this, figuras_, kFigurasDecenas, et.Filtros.FigurasDecenas.data(), K,
@@ -224,12 +227,14 @@ frmFiltroSEGUIDOS::frmFiltroSEGUIDOS(EspacioTrabajo& et, IServicios& s, QWidget*
     : DialogoFiltro(et, s, kFiltroSeguidos, "frmFiltroSEGUIDOS", "SEGUIDOS", padre) {
   const int K = et.Parametros.K;
   auto* g = new QGridLayout;
-  FilaAciertos(g, 0, QStringLiteral("Nº : "), "txtNumero", -1, QStringLiteral("M"), "cmdM",
-               [this]() { return et_.Filtros.NumerosSeguidos.data(); }, 1, K);
+  FilaAciertos(
+      g, 0, QStringLiteral("Nº : "), "txtNumero", -1, QStringLiteral("M"), "cmdM",
+      [this]() { return et_.Filtros.NumerosSeguidos.data(); }, 1, K);
   g->setColumnStretch(3, 1);
   Anadir(g);
-  Anadir(CajaFiguras(this, figuras_, kFigurasSeguidos, et.Filtros.FigurasSeguidos.data(), K,
-                     [this]() { EncenderFiltro(); }, kEjemplosSeguidos));
+  Anadir(CajaFiguras(
+      this, figuras_, kFigurasSeguidos, et.Filtros.FigurasSeguidos.data(), K, [this]() { EncenderFiltro(); },
+      kEjemplosSeguidos));
 }
 
 bool frmFiltroSEGUIDOS::AlVolver() {
@@ -282,8 +287,9 @@ frmFiltroTERMINACIONES::frmFiltroTERMINACIONES(EspacioTrabajo& et, IServicios& s
   auto* g = new QGridLayout;
   g->setVerticalSpacing(3);
   for (int d = 0; d <= 9; ++d)
-    FilaAciertos(g, d, QStringLiteral("Terminados en %1 :").arg(d), "txtAciertos", d, QStringLiteral("M"), "cmdM",
-                 [this, d]() { return et_.Filtros.TerminadosEn[static_cast<size_t>(d)].data(); }, 0, K);
+    FilaAciertos(
+        g, d, QStringLiteral("Terminados en %1 :").arg(d), "txtAciertos", d, QStringLiteral("M"), "cmdM",
+        [this, d]() { return et_.Filtros.TerminadosEn[static_cast<size_t>(d)].data(); }, 0, K);
   fila->addLayout(g);
   auto* derecha = new QVBoxLayout;
   auto* suma = new QGroupBox(QStringLiteral("Suma de Terminaciones"), this);
@@ -320,8 +326,8 @@ frmFiltroSUMASPORTRIOS::frmFiltroSUMASPORTRIOS(EspacioTrabajo& et, IServicios& s
     : DialogoFiltro(et, s, kFiltroSumasPorTrios, "frmFiltroSUMASPORTRIOS", "SUMAS POR TRIOS", padre) {
   auto* fila = new QHBoxLayout;
   for (int t = 0; t < 2; ++t) {
-    auto* caja = new QGroupBox(t == 0 ? QStringLiteral("TRES PRIMEROS NUMEROS") : QStringLiteral("TRES ULTIMOS NUMEROS"),
-                               this);
+    auto* caja =
+        new QGroupBox(t == 0 ? QStringLiteral("TRES PRIMEROS NUMEROS") : QStringLiteral("TRES ULTIMOS NUMEROS"), this);
     auto* g = new QGridLayout(caja);
     g->addWidget(Cabecera(QStringLiteral("Suma Mínima"), caja), 0, 1);
     g->addWidget(Cabecera(QStringLiteral("Suma Máxima"), caja), 0, 2);

@@ -16,8 +16,8 @@
 #include "filters/FicheroGruposApuestas.h"
 #include "filters/ValidacionFiltros.h"
 #include "services/FiltrarTecla.h"
-#include "services/Texto.h"
 #include "services/Servicios.h"
+#include "services/Texto.h"
 #include "services/ui/AyudasVentana.h"
 
 namespace combiplan {
@@ -159,8 +159,7 @@ void frmFiltroGRUPOSApuestas::Cargar() {
   p.filtro = kFiltroCargarApuestasGrupo;
   const std::string ruta = servicios_.AbrirFicheroDialogo(p);
   if (ruta.empty()) return;
-  if (CargarApuestasGrupo(et_.Filtros, et_.Paginas.gruposApuestas, RutaDesdeUtf8(ruta), servicios_))
-    EncenderFiltro();
+  if (CargarApuestasGrupo(et_.Filtros, et_.Paginas.gruposApuestas, RutaDesdeUtf8(ruta), servicios_)) EncenderFiltro();
   MostrarGrupo();
 }
 

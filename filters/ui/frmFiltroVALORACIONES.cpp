@@ -39,7 +39,7 @@ class AlEntrar : public QObject {
 };
 
 const char* const kFiltroPorcentajes = "Ficheros de porcentajes (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|";
-}
+}  // namespace
 
 frmFiltroVALORACIONES::frmFiltroVALORACIONES(EspacioTrabajo& et, IServicios& s, QWidget* padre)
     : DialogoFiltro(et, s, kFiltroValoraciones, "frmFiltroVALORACIONES", "GRUPOS VALORACIONES", padre) {
@@ -129,7 +129,8 @@ frmFiltroVALORACIONES::frmFiltroVALORACIONES(EspacioTrabajo& et, IServicios& s, 
 
 std::array<int16_t, 50> frmFiltroVALORACIONES::ValoracionesMostradas() const {
   std::array<int16_t, 50> v{};
-  for (int n = 1; n <= 49; ++n) v[static_cast<size_t>(n)] = static_cast<int16_t>(combos_[static_cast<size_t>(n)]->currentIndex());
+  for (int n = 1; n <= 49; ++n)
+    v[static_cast<size_t>(n)] = static_cast<int16_t>(combos_[static_cast<size_t>(n)]->currentIndex());
   return v;
 }
 
@@ -171,8 +172,7 @@ void frmFiltroVALORACIONES::Resumen() {
 
 bool frmFiltroVALORACIONES::GuardarPagina() {
   std::array<CajasIntervalo, 5> iv;
-  for (size_t i = 0; i < 4; ++i)
-    iv[i + 1] = {minimas_[i]->text().toStdString(), maximas_[i]->text().toStdString()};
+  for (size_t i = 0; i < 4; ++i) iv[i + 1] = {minimas_[i]->text().toStdString(), maximas_[i]->text().toStdString()};
   const std::string error =
       GuardarPaginaValoraciones(et_.Filtros, et_.Paginas.valoraciones, ValoracionesMostradas(), iv);
   if (error.empty()) {

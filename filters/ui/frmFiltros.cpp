@@ -11,10 +11,10 @@
 #include <memory>
 
 #include "app/EspacioTrabajo.h"
+#include "files/InformeEliminadas.h"
 #include "filters/ValidacionFiltros.h"
 #include "filters/ui/DialogoFiltro.h"
 #include "filters/ui/DialogosFiltros.h"
-#include "files/InformeEliminadas.h"
 #include "i18n/ui/TraducirFormulario.h"
 #include "services/Formato.h"
 #include "services/ui/AyudasVentana.h"
@@ -178,8 +178,7 @@ void frmFiltros::Cargar() {
 void frmFiltros::RotuloGrupo(int f, const char* base) {
   botones_[static_cast<size_t>(f)]->setText(
       QString::fromUtf8(base) + QStringLiteral(" (") +
-      QString::fromStdString(ContarGruposDefinidos(et_.Filtros, NombreGrupos(f), et_.Parametros.K)) +
-      QLatin1Char(')'));
+      QString::fromStdString(ContarGruposDefinidos(et_.Filtros, NombreGrupos(f), et_.Parametros.K)) + QLatin1Char(')'));
 }
 
 void frmFiltros::AbrirFiltro(int f) {

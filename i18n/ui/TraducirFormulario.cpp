@@ -48,17 +48,25 @@ QList<QObject*> Destinos(QWidget* ventana, QString control) {
 }
 
 void PonerTexto(QObject* o, const QString& t) {
-  if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow()) w->setWindowTitle(t);
-  else if (auto* l = qobject_cast<QLabel*>(o)) l->setText(t);
-  else if (auto* b = qobject_cast<QAbstractButton*>(o)) b->setText(t);
-  else if (auto* g = qobject_cast<QGroupBox*>(o)) g->setTitle(t);
-  else if (auto* m = qobject_cast<QMenu*>(o)) m->setTitle(t);
-  else if (auto* a = qobject_cast<QAction*>(o)) a->setText(t);
+  if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow())
+    w->setWindowTitle(t);
+  else if (auto* l = qobject_cast<QLabel*>(o))
+    l->setText(t);
+  else if (auto* b = qobject_cast<QAbstractButton*>(o))
+    b->setText(t);
+  else if (auto* g = qobject_cast<QGroupBox*>(o))
+    g->setTitle(t);
+  else if (auto* m = qobject_cast<QMenu*>(o))
+    m->setTitle(t);
+  else if (auto* a = qobject_cast<QAction*>(o))
+    a->setText(t);
 }
 
 void PonerAyuda(QObject* o, const QString& t) {
-  if (auto* w = qobject_cast<QWidget*>(o)) w->setToolTip(t);
-  else if (auto* a = qobject_cast<QAction*>(o)) a->setToolTip(t);
+  if (auto* w = qobject_cast<QWidget*>(o))
+    w->setToolTip(t);
+  else if (auto* a = qobject_cast<QAction*>(o))
+    a->setToolTip(t);
 }
 
 }  // namespace

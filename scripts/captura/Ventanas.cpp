@@ -9,11 +9,11 @@
 #include "engine/ui/frmReduccion.h"
 #include "engine/ui/frmVentanaProceso.h"
 #include "files/ui/frmASD.h"
-#include "services/Formato.h"
-#include "filters/ui/DialogosFiltros.h"
 #include "filters/ui/DialogoFiltro.h"
+#include "filters/ui/DialogosFiltros.h"
 #include "filters/ui/frmAciertos.h"
 #include "filters/ui/frmFiltros.h"
+#include "services/Formato.h"
 
 namespace combiplan::captura {
 
@@ -74,17 +74,20 @@ const std::vector<VentanaCapturable>& Ventanas() {
          return new frmASD(et, s, d);
        }},
       {"frmAcercaDe", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return new frmAcercaDe(et, s); }},
-      {"frmFiltros", [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+      {"frmFiltros",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
          et.Filtros.FiltrosActivados[1] = et.Filtros.FiltrosActivados[8] = 1;
          et.EliminadasPorFiltro[1] = 1234567;
          et.EliminadasPorFiltro[8] = 8123;
          return new frmFiltros(et, s);
        }},
-      {"frmFiltros-k5", [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+      {"frmFiltros-k5",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
          et.Parametros.K = 5;
          return new frmFiltros(et, s);
        }},
-      {"frmAciertos", [](EspacioTrabajo&, IServicios&) -> QWidget* {
+      {"frmAciertos",
+       [](EspacioTrabajo&, IServicios&) -> QWidget* {
          auto* a = new frmAciertos;
          a->MaximoAcierto = 6;
          a->AciertosSeleccionados[1] = a->AciertosSeleccionados[3] = 1;

@@ -32,8 +32,7 @@ class FiltroTeclas : public QObject {
       default: {
         const QString texto = tecla->text();
         // Teclas sin carácter (flechas, Supr, Inicio) y atajos con Ctrl pasan sin filtrar.
-        if (texto.isEmpty() || texto.at(0).unicode() < 32 || (tecla->modifiers() & Qt::ControlModifier))
-          return false;
+        if (texto.isEmpty() || texto.at(0).unicode() < 32 || (tecla->modifiers() & Qt::ControlModifier)) return false;
         codigo = texto.at(0).unicode();
       }
     }

@@ -111,7 +111,8 @@ TEST_F(Calculo, NivelN1AbreLaReduccion) {
     for (int32_t j = 1; j <= et->NumReducidas() && !cubierta; ++j) {
       int comunes = 0;
       for (int x = 1; x <= 6; ++x)
-        for (int y = 1; y <= 6; ++y) comunes += et->ListaNumeros[et->ApuestasCondicionadas(b, x)] == et->ApuestasReducidas(j, y);
+        for (int y = 1; y <= 6; ++y)
+          comunes += et->ListaNumeros[et->ApuestasCondicionadas(b, x)] == et->ApuestasReducidas(j, y);
       cubierta = comunes >= 5;
     }
     ASSERT_TRUE(cubierta) << b;

@@ -23,8 +23,8 @@ std::string Tipo(const std::string& d, const std::string& v, const std::string& 
 }  // namespace
 
 TEST(CatalogoTiposJuego, EntradaValidaYValoresFueraDeRango) {
-  const auto filas = LeerCatalogoTiposJuegoTexto(
-      Documento(Tipo("Euro", "50", "5", "12") + "<OTRO/>" + Tipo("Raro", "120", "1", "25") + Tipo("Cero", "0", "13", "-1")));
+  const auto filas = LeerCatalogoTiposJuegoTexto(Documento(
+      Tipo("Euro", "50", "5", "12") + "<OTRO/>" + Tipo("Raro", "120", "1", "25") + Tipo("Cero", "0", "13", "-1")));
   ASSERT_EQ(filas.size(), 3u);
   EXPECT_EQ(filas[0], (TipoJuego{"Euro", "50", "5", "12"}));
   EXPECT_EQ(filas[1], (TipoJuego{"Raro", "90", "6", "0"}));
@@ -56,12 +56,12 @@ TEST(CatalogoTiposJuego, ComoMucho99Entradas) {
 TEST(CatalogoTiposJuego, FallosVacianLaTablaSinAplicarNada) {
   const std::string buena = Tipo("Buena", "49", "6", "0");
   const std::vector<std::string> casos = {
-      Documento(buena + "<BASE_TIPO DESCRIPCION=\"x\" V=\"49\" K=\"6\"/>"),    // falta un atributo
-      Documento(buena + Tipo("x", "cuarenta", "6", "0")),                      // no es un número
+      Documento(buena + "<BASE_TIPO DESCRIPCION=\"x\" V=\"49\" K=\"6\"/>"),  // falta un atributo
+      Documento(buena + Tipo("x", "cuarenta", "6", "0")),                    // no es un número
       Documento(buena + Tipo("x", "49", "6abc", "0")),
       Documento(buena + Tipo("x", "", "6", "0")),
       Documento(buena + Tipo("x", "nan", "6", "0")),
-      Documento(buena) + "<basura",                                            // XML roto
+      Documento(buena) + "<basura",  // XML roto
       "",
       "\xFF\xFE\x00",
       std::string(1000, '<'),
@@ -72,7 +72,8 @@ TEST(CatalogoTiposJuego, FallosVacianLaTablaSinAplicarNada) {
 TEST(CatalogoTiposJuego, NombresSinMayusculasYNivelesLibres) {
   const auto filas = LeerCatalogoTiposJuegoTexto(
       "<a><b><tipojuego><base_tipo DESCRIPCION=\"x\" V=\" 31 \" K=\"6.0\" ESTRELLASVISIBLES=\"25\"/></tipojuego>"
-      "<TipoJuego>" + Tipo("y", "999999999999", "7", "3") + "</TipoJuego></b><TIPOJUEGO>" + Tipo("fuera", "1", "2", "0") +
+      "<TipoJuego>" +
+      Tipo("y", "999999999999", "7", "3") + "</TipoJuego></b><TIPOJUEGO>" + Tipo("fuera", "1", "2", "0") +
       "</TIPOJUEGO></a>");
   ASSERT_EQ(filas.size(), 2u);  // el TIPOJUEGO del segundo nivel no cuenta
   EXPECT_EQ(filas[0], (TipoJuego{"x", "31", "6", "0"}));
@@ -80,7 +81,10 @@ TEST(CatalogoTiposJuego, NombresSinMayusculasYNivelesLibres) {
 }
 
 TEST(CatalogoTiposJuego, Windows1252YFicheroAusente) {
-  const auto filas = LeerCatalogoTiposJuegoTexto(Documento(Tipo("Loter\xED" "a", "49", "6", "0")));
+  const auto filas =
+      LeerCatalogoTiposJuegoTexto(Documento(Tipo("Loter\xED"
+                                                 "a",
+                                                 "49", "6", "0")));
   ASSERT_EQ(filas.size(), 1u);
   EXPECT_EQ(filas[0].descripcion, "Lotería");
   EXPECT_TRUE(LeerCatalogoTiposJuego("/no/existe/COMBIPLAN_TIPOJUEGO.xml").empty());

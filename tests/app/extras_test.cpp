@@ -33,11 +33,18 @@ TEST_F(Extras, MensajesDeError) {
   const Fila filas[] = {
       {7, 0, {3, 7}, "Reintegros", "ERROR: El tipo de loto elegido sólo permite seleccionar 1 Reintegros"},
       {1, 0, {}, "Estrellas", "ERROR: Si marca el Check de Guardar Estrellas, ha de seleccionar mínimo 1 Estrellas"},
-      {1, 1, {2, 5}, "Estrellas",
+      {1,
+       1,
+       {2, 5},
+       "Estrellas",
        "ERROR: El tipo de loto elegido no permite seleccionar Modo de generación Aleatorio o Secuencial"},
       {0, 0, {1, 2, 3}, "Números Extras", "ERROR: Al directo sólo se pueden seleccionar 2 Números Extras máximo."},
       {3, 0, {4}, "Números Extras", "ERROR: El tipo de loto elegido no permite seleccionar Números Extras"},
-      {6, 0, {1, 2}, "Número de Caballo", "ERROR: El tipo de loto elegido sólo permite seleccionar 1 Número de Caballo"},
+      {6,
+       0,
+       {1, 2},
+       "Número de Caballo",
+       "ERROR: El tipo de loto elegido sólo permite seleccionar 1 Número de Caballo"},
   };
   for (const auto& f : filas) {
     SCOPED_TRACE(f.mensaje);

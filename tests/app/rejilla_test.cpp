@@ -83,4 +83,3 @@ TEST_F(Rejilla, ExtrasSoloVisiblesYSinContadores) {
   ConmutarExtra(*et, 15);  // oculto con la Primitiva
   EXPECT_FALSE(et->Principal.extrasElegidos[15]);
 }
-

@@ -85,13 +85,14 @@ TEST(CliReducir, MensajesDelProgramaSalenConEstado1) {
 }
 
 TEST(CliReducir, LineaDeOrdenesIncorrectaSaleConEstado2) {
-  for (const char* mal : {"reducir --numeros 1,2,3,4,5,6,7 --k 6 --nivel 0", "reducir --numeros 1,2,x --k 6 --nivel 0 --metodo fast",
-                          "reducir --numeros 1,2,2,4,5,6,7 --k 6 --nivel 0 --metodo fast",
-                          "reducir --numeros 1,2,3,4,5,6,91 --k 6 --nivel 0 --metodo fast",
-                          "reducir --numeros 1,2,3,4,5,6,7 --k 6 --nivel 0 --metodo rapido",
-                          "reducir --numeros 1,2,3,4,5,6,7 --k 3 --nivel 3 --metodo fast",
-                          "reducir --numeros 1,2,3,4,5,6,7 --k 6 --nivel 0 --metodo fast --ciclos 0",
-                          "reducir --numeros 1,2,3,4,5,6,7 --k 6 --nivel 0 --metodo fast --otra"}) {
+  for (const char* mal :
+       {"reducir --numeros 1,2,3,4,5,6,7 --k 6 --nivel 0", "reducir --numeros 1,2,x --k 6 --nivel 0 --metodo fast",
+        "reducir --numeros 1,2,2,4,5,6,7 --k 6 --nivel 0 --metodo fast",
+        "reducir --numeros 1,2,3,4,5,6,91 --k 6 --nivel 0 --metodo fast",
+        "reducir --numeros 1,2,3,4,5,6,7 --k 6 --nivel 0 --metodo rapido",
+        "reducir --numeros 1,2,3,4,5,6,7 --k 3 --nivel 3 --metodo fast",
+        "reducir --numeros 1,2,3,4,5,6,7 --k 6 --nivel 0 --metodo fast --ciclos 0",
+        "reducir --numeros 1,2,3,4,5,6,7 --k 6 --nivel 0 --metodo fast --otra"}) {
     const auto s = Ejecutar(mal);
     EXPECT_EQ(s.estado, 2) << mal;
     EXPECT_TRUE(s.out.empty()) << mal;

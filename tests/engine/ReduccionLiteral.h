@@ -16,12 +16,12 @@ namespace combiplan::pruebas {
 class ReduccionLiteral {
  public:
   // Entradas.
-  MatrizApuestas cond;               // posiciones
-  std::vector<uint8_t> lista;        // 1..V
+  MatrizApuestas cond;         // posiciones
+  std::vector<uint8_t> lista;  // 1..V
   int V = 0, K = 0;
   bool DesarrolloCompleto = false;
   OpcionesReduccion o;
-  int pararTrasCiclos = 0;           // 0 = nunca; si no, "parada" tras ese ciclo completado
+  int pararTrasCiclos = 0;  // 0 = nunca; si no, "parada" tras ese ciclo completado
   // Salidas.
   std::vector<std::vector<uint8_t>> resultado;  // números
   std::vector<int32_t> escritos;                // cuenta de cada resultado escrito, en orden
@@ -45,8 +45,10 @@ class ReduccionLiteral {
     const int t = o.Tipo;
     bool cobertura = false;
     if (o.Metodo == 1) {
-      if (V <= 24) cobertura = t <= 2;
-      else if (V <= 53) cobertura = t <= 1;
+      if (V <= 24)
+        cobertura = t <= 2;
+      else if (V <= 53)
+        cobertura = t <= 1;
     }
     rutaCobertura = cobertura;
     if (cobertura) {
@@ -262,9 +264,15 @@ class ReduccionLiteral {
         for (int j = i + 1; j <= V; ++j)
           for (int k = j + 1; k <= V; ++k)
             for (int l = k + 1; l <= V; ++l) {
-              u[i] ^= 1; u[j] ^= 1; u[k] ^= 1; u[l] ^= 1;
+              u[i] ^= 1;
+              u[j] ^= 1;
+              u[k] ^= 1;
+              u[l] ^= 1;
               if (Unos(u) == K) f(u);
-              u[i] ^= 1; u[j] ^= 1; u[k] ^= 1; u[l] ^= 1;
+              u[i] ^= 1;
+              u[j] ^= 1;
+              u[k] ^= 1;
+              u[l] ^= 1;
             }
   }
 

@@ -14,8 +14,11 @@ TEST(AjusteExacto, RangosYSuInversa) {
     std::vector<uint8_t> numeros;
     int64_t rango;
   };
-  const Fila filas[] = {{{1, 2, 3, 4, 5, 6}, 1}, {{1, 2, 3, 4, 5, 7}, 2}, {{1, 2, 3, 4, 5, 49}, 44},
-                        {{1, 2, 3, 4, 6, 7}, 45}, {{44, 45, 46, 47, 48, 49}, 13983816}};
+  const Fila filas[] = {{{1, 2, 3, 4, 5, 6}, 1},
+                        {{1, 2, 3, 4, 5, 7}, 2},
+                        {{1, 2, 3, 4, 5, 49}, 44},
+                        {{1, 2, 3, 4, 6, 7}, 45},
+                        {{44, 45, 46, 47, 48, 49}, 13983816}};
   for (const auto& f : filas) {
     EXPECT_EQ(RangoCombinacion(f.numeros.data()), f.rango);
     uint8_t n[6];

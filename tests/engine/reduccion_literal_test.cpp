@@ -14,8 +14,8 @@ namespace {
 struct Caso {
   int V, K;
   OpcionesReduccion o;
-  int eliminar;       // 0 = ninguna; si no, módulo del predicado de eliminación
-  int pararTras;      // ciclos antes de la parada (con ciclos activados)
+  int eliminar;             // 0 = ninguna; si no, módulo del predicado de eliminación
+  int pararTras;            // ciclos antes de la parada (con ciclos activados)
   bool desordenar = false;  // apuestas en otro orden y alguna repetida, como las de un fichero
 };
 
@@ -30,12 +30,11 @@ std::string Describir(const Caso& c) {
 }
 
 MatrizApuestas ConjuntoDelCaso(const Caso& c) {
-  MatrizApuestas m = c.eliminar == 0 ? Condicionadas(c.V, c.K)
-                                     : Condicionadas(c.V, c.K, [&](const uint8_t* a) {
-                                         int s = 0;
-                                         for (int j = 0; j < c.K; ++j) s += a[j] * (j + 3);
-                                         return s % c.eliminar != 0;
-                                       });
+  MatrizApuestas m = c.eliminar == 0 ? Condicionadas(c.V, c.K) : Condicionadas(c.V, c.K, [&](const uint8_t* a) {
+    int s = 0;
+    for (int j = 0; j < c.K; ++j) s += a[j] * (j + 3);
+    return s % c.eliminar != 0;
+  });
   if (!c.desordenar) return m;
   // Orden barajado y unas cuantas apuestas repetidas.
   const int32_t n = m.NumApuestas();

@@ -53,7 +53,7 @@ TEST(Reduccion, TablaDeRutas) {
     RutaReduccion ruta;
   };
   const Fila filas[] = {
-      {kMetodoFast, 10, 1, RutaReduccion::Barrido},     {kMetodoFast, 49, 0, RutaReduccion::Barrido},
+      {kMetodoFast, 10, 1, RutaReduccion::Barrido},      {kMetodoFast, 49, 0, RutaReduccion::Barrido},
       {kMetodoOptimus, 24, 2, RutaReduccion::Cobertura}, {kMetodoOptimus, 24, 3, RutaReduccion::Barrido},
       {kMetodoOptimus, 25, 1, RutaReduccion::Cobertura}, {kMetodoOptimus, 30, 2, RutaReduccion::Barrido},
       {kMetodoOptimus, 53, 1, RutaReduccion::Cobertura}, {kMetodoOptimus, 54, 0, RutaReduccion::Barrido},
@@ -114,7 +114,8 @@ TEST_F(V10K6, OptimusNivel1ContadoresDe25YPrimeraElegidaLaPrimeraDelOrden) {
   r.Reducir();
   EXPECT_EQ(r.ruta, RutaReduccion::Cobertura);
   EXPECT_EQ(r.radio, 2);
-  for (int32_t b = 1; b <= 210; ++b) ASSERT_EQ(r.Tablas().CopiaContadores[static_cast<size_t>(r.IndiceDeApuesta(b)) + 1], 25);
+  for (int32_t b = 1; b <= 210; ++b)
+    ASSERT_EQ(r.Tablas().CopiaContadores[static_cast<size_t>(r.IndiceDeApuesta(b)) + 1], 25);
   const auto orden = OrdenBarajado(210, 0);
   ASSERT_EQ(x.reducidas.NumApuestas(), 1);
   EXPECT_EQ(Filas(x.reducidas)[0], EnNumeros(cond, orden[1], lista));
@@ -184,7 +185,8 @@ TEST_F(V10K6, FastNivel0Al50PorCientoSinYConCiclos) {
   Ejecutar(x, cond, lista, 10, 6, true);
   ASSERT_EQ(x.reducidas.NumApuestas(), 105);
   const auto orden = OrdenBarajado(210, 0);
-  for (int32_t i = 1; i <= 105; ++i) ASSERT_EQ(Filas(x.reducidas)[static_cast<size_t>(i - 1)], EnNumeros(cond, orden[i], lista));
+  for (int32_t i = 1; i <= 105; ++i)
+    ASSERT_EQ(Filas(x.reducidas)[static_cast<size_t>(i - 1)], EnNumeros(cond, orden[i], lista));
   EXPECT_EQ(x.ciclos, 1);
 
   // Con ciclos: los siguientes también dan 105, que no es menor; se sigue hasta la parada.
@@ -211,7 +213,8 @@ TEST(Reduccion, OptimusNivel0Al40PorCientoDeCien) {
   EXPECT_EQ(x.ruta, RutaReduccion::Cobertura);
   ASSERT_EQ(x.reducidas.NumApuestas(), 40);
   const auto orden = OrdenBarajado(100, 0);
-  for (int32_t i = 1; i <= 40; ++i) EXPECT_EQ(Filas(x.reducidas)[static_cast<size_t>(i - 1)], EnNumeros(cond, orden[i], lista));
+  for (int32_t i = 1; i <= 40; ++i)
+    EXPECT_EQ(Filas(x.reducidas)[static_cast<size_t>(i - 1)], EnNumeros(cond, orden[i], lista));
 }
 
 TEST_F(V10K6, ParadaEnElPrimerCicloNoEscribeNada) {

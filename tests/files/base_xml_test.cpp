@@ -237,8 +237,7 @@ TEST(BaseXML, LecturaDeFiltrosConSusReglas) {
        [&](const EstadoFiltros& f) { EXPECT_EQ(f.HomologosAcertados, porDefecto.HomologosAcertados); }},
       // Nombre desconocido: se ignora.
       {"<Filtro nombre=\"OTRO\" activado=\"1\"/><Filtro nombre=\"SEGUIDOS\" activado=\"300\"/>",
-       "SEGUIDOS : Desbordamiento ('300')\n",
-       [&](const EstadoFiltros& f) { EXPECT_EQ(f.ContarActivos(), 0); }},
+       "SEGUIDOS : Desbordamiento ('300')\n", [&](const EstadoFiltros& f) { EXPECT_EQ(f.ContarActivos(), 0); }},
       // Intervalos de valoraciones por "valores" y grupos fuera de intervalo.
       {"<Filtro nombre=\"VALORACIONES\" activado=\"1\"><grupo numero=\"3\"><intervalos><i numero=\"2\" "
        "valores=\"5-9\"/></intervalos><valoraciones valores=\"1,2,3\"/></grupo><grupo numero=\"11\"/></Filtro>",

@@ -40,7 +40,8 @@ int32_t Condicionar(EstadoFiltros& e, const EntradaFiltrado& en) {
   return total;
 }
 
-std::unique_ptr<EspacioTrabajo> ConNumeros(std::initializer_list<int> numeros, const std::filesystem::path& datos = {}) {
+std::unique_ptr<EspacioTrabajo> ConNumeros(std::initializer_list<int> numeros,
+                                           const std::filesystem::path& datos = {}) {
   auto et = NuevoEspacio(datos);
   for (int n : numeros) et->Principal.numerosElegidos[n] = true;
   et->Parametros.V = ContarNumerosElegidos(*et);
@@ -66,8 +67,9 @@ std::string ConservadasDeUnaVez(EspacioTrabajo& et) {
   std::string texto;
   for (int32_t b = 1; b <= n; ++b) {
     if (marcas[b]) continue;
-    for (int i = 1; i <= en.K; ++i) texto += (i > 1 ? " " : "") + std::string(et.ListaNumeros[m(b, i)] < 10 ? "0" : "") +
-                                            std::to_string(et.ListaNumeros[m(b, i)]);
+    for (int i = 1; i <= en.K; ++i)
+      texto += (i > 1 ? " " : "") + std::string(et.ListaNumeros[m(b, i)] < 10 ? "0" : "") +
+               std::to_string(et.ListaNumeros[m(b, i)]);
     texto += "\n";
   }
   return texto;
@@ -125,7 +127,8 @@ TEST(RegistroEliminadas, MismoResultadoQueElMotorYQueFiltroEliminoCadaApuesta) {
   // Primera apuesta eliminada por el filtro 1: la primera que empieza por 12.
   EXPECT_NE(t.find("Filtro BAJOS Y ALTOS (" + std::to_string(cuentas[1]) + " apuestas):\r\n12 18 22 30 31 40\r\n"),
             std::string::npos);
-  EXPECT_NE(t.find("... y " + std::to_string(cuentas[1] - 2) + " apuestas más eliminadas por este filtro."), std::string::npos);
+  EXPECT_NE(t.find("... y " + std::to_string(cuentas[1] - 2) + " apuestas más eliminadas por este filtro."),
+            std::string::npos);
   EXPECT_EQ(t.find("Filtro DISTANCIAS ("), std::string::npos);
 }
 

@@ -120,7 +120,8 @@ TEST(ExportarASD, LimitesYPregunta) {
       {200000, -1, true, ""},
       {200001, 0, false, ""},
       {999999, 1, true, ""},
-      {1000000, -1, false, "ERROR: NO SE PUEDE GENERAR EL FICHERO ASD(json) CON COMBINACIONES DE MAS DE 999999 APUESTAS"},
+      {1000000, -1, false,
+       "ERROR: NO SE PUEDE GENERAR EL FICHERO ASD(json) CON COMBINACIONES DE MAS DE 999999 APUESTAS"},
   };
   for (const auto& c : casos) {
     ServiciosFalsos sv;
@@ -164,8 +165,8 @@ TEST(ExportarASD, ValoresDeLaVentana) {
 TEST(ExportarASD, BoletosRecalculadosYLecturaIgualQueElTexto) {
   CarpetaTemporal dir;
   // 16 apuestas con un mismo reintegro: 2 boletos; 17: 3. Reintegros que cambian: un boleto por tramo.
-  for (const auto& [n, reintegros, boletos] :
-       {std::tuple{16, 1, 2}, std::tuple{17, 1, 3}, std::tuple{120, 1, 15}, std::tuple{120, 10, 120}, std::tuple{120, 0, 15}}) {
+  for (const auto& [n, reintegros, boletos] : {std::tuple{16, 1, 2}, std::tuple{17, 1, 3}, std::tuple{120, 1, 15},
+                                               std::tuple{120, 10, 120}, std::tuple{120, 0, 15}}) {
     ServiciosFalsos sv;
     auto et = ConResultado(n, reintegros > 0);
     if (reintegros == 1)
@@ -230,16 +231,21 @@ TEST(ExportarASD, LectorAnteFicherosHostiles) {
   const std::pair<std::string, std::string> casos[] = {
       {"", "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO ("},
       {std::string("\x00\x01\xFF", 3), "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO ("},
-      {profundo, "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (El fichero ASD(json) no tiene el formato esperado )"},
-      {"{\"boletos\": 3}", "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (El fichero ASD(json) no tiene el formato esperado )"},
+      {profundo,
+       "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (El fichero ASD(json) no tiene el formato esperado )"},
+      {"{\"boletos\": 3}",
+       "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (El fichero ASD(json) no tiene el formato esperado )"},
       {"{\"boletos\": [{\"apuestas\": [[1,2,3,4,5,\"6\"]]}]}",
        "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (Número no válido en el fichero ASD (Apuesta 1) )"},
       {"{\"boletos\": [{\"apuestas\": [[1,2,3,4,5,18446744073709551615]]}]}",
-       "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO ( Apuestas con números fuera del intervalo 1-49 (Apuesta 1))"},
+       "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO ( Apuestas con números fuera del intervalo 1-49 (Apuesta "
+       "1))"},
       {"{\"boletos\": [{\"apuestas\": [[1,2,3,4,-5,6]]}]}",
-       "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO ( Apuestas con números fuera del intervalo 1-49 (Apuesta 1))"},
+       "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO ( Apuestas con números fuera del intervalo 1-49 (Apuesta "
+       "1))"},
       {"{\"boletos\": [{\"apuestas\": [[1,2,3,4,5]]}]}",
-       "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO ( Ha elegido K=6) y hay apuestas con 5 números (Apuesta 1))"},
+       "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO ( Ha elegido K=6) y hay apuestas con 5 números (Apuesta "
+       "1))"},
       {"{\"boletos\": [{\"reintegro\": -1, \"apuestas\": [[1,2,3,4,5,6]]}]}", ""},
   };
   for (const auto& [contenido, esperado] : casos) {
@@ -262,7 +268,11 @@ TEST(ExportarASD, LectorAnteFicherosHostiles) {
   MatrizApuestas m;
   OpcionesImportacion op;
   op.cargarReintegros = 1;
-  EXPECT_EQ(ImportarApuestasASD(*et, sv, dir.Escribir("r.json", "{\"boletos\": [{\"reintegro\": -1, \"apuestas\": [[1,2,3,4,5,6]]}]}"), m, op), 0);
+  EXPECT_EQ(ImportarApuestasASD(
+                *et, sv, dir.Escribir("r.json", "{\"boletos\": [{\"reintegro\": -1, \"apuestas\": [[1,2,3,4,5,6]]}]}"),
+                m, op),
+            0);
   EXPECT_EQ(sv.Ultimo().texto,
-            "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO ( Apuestas con reintegros fuera del intervalo 0-9 (Apuesta 1))");
+            "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO ( Apuestas con reintegros fuera del intervalo 0-9 "
+            "(Apuesta 1))");
 }

@@ -51,9 +51,11 @@ TEST(Importar, FormatosElegidosPorLaPrimeraLinea) {
   const Caso casos[] = {
       {"01 02 03 04 05 06\n07  08 09 10 11 49\n", dos},
       {"1,2,3,4,5,6\r\n7,8,9,10,11,49", dos},
-      {"01-02-03-04-05-06-\r07-08-09-10-11-49-\r", dos},       // CR solo y campo vacío final
-      {"010203040506\n07+08*09-10,11 49\n", dos},               // formato fijo
-      {"\xEF\xBB\xBF" "01 02 03 04 05 06\n\n  \n07 08 09 10 11 49 22 33\n", dos},  // BOM, líneas cortas, campos de más
+      {"01-02-03-04-05-06-\r07-08-09-10-11-49-\r", dos},  // CR solo y campo vacío final
+      {"010203040506\n07+08*09-10,11 49\n", dos},         // formato fijo
+      {"\xEF\xBB\xBF"
+       "01 02 03 04 05 06\n\n  \n07 08 09 10 11 49 22 33\n",
+       dos},  // BOM, líneas cortas, campos de más
       {"01*02*03*04*05*06\n", {{1, 2, 3, 4, 5, 6}}},
   };
   for (const auto& c : casos) {
@@ -217,7 +219,9 @@ TEST(Importar, DesdeFicheroConElTercerFiltroLeeASD) {
   ServiciosFalsos sv;
   auto et = NuevoEspacio();
   et->Principal.base = TipoBase::DesdeFichero;
-  sv.EncolarFichero(dir.Escribir("s.json", "{\"boletos\": [{\"reintegro\": 2, \"apuestas\": [[4,9,16,25,36,49],[1,2,3,4,5,6]]}]}"), 3);
+  sv.EncolarFichero(
+      dir.Escribir("s.json", "{\"boletos\": [{\"reintegro\": 2, \"apuestas\": [[4,9,16,25,36,49],[1,2,3,4,5,6]]}]}"),
+      3);
   EXPECT_EQ(ImportarDesdeFichero(*et, sv), 2);
   EXPECT_TRUE(sv.mensajes.empty());
   EXPECT_EQ(et->Parametros.V, 11);

@@ -82,8 +82,8 @@ TEST_F(FicheroGrupos, CargaComoMucho12000) {
 }
 
 TEST_F(FicheroGrupos, CargaConCamposMalosVaciaElGrupo) {
-  const std::string malos[] = {"01020A040506\n", "010203040506\n\n070809101112\n", "0102030405\n",
-                               "01-203040506\n", Bytes("\x00\xff\xfe\x01\x02garbage\x80")};
+  const std::string malos[] = {"01020A040506\n", "010203040506\n\n070809101112\n", "0102030405\n", "01-203040506\n",
+                               Bytes("\x00\xff\xfe\x01\x02garbage\x80")};
   for (const std::string& contenido : malos) {
     e = EstadoFiltros();
     s.mensajes.clear();
@@ -184,10 +184,11 @@ TEST_F(FicheroGrupos, AciertosSinGuionYValoresFueraDeRango) {
   EXPECT_EQ(g.aciertosMaximoApuesta, (std::vector<uint8_t>{6, 3, 6, 6}));
 
   // Una cuenta menor que las presentes manda.
-  ASSERT_TRUE(AbrirGrupoXML(e, 1, GrupoXml("corto.xml",
-                                           "<numeroColumnasTotalesGRUPOSdeAPUESTAS valor='1'/><apuestas>"
-                                           "<apuesta n='1' valor='010203040506'/><apuesta n='2' valor='010203040506'/>"
-                                           "</apuestas>"),
+  ASSERT_TRUE(AbrirGrupoXML(e, 1,
+                            GrupoXml("corto.xml",
+                                     "<numeroColumnasTotalesGRUPOSdeAPUESTAS valor='1'/><apuestas>"
+                                     "<apuesta n='1' valor='010203040506'/><apuesta n='2' valor='010203040506'/>"
+                                     "</apuestas>"),
                             s));
   EXPECT_EQ(e.GruposApuestas[1].NumApuestas(), 1);
 }
@@ -195,28 +196,30 @@ TEST_F(FicheroGrupos, AciertosSinGuionYValoresFueraDeRango) {
 TEST_F(FicheroGrupos, RecorridoDelDocumento) {
   // FILTROS fuera del tercer nivel, o un Filtro cuyo primer hijo no es grupo: no se lee nada.
   e.GruposApuestas[2].nombreFichero = "previo.txt";
-  ASSERT_TRUE(AbrirGrupoXML(e, 2, Escribir("nivel.xml", "<XML><Filtros><Filtro nombre='GRUPOSDEAPUESTAS'><grupo>"
-                                                        "<nombreFicheroGRUPOSdeAPUESTAS valor='x'/></grupo></Filtro>"
-                                                        "</Filtros></XML>"),
+  ASSERT_TRUE(AbrirGrupoXML(e, 2,
+                            Escribir("nivel.xml",
+                                     "<XML><Filtros><Filtro nombre='GRUPOSDEAPUESTAS'><grupo>"
+                                     "<nombreFicheroGRUPOSdeAPUESTAS valor='x'/></grupo></Filtro>"
+                                     "</Filtros></XML>"),
                             s));
   EXPECT_EQ(e.GruposApuestas[2], GrupoDeApuestas());
   ASSERT_TRUE(AbrirGrupoXML(
       e, 2,
-      Escribir("segundo.xml",
-               "<?xml version='1.0'?><!-- c --><XML><BASE><Programa/><Filtros>"
-               "<Filtro nombre='DECENAS'><grupo><nombreFicheroGRUPOSdeAPUESTAS valor='no'/></grupo></Filtro>"
-               "<Filtro nombre='GRUPOSDEAPUESTAS'><otro/><grupo><nombreFicheroGRUPOSdeAPUESTAS valor='no'/></grupo></Filtro>"
-               "<Filtro nombre='GruposDeApuestas'><GRUPO><NombreFicheroGruposDeApuestas valor='si.txt'/></GRUPO></Filtro>"
-               "</Filtros><Filtros><Filtro nombre='GRUPOSDEAPUESTAS'><grupo><nombreFicheroGRUPOSdeAPUESTAS valor='tampoco'/>"
-               "</grupo></Filtro></Filtros></BASE></XML>"),
+      Escribir(
+          "segundo.xml",
+          "<?xml version='1.0'?><!-- c --><XML><BASE><Programa/><Filtros>"
+          "<Filtro nombre='DECENAS'><grupo><nombreFicheroGRUPOSdeAPUESTAS valor='no'/></grupo></Filtro>"
+          "<Filtro nombre='GRUPOSDEAPUESTAS'><otro/><grupo><nombreFicheroGRUPOSdeAPUESTAS valor='no'/></grupo></Filtro>"
+          "<Filtro nombre='GruposDeApuestas'><GRUPO><NombreFicheroGruposDeApuestas valor='si.txt'/></GRUPO></Filtro>"
+          "</Filtros><Filtros><Filtro nombre='GRUPOSDEAPUESTAS'><grupo><nombreFicheroGRUPOSdeAPUESTAS valor='tampoco'/>"
+          "</grupo></Filtro></Filtros></BASE></XML>"),
       s));
   EXPECT_EQ(e.GruposApuestas[2].nombreFichero, "si.txt");
   EXPECT_TRUE(s.mensajes.empty());
 }
 
 TEST_F(FicheroGrupos, XmlRotoOBasuraVaciaElGrupo) {
-  const std::string malos[] = {"<XML><BASE><Filtros>", "<XML><a b='1></XML>",
-                               Bytes("\x00\x01\xff\xfe<\x80\x81"), ""};
+  const std::string malos[] = {"<XML><BASE><Filtros>", "<XML><a b='1></XML>", Bytes("\x00\x01\xff\xfe<\x80\x81"), ""};
   for (const std::string& contenido : malos) {
     e = EstadoFiltros();
     e.GruposApuestas[6].nombreFichero = "previo.txt";
@@ -263,10 +266,14 @@ TEST_F(FicheroGrupos, PreguntaYAvisosDeLaPagina) {
 
 TEST(FicheroGruposNombre, ForzarExtensionXml) {
   const std::pair<const char*, const char*> casos[] = {
-      {"C:\\x\\Grupo1.xml", "C:\\x\\Grupo1.xml"}, {"/tmp/g.txt", "/tmp/g.xml"},
-      {"/tmp/g", "/tmp/g.xml"},                   {"/tmp/g.abcde", "/tmp/g.xml"},
-      {"/tmp/g.abcdef", "/tmp/g.abcdef.xml"},     {"/tmp/datos.backup", "/tmp/datos.backup.xml"},
-      {"/tmp/a.b/g", "/tmp/a.b/g.xml"},           {"C:\\a.b\\g", "C:\\a.b\\g.xml"},
+      {"C:\\x\\Grupo1.xml", "C:\\x\\Grupo1.xml"},
+      {"/tmp/g.txt", "/tmp/g.xml"},
+      {"/tmp/g", "/tmp/g.xml"},
+      {"/tmp/g.abcde", "/tmp/g.xml"},
+      {"/tmp/g.abcdef", "/tmp/g.abcdef.xml"},
+      {"/tmp/datos.backup", "/tmp/datos.backup.xml"},
+      {"/tmp/a.b/g", "/tmp/a.b/g.xml"},
+      {"C:\\a.b\\g", "C:\\a.b\\g.xml"},
       {"/tmp/ñandú.ñ", "/tmp/ñandú.xml"},
   };
   for (const auto& [entrada, salida] : casos) EXPECT_EQ(ForzarExtensionXml(entrada), salida) << entrada;

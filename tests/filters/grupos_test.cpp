@@ -106,8 +106,7 @@ TEST(FiltrosGrupos, PosicionesYHomologos) {
 
   EstadoFiltros h;
   h.HomologosAcertados[2] = 1;
-  EXPECT_EQ(Veredictos(h, kFiltroHomologos, {{1, 10, 20, 30, 40, 45}, {1, 2, 3, 4, 5, 6}}),
-            (std::vector<int>{0, 1}));
+  EXPECT_EQ(Veredictos(h, kFiltroHomologos, {{1, 10, 20, 30, 40, 45}, {1, 2, 3, 4, 5, 6}}), (std::vector<int>{0, 1}));
   h.HomologosAcertados[0] = 1;  // con tamaño 0 pasa toda apuesta de seis
   EXPECT_EQ(Veredictos(h, kFiltroHomologos, {{1, 2, 3, 4, 5, 6}}), std::vector<int>{0});
   // Los números por encima de 49 no son de ninguna clase.
@@ -165,9 +164,9 @@ TEST(FiltrosGrupos, Valoraciones) {
   e.Valoraciones[4][1] = 10;
   e.Valoraciones[4][2] = 20;
   e.IntervalosValoraciones[4][1] = {10, 15};
-  EXPECT_EQ(Veredictos(e, kFiltroValoraciones,
-                       {{1, 10, 20, 30, 40, 45}, {1, 2, 20, 30, 40, 45}, {3, 10, 20, 30, 40, 45}}),
-            (std::vector<int>{0, 1, 1}));
+  EXPECT_EQ(
+      Veredictos(e, kFiltroValoraciones, {{1, 10, 20, 30, 40, 45}, {1, 2, 20, 30, 40, 45}, {3, 10, 20, 30, 40, 45}}),
+      (std::vector<int>{0, 1, 1}));
   e.IntervalosValoraciones[4][3] = {-5, 0};  // alternativa que admite V = 0
   EXPECT_EQ(Veredictos(e, kFiltroValoraciones, {{3, 10, 20, 30, 40, 45}}), std::vector<int>{0});
   // Los números por encima de 49 valen 0.

@@ -33,8 +33,8 @@ TEST(MotorFiltros, ConKDistintaDeSeisApagaLosFiltrosDeSeis) {
   e.Altos = Permitir({0, 1, 2});
   e.Decena0109 = Permitir({1, 2});
   e.ParesActivos = Permitir({2, 3});
-  e.SumaDistancias = {0, 0};        // eliminaría todo si corriera
-  e.IntervalosT1[1] = {500, 600};   // también
+  e.SumaDistancias = {0, 0};       // eliminaría todo si corriera
+  e.IntervalosT1[1] = {500, 600};  // también
   banco.Ejecutar(e);
   for (int f : {3, 10, 11, 12, 13, 14}) {
     EXPECT_EQ(e.FiltrosActivados[f], 0) << f;
@@ -46,10 +46,14 @@ TEST(MotorFiltros, ConKDistintaDeSeisApagaLosFiltrosDeSeis) {
   }
   EXPECT_EQ(e.ContarActivos(), 8);
   // Los rótulos, en orden y solo de los filtros que corren (N > 1).
-  const std::vector<std::string> esperados = {
-      "Filtrando ... Bajos y Altos",     "Filtrando ... Decenas",  "Filtrando ... Grupos de números",
-      "Filtrando ... Gru. Relacionados", "Filtrando ... Pares e Impares", "Filtrando ... Seguidos",
-      "Filtrando ... Sumas",             "Filtrando ... Terminaciones"};
+  const std::vector<std::string> esperados = {"Filtrando ... Bajos y Altos",
+                                              "Filtrando ... Decenas",
+                                              "Filtrando ... Grupos de números",
+                                              "Filtrando ... Gru. Relacionados",
+                                              "Filtrando ... Pares e Impares",
+                                              "Filtrando ... Seguidos",
+                                              "Filtrando ... Sumas",
+                                              "Filtrando ... Terminaciones"};
   EXPECT_EQ(banco.rotulos, esperados);
 }
 

@@ -90,20 +90,17 @@ TEST(FiltrosNumericos, CasosDeCadaFiltro) {
   // BAJOS Y ALTOS en un juego del 1 al 90: el 80 y el 25 son altos.
   EstadoFiltros e;
   e.Altos = Permitir({2});
-  EXPECT_EQ(Veredictos(e, kFiltroBajosAltos, 6, {{1, 2, 3, 4, 25, 80}, {1, 2, 3, 4, 5, 80}}),
-            (std::vector<int>{0, 1}));
+  EXPECT_EQ(Veredictos(e, kFiltroBajosAltos, 6, {{1, 2, 3, 4, 25, 80}, {1, 2, 3, 4, 5, 80}}), (std::vector<int>{0, 1}));
 
   // DISTANCIAS ordenadas: el par 34 acota la tercera menor distancia.
   e = EstadoFiltros();
   e.Distancias[3] = {5, 20};
   e.DistanciasOrdenadas = 1;
   // distancias 1,1,1,5,30 (tercera = 1); 5,5,5,5,5; 1,2,21,22,23 (tercera = 21)
-  EXPECT_EQ(Veredictos(e, kFiltroDistancias, 6,
-                       {{1, 2, 3, 4, 9, 39}, {1, 6, 11, 16, 21, 26}, {1, 2, 4, 25, 47, 70}}),
+  EXPECT_EQ(Veredictos(e, kFiltroDistancias, 6, {{1, 2, 3, 4, 9, 39}, {1, 6, 11, 16, 21, 26}, {1, 2, 4, 25, 47, 70}}),
             (std::vector<int>{1, 0, 1}));
   e.DistanciasOrdenadas = 0;  // sin ordenar: D3 de cada apuesta (1, 5, 21)
-  EXPECT_EQ(Veredictos(e, kFiltroDistancias, 6,
-                       {{1, 2, 3, 4, 9, 39}, {1, 6, 11, 16, 21, 26}, {1, 2, 4, 25, 47, 70}}),
+  EXPECT_EQ(Veredictos(e, kFiltroDistancias, 6, {{1, 2, 3, 4, 9, 39}, {1, 6, 11, 16, 21, 26}, {1, 2, 4, 25, 47, 70}}),
             (std::vector<int>{1, 0, 1}));
   // Ordenadas con cada par fijado a un valor: solo pasa el orden exacto 1,3,5,7,9.
   e = EstadoFiltros();
@@ -132,8 +129,11 @@ TEST(FiltrosNumericos, CasosDeCadaFiltro) {
   e = EstadoFiltros();
   e.IntervalosSumas[1] = {100, 120};
   e.IntervalosSumas[2] = {150, 160};
-  const Apuestas sumas = {{1, 2, 3, 4, 5, 115},  {1, 2, 3, 4, 5, 85}, {1, 2, 3, 4, 5, 105},
-                          {1, 2, 3, 4, 5, 135}, {1, 2, 3, 4, 5, 145}};  // 130, 100, 120, 150, 160
+  const Apuestas sumas = {{1, 2, 3, 4, 5, 115},
+                          {1, 2, 3, 4, 5, 85},
+                          {1, 2, 3, 4, 5, 105},
+                          {1, 2, 3, 4, 5, 135},
+                          {1, 2, 3, 4, 5, 145}};  // 130, 100, 120, 150, 160
   BancoFiltros banco;
   banco.Poner(6, sumas);
   // Las sumas pasan de 90 por número: se eligen números de la lista identidad más allá del 90.
@@ -236,8 +236,10 @@ bool FallaLiteral(const EstadoFiltros& e, int f, const std::vector<int>& x) {
       if (Vacia(e.NumerosSeguidos, K) && !figuras) return false;
       std::vector<int> tramos{1};
       for (int i = 1; i < K; ++i) {
-        if (x[i] == x[i - 1] + 1) ++tramos.back();
-        else tramos.push_back(1);
+        if (x[i] == x[i - 1] + 1)
+          ++tramos.back();
+        else
+          tramos.push_back(1);
       }
       if (figuras) {
         std::string s;
@@ -311,8 +313,7 @@ struct Azar {
 void AjustesAlAzar(Azar& z, EstadoFiltros& e, int K) {
   z.Lista(e.Bajos, K);
   z.Lista(e.Altos, K);
-  for (ListaCuentas* l : {&e.Decena0109, &e.Decena1019, &e.Decena2029, &e.Decena3039, &e.Decena4049})
-    z.Lista(*l, K);
+  for (ListaCuentas* l : {&e.Decena0109, &e.Decena1019, &e.Decena2029, &e.Decena3039, &e.Decena4049}) z.Lista(*l, K);
   z.Figuras(e.FigurasDecenas);
   for (int j = 1; j <= 5; ++j) e.Distancias[j] = z.Int(6, 6);
   e.Distancia16 = z.Int(35, 15);
@@ -333,8 +334,8 @@ void AjustesAlAzar(Azar& z, EstadoFiltros& e, int K) {
 }  // namespace
 
 TEST(FiltrosNumericos, CoincidenConLaVersionLiteral) {
-  const int filtros[] = {kFiltroBajosAltos,   kFiltroDecenas, kFiltroDistancias,    kFiltroParesImpares,
-                         kFiltroSeguidos,     kFiltroSumas,   kFiltroTerminaciones, kFiltroSumasPorTrios};
+  const int filtros[] = {kFiltroBajosAltos, kFiltroDecenas, kFiltroDistancias,    kFiltroParesImpares,
+                         kFiltroSeguidos,   kFiltroSumas,   kFiltroTerminaciones, kFiltroSumasPorTrios};
   struct Base {
     std::vector<int> numeros;
     int K;

@@ -114,9 +114,12 @@ TEST(GuardarTerminacionesYTrios, MensajesYGuardado) {
   EstadoFiltros f;
   std::array<uint8_t, 11> figuras{};
   figuras[4] = 1;
-  EXPECT_EQ(GuardarTerminaciones(f, {"", ""}, figuras), "ERROR: el valor de la suma de terminaciones mínima esta en blanco");
-  EXPECT_EQ(GuardarTerminaciones(f, {"5", ""}, figuras), "ERROR: el valor de la suma de terminaciones máxima esta en blanco");
-  EXPECT_EQ(GuardarTerminaciones(f, {"9", "8"}, figuras), "ERROR: la suma de terminaciones máxima debe ser mayor que la mínima");
+  EXPECT_EQ(GuardarTerminaciones(f, {"", ""}, figuras),
+            "ERROR: el valor de la suma de terminaciones mínima esta en blanco");
+  EXPECT_EQ(GuardarTerminaciones(f, {"5", ""}, figuras),
+            "ERROR: el valor de la suma de terminaciones máxima esta en blanco");
+  EXPECT_EQ(GuardarTerminaciones(f, {"9", "8"}, figuras),
+            "ERROR: la suma de terminaciones máxima debe ser mayor que la mínima");
   EXPECT_EQ(f, EstadoFiltros{});
   EXPECT_EQ(GuardarTerminaciones(f, {"8", "40"}, figuras), "");
   EXPECT_EQ(f.SumaTerminacionesMinima, 8);
@@ -128,7 +131,8 @@ TEST(GuardarTerminacionesYTrios, MensajesYGuardado) {
   t2 = t1;
   t2[0] = {"", "5"};
   t1[4] = {"50", "40"};
-  EXPECT_EQ(GuardarSumasPorTrios(f, t1, t2), "ERROR: No se permiten valores nulos en los intervalos (Tres últimos números)");
+  EXPECT_EQ(GuardarSumasPorTrios(f, t1, t2),
+            "ERROR: No se permiten valores nulos en los intervalos (Tres últimos números)");
   t2[0] = {"60", "50"};
   EXPECT_EQ(GuardarSumasPorTrios(f, t1, t2),
             "ERROR: La suma mínima de un intervalo no puede ser mayor que la suma máxima (Tres últimos números)");
@@ -213,7 +217,8 @@ TEST(GruposApuestas, LineasMargenesYValidacion) {
   f.GruposApuestas[2].aciertosMaximo = 30;
   f.GruposApuestas[4].aciertosMinimo = 3;
   EXPECT_EQ(ValidarGruposApuestas(f),
-            "ERROR GRUPO 2: El número de aciertos máximo es mayor que el número Total de Apuestas cargadas (Hay 25 cargadas)");
+            "ERROR GRUPO 2: El número de aciertos máximo es mayor que el número Total de Apuestas cargadas (Hay 25 "
+            "cargadas)");
   f.GruposApuestas[2].aciertosMaximo = 25;
   EXPECT_EQ(ValidarGruposApuestas(f), "ERROR GRUPO 4: El número de aciertos mínimo ha de ser menor que el máximo");
   f.GruposApuestas[4].aciertosMinimo = 0;
@@ -272,8 +277,8 @@ TEST(Porcentajes, FicherosRotosNoRompenNada) {
   } casos[] = {
       {"", false},
       {"\r\n\r\n", false},
-      {"1 2 3", false},                               // faltan valores
-      {todos + "9 9 9", true},                        // lo que sobra se ignora
+      {"1 2 3", false},                                // faltan valores
+      {todos + "9 9 9", true},                         // lo que sobra se ignora
       {std::string("abc ") + todos.substr(2), false},  // un campo que no es un número
       {std::string("101 ") + todos.substr(2), false},  // fuera de 1..100
       {std::string("-5 ") + todos.substr(2), false},

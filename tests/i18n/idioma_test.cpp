@@ -52,7 +52,9 @@ TEST(Idioma, ReglasDelFormatoIni) {
       "FILTROSumas.caption=\n"
       "  Volver.Caption  =  Atrás  \n"
       "citado=\"  con blancos  \"\n"
-      "largo=" + largo + "\n"
+      "largo=" +
+      largo +
+      "\n"
       "repetida=primera\n"
       "repetida=segunda\n"
       "[FFILTROS]\n"

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "services/Aleatorio.h"
-#include "services/FiltrarTecla.h"
 #include "services/Ficheros.h"
+#include "services/FiltrarTecla.h"
 #include "services/Formato.h"
 #include "services/Texto.h"
 #include "tests/support/ServiciosFalsos.h"
@@ -66,16 +66,26 @@ TEST(FiltrarTecla, ModosDeLasCajas) {
     bool acepta;
   };
   const Caso casos[] = {
-      {u"", '5', kSoloDigitos, true},     {u"", 'a', kSoloDigitos, false},
-      {u"", '-', kSoloDigitos, false},    {u"1", kTeclaRetroceso, kSoloDigitos, true},
-      {u"", kTeclaEscape, kSoloDigitos, true}, {u"", kTeclaIntro, kSoloDigitos, false},
-      {u"1", '.', kImporte, true},        {u"1", ',', kImporte, true},
-      {u"1,", '5', kImporte, true},       {u"1,5", ',', kImporte, false},
-      {u"1.5", '.', kImporte, true},      {u"", 'e', kImporte, false},
-      {u"", '-', kMargen, true},          {u"", '+', kMargen, true},
-      {u"10", '-', kMargen, false},       {u"-", '3', kMargen, true},
-      {u"", kTeclaIntro, kDigitosConIntro, true}, {u"", ',', kDigitosConIntro, false},
-      {u"1", ',', kDigitosYComas, true},  {u"1,2", ',', kDigitosYComas, true},
+      {u"", '5', kSoloDigitos, true},
+      {u"", 'a', kSoloDigitos, false},
+      {u"", '-', kSoloDigitos, false},
+      {u"1", kTeclaRetroceso, kSoloDigitos, true},
+      {u"", kTeclaEscape, kSoloDigitos, true},
+      {u"", kTeclaIntro, kSoloDigitos, false},
+      {u"1", '.', kImporte, true},
+      {u"1", ',', kImporte, true},
+      {u"1,", '5', kImporte, true},
+      {u"1,5", ',', kImporte, false},
+      {u"1.5", '.', kImporte, true},
+      {u"", 'e', kImporte, false},
+      {u"", '-', kMargen, true},
+      {u"", '+', kMargen, true},
+      {u"10", '-', kMargen, false},
+      {u"-", '3', kMargen, true},
+      {u"", kTeclaIntro, kDigitosConIntro, true},
+      {u"", ',', kDigitosConIntro, false},
+      {u"1", ',', kDigitosYComas, true},
+      {u"1,2", ',', kDigitosYComas, true},
       {u"", ' ', kDigitosYComas, false},
   };
   for (const auto& c : casos) {

@@ -27,9 +27,9 @@ class ServiciosFalsos : public IServicios {
   void EncolarFicheros(const std::vector<std::string>& rutas, int indiceFiltro = 1);
   void EncolarCancelar();
 
-  std::vector<MensajeAnotado> mensajes;       // mensajes y preguntas, en orden
+  std::vector<MensajeAnotado> mensajes;  // mensajes y preguntas, en orden
   std::vector<SolicitudDialogoFichero> solicitudes;
-  std::vector<std::string> abiertos;          // documentos abiertos con el sistema o el editor
+  std::vector<std::string> abiertos;  // documentos abiertos con el sistema o el editor
   int pitidos = 0;
   int cesiones = 0;
   int imprevistos = 0;  // preguntas o diálogos sin respuesta en cola

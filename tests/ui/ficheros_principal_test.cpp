@@ -31,7 +31,9 @@ class PruebaFicherosPrincipal : public QObject {
   std::unique_ptr<frmPrincipal> v;
   QTemporaryDir carpeta;
 
-  std::string Ruta(const char* nombre) { return (carpeta.path() + QLatin1Char('/') + QLatin1String(nombre)).toStdString(); }
+  std::string Ruta(const char* nombre) {
+    return (carpeta.path() + QLatin1Char('/') + QLatin1String(nombre)).toStdString();
+  }
   QString Caja(const char* nombre) { return Control<QLineEdit>(v.get(), nombre)->text(); }
   QAction* Accion(const char* nombre) { return v->findChild<QAction*>(QString::fromLatin1(nombre)); }
   QStringList Elegidos() {
@@ -144,8 +146,9 @@ class PruebaFicherosPrincipal : public QObject {
     Resultado(99);
     et->Principal.guardarExtras = false;
     Accion("menuGuardarASD")->trigger();
-    QCOMPARE(QString::fromStdString(s->Ultimo().texto),
-             QStringLiteral("ERROR: NO SE PUEDE GENERAR EL FICHERO ASD(json) CON COMBINACIONES DE MENOS DE 100 APUESTAS"));
+    QCOMPARE(
+        QString::fromStdString(s->Ultimo().texto),
+        QStringLiteral("ERROR: NO SE PUEDE GENERAR EL FICHERO ASD(json) CON COMBINACIONES DE MENOS DE 100 APUESTAS"));
     Resultado(100);
     QString boletos, importe, anio, receptor;
     pruebas::AlAbrirseModal([&](QWidget* w) {

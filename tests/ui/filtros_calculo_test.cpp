@@ -24,7 +24,6 @@ using namespace combiplan::pruebas;
 
 namespace {
 
-
 void Poner(QLineEdit* c, const QString& texto) {
   c->selectAll();
   QTest::keyClick(c, Qt::Key_Backspace);

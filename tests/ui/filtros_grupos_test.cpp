@@ -23,7 +23,6 @@ using namespace combiplan::pruebas;
 
 namespace {
 
-
 void ElegirEnSelector(std::initializer_list<int> lista) {
   const std::vector<int> aciertos(lista);  // la lista inicial no vive hasta que se abra el selector
   AlAbrirse("frmAciertos", [aciertos](QWidget* w) {
@@ -32,7 +31,9 @@ void ElegirEnSelector(std::initializer_list<int> lista) {
   });
 }
 
-QString Ultimo(const ServiciosFalsos& s) { return s.mensajes.empty() ? QString() : QString::fromStdString(s.Ultimo().texto); }
+QString Ultimo(const ServiciosFalsos& s) {
+  return s.mensajes.empty() ? QString() : QString::fromStdString(s.Ultimo().texto);
+}
 
 }  // namespace
 
@@ -114,11 +115,12 @@ class PruebaFiltrosGrupos : public QObject {
 
   void relacionadosCompactaLosSubgruposAlVolver() {
     auto d = Abrir<frmFiltroGRURELACIONADOS>();
-    QVERIFY(!d->close());  // solo "&Volver" cierra
+    QVERIFY(!d->close());                                  // solo "&Volver" cierra
     Pulsar(Control<QLabel>(d.get(), "lblNumero_G2", 2));   // 3 en el subgrupo 2
     Pulsar(Control<QLabel>(d.get(), "lblNumero_G4", 39));  // 40 en el subgrupo 4
     Pulsar(Control<QPushButton>(d.get(), "cmdVolver"));
-    QCOMPARE(Ultimo(*s), QStringLiteral("ERROR en GRUPO1 : Si activa un subgrupo, debe de haber al menos una condición marcada"));
+    QCOMPARE(Ultimo(*s),
+             QStringLiteral("ERROR en GRUPO1 : Si activa un subgrupo, debe de haber al menos una condición marcada"));
     QVERIFY(d->isVisible());
     ElegirEnSelector({1});
     Pulsar(Control<QPushButton>(d.get(), "cmdModificar", 0));
@@ -163,7 +165,8 @@ class PruebaFiltrosGrupos : public QObject {
 
   void gruposDeApuestasCargaModificaYValida() {
     std::string texto;
-    for (int k = 1; k <= 25; ++k) texto += "0102030405" + std::string(k + 5 < 10 ? "0" : "") + std::to_string(k + 5) + "\r\n";
+    for (int k = 1; k <= 25; ++k)
+      texto += "0102030405" + std::string(k + 5 < 10 ? "0" : "") + std::to_string(k + 5) + "\r\n";
     s->EncolarFichero(Fichero("apuestas.txt", texto));
     auto d = Abrir<frmFiltroGRUPOSApuestas>();
     Pulsar(Control<QPushButton>(d.get(), "cmdCargarColumnas"));
@@ -178,7 +181,8 @@ class PruebaFiltrosGrupos : public QObject {
     Control<QComboBox>(d.get(), "cboI1")->setCurrentIndex(2);
     Control<QComboBox>(d.get(), "cboI2")->setCurrentIndex(1);
     Pulsar(Control<QPushButton>(d.get(), "cmdMODIFICAR"));
-    QCOMPARE(Ultimo(*s), QStringLiteral("ERROR: El número mínimo de Apuestas a modificar no puede ser mayor que el máximo"));
+    QCOMPARE(Ultimo(*s),
+             QStringLiteral("ERROR: El número mínimo de Apuestas a modificar no puede ser mayor que el máximo"));
     Control<QComboBox>(d.get(), "cboI1")->setCurrentIndex(1);
     Control<QComboBox>(d.get(), "cboI2")->setCurrentIndex(2);
     Control<QComboBox>(d.get(), "cboAciertosMIN")->setCurrentIndex(1);
@@ -199,8 +203,9 @@ class PruebaFiltrosGrupos : public QObject {
     Poner(Control<QLineEdit>(d.get(), "txtFichero"), QStringLiteral("perdido.txt"));
     Pulsar(Control<QPushButton>(d.get(), "cmdVolver"));
     QVERIFY(!d->isVisible());
-    QCOMPARE(Ultimo(*s), QStringLiteral("AVISO GRUPO 2: Las Apuestas NO se han cargado, tiene que cargar manualmente el "
-                                        "fichero.\nEl filtro será desactivado si no lo hace."));
+    QCOMPARE(Ultimo(*s),
+             QStringLiteral("AVISO GRUPO 2: Las Apuestas NO se han cargado, tiene que cargar manualmente el "
+                            "fichero.\nEl filtro será desactivado si no lo hace."));
     QVERIFY(s->Ultimo().icono == IconoMensaje::Aviso);
     QCOMPARE(et->Filtros.FiltrosActivados[12], uint8_t{0});
   }
@@ -229,13 +234,15 @@ class PruebaFiltrosGrupos : public QObject {
     Poner(Control<QLineEdit>(d.get(), "txtValoracionMaxima", 0), QStringLiteral("20"));
     Pulsar(Control<QPushButton>(d.get(), "cmdMASBloque"));
     QCOMPARE(Ultimo(*s),
-             QStringLiteral("ERROR en GRUPO 1: Hay intervalos activos y no ha seleccionado ninguna valoración en los números"));
+             QStringLiteral(
+                 "ERROR en GRUPO 1: Hay intervalos activos y no ha seleccionado ninguna valoración en los números"));
     QCOMPARE(et->Paginas.valoraciones, 1);
     QCOMPARE(Control<QLabel>(d.get(), "lblGrupo")->text(), QStringLiteral("GRUPO 1"));
     auto* c = Control<QComboBox>(d.get(), "cboPorcentaje", 2);  // número 3
     c->setCurrentIndex(15);
     emit c->activated(15);
-    QCOMPARE(Control<QLabel>(d.get(), "lblTitValoracionesSeleccionadas")->text(), QStringLiteral("1 Valoraciones Seleccionadas"));
+    QCOMPARE(Control<QLabel>(d.get(), "lblTitValoracionesSeleccionadas")->text(),
+             QStringLiteral("1 Valoraciones Seleccionadas"));
     QCOMPARE(Control<QLabel>(d.get(), "lblSumaPorcentajes")->text(), QStringLiteral("15"));
     Pulsar(Control<QPushButton>(d.get(), "cmdMASBloque"));
     QCOMPARE(et->Paginas.valoraciones, 2);

@@ -37,7 +37,6 @@ int32_t Condicionadas(EspacioTrabajo& et, EstadoFiltros estado) {
   return n - CondicionarApuestas(estado, e);
 }
 
-
 // En el selector abierto, pulsa esos aciertos y "&Volver".
 void ElegirEnSelector(std::initializer_list<int> lista) {
   const std::vector<int> aciertos(lista);  // la lista inicial no vive hasta que se abra el selector
@@ -163,8 +162,9 @@ class PruebaFiltros : public QObject {
     QTemporaryDir recursos;
     QFile f(recursos.path() + QStringLiteral("/Spanish.lng"));
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("[FFILTROS]\r\nFILTROGruposdeNumeros.caption=NUMBER GROUPS\r\nFILTROSumas.caption=\r\n"
-            "titulo.caption=CONDITION FILTERS\r\n");
+    f.write(
+        "[FFILTROS]\r\nFILTROGruposdeNumeros.caption=NUMBER GROUPS\r\nFILTROSumas.caption=\r\n"
+        "titulo.caption=CONDITION FILTERS\r\n");
     f.close();
     et->Carpetas.recursos = {recursos.path().toStdString()};
     frmFiltros h(*et, *s);

@@ -115,10 +115,14 @@ class PruebaPrincipal : public QObject {
 
   void menusConSusTextos() {
     const std::pair<const char*, const char*> entradas[] = {
-        {"menuNuevaBaseXML", "Nueva Base en XML"}, {"menuGuardarASD", "Guardar modo ASD(json)"},
-        {"menuImpresionMultiple", "Impresión Combinación Múltiple"}, {"menuAlgebra", "Algebra de Combinaciones"},
-        {"menuPenas", "Gestión de Participaciones de Peñas"}, {"menuVerInformeEliminadas", "Ver Informe de Apuestas Eliminadas"},
-        {"menuAcercade", "Acerca de ..."}, {"menuSalir", "Salir"}};
+        {"menuNuevaBaseXML", "Nueva Base en XML"},
+        {"menuGuardarASD", "Guardar modo ASD(json)"},
+        {"menuImpresionMultiple", "Impresión Combinación Múltiple"},
+        {"menuAlgebra", "Algebra de Combinaciones"},
+        {"menuPenas", "Gestión de Participaciones de Peñas"},
+        {"menuVerInformeEliminadas", "Ver Informe de Apuestas Eliminadas"},
+        {"menuAcercade", "Acerca de ..."},
+        {"menuSalir", "Salir"}};
     for (const auto& [nombre, texto] : entradas) {
       QVERIFY2(Accion(nombre), nombre);
       QCOMPARE(Accion(nombre)->text(), QString::fromUtf8(texto));
@@ -161,7 +165,8 @@ class PruebaPrincipal : public QObject {
 
   void filaNueveYColumnaCuatroConRango49() {
     Pulsar(Control<QToolButton>(v.get(), "imgINIFila", 9));
-    QCOMPARE(Elegidos(v.get()), QStringList({QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40")}));
+    QCOMPARE(Elegidos(v.get()),
+             QStringList({QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40")}));
     QCOMPARE(Control<QLabel>(v.get(), "lblTipoCombinacion")->text(), QStringLiteral("4"));
     QVERIFY(!et->CombinacionGuardada);
     Pulsar(Control<QToolButton>(v.get(), "imgINIFila", 9));
@@ -232,8 +237,9 @@ class PruebaPrincipal : public QObject {
 
   void catalogoDe120EntradasYValoresFueraDeRango() {
     v.reset();
-    EscribirCatalogo(Catalogo(2, QStringLiteral("<BASE_TIPO DESCRIPCION=\"Un nombre de juego muy largo\" V=\"120\" K=\"1\" "
-                                                "ESTRELLASVISIBLES=\"25\"/>")) );
+    EscribirCatalogo(
+        Catalogo(2, QStringLiteral("<BASE_TIPO DESCRIPCION=\"Un nombre de juego muy largo\" V=\"120\" K=\"1\" "
+                                   "ESTRELLASVISIBLES=\"25\"/>")));
     Abrir();
     QCOMPARE(Combo("cboTipoJuego")->count(), 11);
     QCOMPARE(Combo("cboTipoJuego")->itemText(10), QStringLiteral("11: Un nombre de juego muy"));
@@ -257,7 +263,8 @@ class PruebaPrincipal : public QObject {
 
     // Una entrada rota: ninguna del fichero se ofrece y no se dice nada.
     v.reset();
-    EscribirCatalogo(Catalogo(3, QStringLiteral("<BASE_TIPO DESCRIPCION=\"x\" V=\"diez\" K=\"5\" ESTRELLASVISIBLES=\"0\"/>")));
+    EscribirCatalogo(
+        Catalogo(3, QStringLiteral("<BASE_TIPO DESCRIPCION=\"x\" V=\"diez\" K=\"5\" ESTRELLASVISIBLES=\"0\"/>")));
     Abrir();
     QCOMPARE(Combo("cboTipoJuego")->count(), 8);
     QVERIFY(s->mensajes.empty());

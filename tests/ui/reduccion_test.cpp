@@ -128,7 +128,8 @@ class PruebaReduccion : public QObject {
     Pulsar(Control<QPushButton>(&v, "cmdVerOpcionesReduccion"));
     QCOMPARE(Control<QComboBox>(&v, "cboT")->currentText(), QStringLiteral("4 (n-2)"));
     QCOMPARE(Control<QLabel>(&v, "lblTipoReduccion")->text(), QStringLiteral("4 (n-2)"));
-    QCOMPARE(Control<QLineEdit>(&v, "txtTipologiaCombinacion")->text(), QStringLiteral("C(V,K,T,M L=1)=>C(10,6,4,6 L=1)"));
+    QCOMPARE(Control<QLineEdit>(&v, "txtTipologiaCombinacion")->text(),
+             QStringLiteral("C(V,K,T,M L=1)=>C(10,6,4,6 L=1)"));
     v.Salir();
   }
 };

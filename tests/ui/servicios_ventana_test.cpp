@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "i18n/ui/TraducirFormulario.h"
-#include "services/FiltrarTecla.h"
 #include "services/Ficheros.h"
+#include "services/FiltrarTecla.h"
 #include "services/Texto.h"
 #include "services/ui/AyudasVentana.h"
 #include "services/ui/ServiciosQt.h"

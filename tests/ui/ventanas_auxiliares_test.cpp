@@ -67,9 +67,11 @@ class PruebaVentanasAuxiliares : public QObject {
     a.show();
     QVERIFY(QTest::qWaitForWindowExposed(&a));
     QCOMPARE(a.windowTitle(), QStringLiteral("Acerca de ..."));
-    QCOMPARE(Control<QLabel>(&a, "lblPrograma")->text(), QStringLiteral("COMBIPLAN ") + QLatin1String(kVersionPrograma));
+    QCOMPARE(Control<QLabel>(&a, "lblPrograma")->text(),
+             QStringLiteral("COMBIPLAN ") + QLatin1String(kVersionPrograma));
     const QString fecha = Control<QLabel>(&a, "lblFecha")->text();
-    QVERIFY2(QRegularExpression(QStringLiteral("^\\(\\d\\d/\\d\\d/\\d{4}\\)$")).match(fecha).hasMatch(), qPrintable(fecha));
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\(\\d\\d/\\d\\d/\\d{4}\\)$")).match(fecha).hasMatch(),
+             qPrintable(fecha));
     QCOMPARE(frmAcercaDe::kNumEstrellas, 151);
     const QImage antes = a.grab().toImage();
     for (int i = 0; i < 30; ++i) a.Pasada();

@@ -222,8 +222,7 @@ QIcon IconoPrograma(Icono icono, int lado) {
   return i;
 }
 
-BotonImagen::BotonImagen(const QString& nombre, Icono icono, const QString& ayuda, int lado, QWidget* padre,
-                         int indice)
+BotonImagen::BotonImagen(const QString& nombre, Icono icono, const QString& ayuda, int lado, QWidget* padre, int indice)
     : QToolButton(padre) {
   setObjectName(nombre);
   if (indice >= 0) setProperty("Index", indice);
@@ -234,9 +233,10 @@ BotonImagen::BotonImagen(const QString& nombre, Icono icono, const QString& ayud
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::NoFocus);
   // El borde aparece al pasar el puntero y desaparece al salir.
-  setStyleSheet(QStringLiteral("QToolButton { border: 1px solid transparent; border-radius: 4px; padding: 2px; }"
-                               "QToolButton:hover { border: 1px solid #1f5fa8; background: #e8f0fa; }"
-                               "QToolButton:disabled { background: transparent; }"));
+  setStyleSheet(
+      QStringLiteral("QToolButton { border: 1px solid transparent; border-radius: 4px; padding: 2px; }"
+                     "QToolButton:hover { border: 1px solid #1f5fa8; background: #e8f0fa; }"
+                     "QToolButton:disabled { background: transparent; }"));
 }
 
 CasillaNumero::CasillaNumero(const QString& nombre, int indice, const QString& texto, QWidget* padre)
@@ -254,12 +254,13 @@ void CasillaNumero::FijarElegida(bool elegida) {
   if (elegida == elegida_) return;
   elegida_ = elegida;
   setProperty("elegida", elegida);
-  setStyleSheet(elegida ? QStringLiteral("QPushButton { background: #404040; color: white; border: 1px solid #404040;"
-                                         " border-radius: 3px; font-weight: bold; }")
-                        : QStringLiteral("QPushButton { background: transparent; color: #404040; border: 1px solid #c8c8c8;"
-                                         " border-radius: 3px; }"
-                                         "QPushButton:hover { border-color: #404040; }"
-                                         "QPushButton:disabled { color: #a0a0a0; }"));
+  setStyleSheet(elegida
+                    ? QStringLiteral("QPushButton { background: #404040; color: white; border: 1px solid #404040;"
+                                     " border-radius: 3px; font-weight: bold; }")
+                    : QStringLiteral("QPushButton { background: transparent; color: #404040; border: 1px solid #c8c8c8;"
+                                     " border-radius: 3px; }"
+                                     "QPushButton:hover { border-color: #404040; }"
+                                     "QPushButton:disabled { color: #a0a0a0; }"));
 }
 
 }  // namespace combiplan

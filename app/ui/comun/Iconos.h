@@ -8,9 +8,27 @@ namespace combiplan {
 
 // Iconos del programa, dibujados con QPainter (sin ficheros de imágenes).
 enum class Icono {
-  Calcular, Garantias, Escrutador, Analisis, SistemasPropios, Imprimir, ReductorTsiM, Ayuda,
-  Guardar, Abrir, Nuevo, Informe, BlocNotas, Resumen, Eliminadas, Todos, Ninguno, Fila, Columna,
-  Detener, Filtros,
+  Calcular,
+  Garantias,
+  Escrutador,
+  Analisis,
+  SistemasPropios,
+  Imprimir,
+  ReductorTsiM,
+  Ayuda,
+  Guardar,
+  Abrir,
+  Nuevo,
+  Informe,
+  BlocNotas,
+  Resumen,
+  Eliminadas,
+  Todos,
+  Ninguno,
+  Fila,
+  Columna,
+  Detener,
+  Filtros,
 };
 
 QIcon IconoPrograma(Icono icono, int lado = 48);

@@ -39,7 +39,8 @@ PanelNumeros::PanelNumeros(QWidget* padre) : QGroupBox(QStringLiteral("Números"
     rejilla->addWidget(casillas_[i], r + 1, c + 1);
     connect(casillas_[i], &QPushButton::clicked, this, [this, numero]() { emit numeroPulsado(numero); });
   }
-  todos_ = new BotonImagen(QStringLiteral("imgALLNumeros"), Icono::Todos, QStringLiteral("Marcar todos los números"), 18, this);
+  todos_ = new BotonImagen(QStringLiteral("imgALLNumeros"), Icono::Todos, QStringLiteral("Marcar todos los números"),
+                           18, this);
   limpiar_ = new BotonImagen(QStringLiteral("imgININumeros"), Icono::Ninguno,
                              QStringLiteral("Desmarcar todos los números y extras"), 18, this);
   connect(todos_, &QToolButton::clicked, this, &PanelNumeros::todosPulsado);

@@ -47,7 +47,11 @@ BarraIconos::BarraIconos(QWidget* padre) : QFrame(padre) {
   setStyleSheet(QStringLiteral("#picIconos { background: #f4f6f8; border-bottom: 1px solid #d0d4d8; }"));
   auto* capa = new QHBoxLayout(this);
   capa->setContentsMargins(6, 2, 6, 2);
-  struct Def { const char* nombre; combiplan::Icono icono; const char* ayuda; };
+  struct Def {
+    const char* nombre;
+    combiplan::Icono icono;
+    const char* ayuda;
+  };
   const Def defs[] = {
       {"imgCalcular", Icono::Calcular, "Calcular la combinación"},
       {"imgGarantias", Icono::Garantias, "Garantías y premios"},
@@ -245,10 +249,10 @@ PanelApuestas::PanelApuestas(QWidget* padre) : QGroupBox(QStringLiteral("Apuesta
   chkGuardarAutomaticamente->setToolTip(QStringLiteral("Guardar las apuestas en texto al terminar cada cálculo"));
   filaGuardar->addWidget(chkGuardarAutomaticamente);
   filaGuardar->addStretch(1);
-  imgGuardarReduccion =
-      Boton("imgGuardarReduccion", Icono::Guardar, "Guardar las apuestas en un fichero de texto", 22, picOpcionesGuardar);
-  cmdImprimirInformeApuestas =
-      Boton("cmdImprimirInformeApuestas", Icono::Informe, "Imprimir el informe de las apuestas", 22, picOpcionesGuardar);
+  imgGuardarReduccion = Boton("imgGuardarReduccion", Icono::Guardar, "Guardar las apuestas en un fichero de texto", 22,
+                              picOpcionesGuardar);
+  cmdImprimirInformeApuestas = Boton("cmdImprimirInformeApuestas", Icono::Informe,
+                                     "Imprimir el informe de las apuestas", 22, picOpcionesGuardar);
   cmdVerenBlocdeNotas =
       Boton("cmdVerenBlocdeNotas", Icono::BlocNotas, "Ver las apuestas en el editor de texto", 22, picOpcionesGuardar);
   for (QWidget* b : {imgGuardarReduccion, cmdImprimirInformeApuestas, cmdVerenBlocdeNotas}) filaGuardar->addWidget(b);
@@ -258,7 +262,8 @@ PanelApuestas::PanelApuestas(QWidget* padre) : QGroupBox(QStringLiteral("Apuesta
 
 PanelEspera::PanelEspera(QWidget* padre) : QFrame(padre) {
   setObjectName(QStringLiteral("picVentanaEspera"));
-  setStyleSheet(QStringLiteral("#picVentanaEspera { background: white; border: 2px solid #404040; border-radius: 8px; }"));
+  setStyleSheet(
+      QStringLiteral("#picVentanaEspera { background: white; border: 2px solid #404040; border-radius: 8px; }"));
   auto* capa = new QVBoxLayout(this);
   lbltituloProgress = Rotulo(QString(), this, "lbltituloProgress");
   lbltituloProgress->setAlignment(Qt::AlignCenter);

@@ -22,8 +22,10 @@ void ProgresoPantalla::TituloEspera(const std::string& texto) {
 void ProgresoPantalla::MostrarBarraEspera(bool /*visible*/) {}
 
 void ProgresoPantalla::BloquearControles(bool bloquear) {
-  if (bloquear) principal_.BloquearControles();
-  else principal_.DesbloquearControles();
+  if (bloquear)
+    principal_.BloquearControles();
+  else
+    principal_.DesbloquearControles();
 }
 
 void ProgresoPantalla::ContadoresCambiados() { principal_.RefrescarContadores(); }

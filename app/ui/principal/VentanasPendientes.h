@@ -11,12 +11,12 @@ class IServicios;
 // Ventanas que abre la ventana principal y que se construyen en otros asuntos. Cada una se engancha
 // en VentanasPendientes.cpp; hasta entonces el usuario recibe un aviso de que aún no está disponible.
 enum class VentanaExterna {
-  Garantias,             // "Garantías y Premios"
-  EscrutadorSimple,      // "Escrutador Simple" (ApuestasATRATAR)
-  Analisis,              // "Análisis" (publicApuestasAnalizar)
-  Imprimir,              // "Imprimir Combinación" (publicFormOrigen 0, publicApuestasImprimir)
-  ImpresionMultiple,     // "Impresión Combinación Múltiple"
-  InformeImpreso,        // cmdImprimirInformeApuestas
+  Garantias,          // "Garantías y Premios"
+  EscrutadorSimple,   // "Escrutador Simple" (ApuestasATRATAR)
+  Analisis,           // "Análisis" (publicApuestasAnalizar)
+  Imprimir,           // "Imprimir Combinación" (publicFormOrigen 0, publicApuestasImprimir)
+  ImpresionMultiple,  // "Impresión Combinación Múltiple"
+  InformeImpreso,     // cmdImprimirInformeApuestas
   SistemasPropios,
   ReductorTsiM,
   GeneradorNumeros,
@@ -25,7 +25,7 @@ enum class VentanaExterna {
   MultiEscrutinio,
   Algebra,
   Fraccionador,
-  Penas,                 // "Gestión de Participaciones de Peñas"
+  Penas,  // "Gestión de Participaciones de Peñas"
   ComprobarVersion,
 };
 

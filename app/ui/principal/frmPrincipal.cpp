@@ -66,11 +66,26 @@ frmPrincipal::frmPrincipal(EspacioTrabajo& espacio, IServicios& servicios, QWidg
   capa->addLayout(cuerpo, 1);
   setCentralWidget(centro);
 
-  connect(numeros_, &PanelNumeros::numeroPulsado, this, [this](int n) { ConmutarNumero(et_, n); Refrescar(); });
-  connect(numeros_, &PanelNumeros::filaPulsada, this, [this](int r) { ConmutarFila(et_, r); Refrescar(); });
-  connect(numeros_, &PanelNumeros::columnaPulsada, this, [this](int c) { ConmutarColumna(et_, c); Refrescar(); });
-  connect(numeros_, &PanelNumeros::todosPulsado, this, [this]() { ElegirTodos(et_); Refrescar(); });
-  connect(numeros_, &PanelNumeros::limpiarPulsado, this, [this]() { LimpiarNumeros(et_); Refrescar(); });
+  connect(numeros_, &PanelNumeros::numeroPulsado, this, [this](int n) {
+    ConmutarNumero(et_, n);
+    Refrescar();
+  });
+  connect(numeros_, &PanelNumeros::filaPulsada, this, [this](int r) {
+    ConmutarFila(et_, r);
+    Refrescar();
+  });
+  connect(numeros_, &PanelNumeros::columnaPulsada, this, [this](int c) {
+    ConmutarColumna(et_, c);
+    Refrescar();
+  });
+  connect(numeros_, &PanelNumeros::todosPulsado, this, [this]() {
+    ElegirTodos(et_);
+    Refrescar();
+  });
+  connect(numeros_, &PanelNumeros::limpiarPulsado, this, [this]() {
+    LimpiarNumeros(et_);
+    Refrescar();
+  });
   connect(numeros_, &PanelNumeros::alAzarPulsado, this, &frmPrincipal::ElegirAlAzar);
   connect(numeros_, &PanelNumeros::generadorPulsado, this, [this]() {
     FijarK(et_, cboK_->currentText().toInt());
@@ -78,7 +93,10 @@ frmPrincipal::frmPrincipal(EspacioTrabajo& espacio, IServicios& servicios, QWidg
   });
   connect(numeros_->cboNumeros(), &QComboBox::currentIndexChanged, this,
           [this](int i) { et_.Principal.numerosAlAzar = i + 1; });
-  connect(extras_, &PanelExtras::extraPulsado, this, [this](int e) { ConmutarExtra(et_, e); Refrescar(); });
+  connect(extras_, &PanelExtras::extraPulsado, this, [this](int e) {
+    ConmutarExtra(et_, e);
+    Refrescar();
+  });
   connect(extras_, &PanelExtras::modoCambiado, this, [this](int m) { et_.Principal.modoExtras = m; });
   connect(extras_, &PanelExtras::guardarPulsado, this, [this](bool marcado) {
     et_.Principal.guardarExtras = marcado;
@@ -125,10 +143,10 @@ void frmPrincipal::CrearMenus() {
   connect(Accion(archivo, "menuSalir", QStringLiteral("Salir")), &QAction::triggered, this, &frmPrincipal::Salir);
 
   QMenu* desarrollos = menu("menuDesarrollos", QStringLiteral("&Desarrollos"));
-  connect(Accion(desarrollos, "menuCalcularCombinacion", QStringLiteral("Calcular Combinación")),
-          &QAction::triggered, this, &frmPrincipal::CalcularCombinacion);
-  connect(Accion(desarrollos, "menuImprimirCombinacion", QStringLiteral("Imprimir Combinación")),
-          &QAction::triggered, this, [this]() { AbrirVentana(VentanaExterna::Imprimir, true, true); });
+  connect(Accion(desarrollos, "menuCalcularCombinacion", QStringLiteral("Calcular Combinación")), &QAction::triggered,
+          this, &frmPrincipal::CalcularCombinacion);
+  connect(Accion(desarrollos, "menuImprimirCombinacion", QStringLiteral("Imprimir Combinación")), &QAction::triggered,
+          this, [this]() { AbrirVentana(VentanaExterna::Imprimir, true, true); });
   connect(Accion(desarrollos, "menuImpresionMultiple", QStringLiteral("Impresión Combinación Múltiple")),
           &QAction::triggered, this, [this]() { AbrirVentana(VentanaExterna::ImpresionMultiple, false, false); });
   desarrollos->addSeparator();
@@ -150,9 +168,9 @@ void frmPrincipal::CrearMenus() {
             FijarK(et_, cboK_->currentText().toInt());
             AbrirVentana(VentanaExterna::GeneradorNumeros, false, false);
           });
-  connect(Accion(utilidades, "menuGeneradorApuestasPorcentajes",
-                 QStringLiteral("Generador de Apuestas por Porcentajes")),
-          &QAction::triggered, this, [this]() { AbrirVentana(VentanaExterna::GeneradorPorcentajes, false, false); });
+  connect(
+      Accion(utilidades, "menuGeneradorApuestasPorcentajes", QStringLiteral("Generador de Apuestas por Porcentajes")),
+      &QAction::triggered, this, [this]() { AbrirVentana(VentanaExterna::GeneradorPorcentajes, false, false); });
   utilidades->addSeparator();
   connect(Accion(utilidades, "menuSistemasPropios", QStringLiteral("Sistemas Propios")), &QAction::triggered, this,
           [this]() { AbrirVentana(VentanaExterna::SistemasPropios, false, false); });
@@ -175,8 +193,8 @@ void frmPrincipal::CrearMenus() {
           &frmPrincipal::AbrirAyuda);
   connect(Accion(ayuda, "menuWeb", QStringLiteral("Página web de COMBIPLAN")), &QAction::triggered, this,
           [this]() { AbrirWeb(kPaginaWeb); });
-  connect(Accion(ayuda, "menuRedSocial", QStringLiteral("COMBIPLAN en las redes sociales")), &QAction::triggered,
-          this, [this]() { AbrirWeb(kPaginaRedSocial); });
+  connect(Accion(ayuda, "menuRedSocial", QStringLiteral("COMBIPLAN en las redes sociales")), &QAction::triggered, this,
+          [this]() { AbrirWeb(kPaginaRedSocial); });
   ayuda->addSeparator();
   connect(Accion(ayuda, "menuComprobarVersion", QStringLiteral("Comprobar Versión")), &QAction::triggered, this,
           [this]() { AbrirVentana(VentanaExterna::ComprobarVersion, false, false); });
@@ -444,13 +462,13 @@ void frmPrincipal::ActualizarEstadoControles() {
   for (const char* i : {"imgImprimir", "imgSistemasPropios", "imgAnalisis", "imgEscrutadorSimple", "imgGarantias"})
     iconos_[QString::fromLatin1(i)]->setVisible(!disco);
   extras_->setVisible(!disco);
-  for (const char* a : {"menuImprimirCombinacion", "menuAnalisis", "menuGarantiasYPremios", "menuGuardarASCII",
-                        "menuEscrutadorSimple"})
+  for (const char* a :
+       {"menuImprimirCombinacion", "menuAnalisis", "menuGarantiasYPremios", "menuGuardarASCII", "menuEscrutadorSimple"})
     BuscarAccion(a)->setEnabled(!disco);
 
   // Herramientas de los juegos 6/49.
-  for (const char* a : {"menuAlgebra", "menuFraccionador", "menuEstadisticasSorteos",
-                        "menuGeneradorApuestasPorcentajes"})
+  for (const char* a :
+       {"menuAlgebra", "menuFraccionador", "menuEstadisticasSorteos", "menuGeneradorApuestasPorcentajes"})
     BuscarAccion(a)->setEnabled(tipo649);
   BuscarAccion("menuGuardarASD")->setEnabled(tipo649 && !disco && et_.Parametros.K == 6);
   cmdImprimirInformeApuestas_->setVisible(tipo649);
@@ -472,9 +490,10 @@ void frmPrincipal::CambiarTipoJuego(int indice) {
   auto& p = et_.Principal;
   const bool desdeFichero = p.base == TipoBase::DesdeFichero;
   if (desdeFichero && p.apuestasCondicionadas > 0) {
-    const std::string pregunta = Texto("FPRINCIPAL0009",
-                                       "Hay apuestas importadas y estas se perderán si cambia el tipo de Juego, ¿ desea "
-                                       "cambiar de todas formas ?");
+    const std::string pregunta =
+        Texto("FPRINCIPAL0009",
+              "Hay apuestas importadas y estas se perderán si cambia el tipo de Juego, ¿ desea "
+              "cambiar de todas formas ?");
     if (servicios_.PreguntarSiNo(pregunta) == Respuesta::No) {
       const QSignalBlocker b(cboTipoJuego_);
       cboTipoJuego_->setCurrentIndex(p.tipoJuegoAnterior);
@@ -638,8 +657,8 @@ void frmPrincipal::FijarTituloEspera(const QString& titulo) { lbltituloProgress_
 
 bool frmPrincipal::PreguntarSalirSinGuardar() {
   if (et_.CombinacionGuardada) return true;
-  const std::string texto = Texto(
-      "FPRINCIPAL0007", "NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA SALIR DE TODAS FORMAS ?");
+  const std::string texto =
+      Texto("FPRINCIPAL0007", "NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA SALIR DE TODAS FORMAS ?");
   return servicios_.PreguntarSiNo(texto) == Respuesta::Si;
 }
 

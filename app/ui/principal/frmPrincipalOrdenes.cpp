@@ -4,13 +4,14 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/Calculo.h"
 #include "app/EspacioTrabajo.h"
+#include "app/Extras.h"
 #include "app/OperacionesPrincipal.h"
 #include "app/ui/frmAcercaDe.h"
-#include "app/Calculo.h"
-#include "app/Extras.h"
 #include "app/ui/principal/ProgresoPantalla.h"
 #include "app/ui/principal/frmPrincipal.h"
+#include "engine/ui/frmReduccion.h"
 #include "files/BaseXML.h"
 #include "files/ExportarApuestas.h"
 #include "files/ImportarApuestas.h"
@@ -18,7 +19,6 @@
 #include "files/Resumen.h"
 #include "files/ui/frmASD.h"
 #include "services/Formato.h"
-#include "engine/ui/frmReduccion.h"
 #include "services/Servicios.h"
 
 namespace combiplan {
@@ -37,8 +37,9 @@ bool frmPrincipal::ExtrasValidos() {
 bool frmPrincipal::SinNumerosAltos() {
   for (int n = 50; n <= 90; ++n) {
     if (!et_.Principal.numerosElegidos[n]) continue;
-    servicios_.Mensaje(Texto("FPRINCIPAL0008", "ERROR: No se pueden imprimir combinaciones con números más altos del 49."),
-                       IconoMensaje::Error);
+    servicios_.Mensaje(
+        Texto("FPRINCIPAL0008", "ERROR: No se pueden imprimir combinaciones con números más altos del 49."),
+        IconoMensaje::Error);
     return false;
   }
   return true;
