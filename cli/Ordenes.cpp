@@ -2,6 +2,7 @@
 
 #include "cli/Calcular.h"
 #include "cli/Reducir.h"
+#include "cli/TsiM.h"
 
 namespace combiplan::cli {
 
@@ -9,6 +10,7 @@ const std::vector<Orden>& Ordenes() {
   static const std::vector<Orden> tabla = {
       {"reducir", &OrdenReducir},
       {"calcular", &OrdenCalcular},
+      {"tsim", &OrdenTsiM},
   };
   return tabla;
 }
