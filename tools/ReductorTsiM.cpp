@@ -4,10 +4,10 @@
 #include <new>
 #include <stdexcept>
 
-#include "app/SalidaApuestas.h"
 #include "engine/Desarrollo.h"
 #include "services/Aleatorio.h"
 #include "services/Errores.h"
+#include "tools/ApuestasHerramientas.h"
 
 namespace combiplan {
 
@@ -22,11 +22,7 @@ std::string TipologiaTsiM(int V, int K, int T, int M) {
   return "C(" + std::to_string(V) + "," + std::to_string(K) + "," + std::to_string(T) + "," + std::to_string(M) + ")";
 }
 
-std::string TextoApuestasTsiM(const ResultadoTsiM& r) {
-  std::string t;
-  for (int32_t b = 1; b <= r.apuestas.NumApuestas(); ++b) AnadirLineaApuesta(t, r.apuestas.Apuesta(b), r.apuestas.K());
-  return t;
-}
+std::string TextoApuestasTsiM(const ResultadoTsiM& r) { return TextoMatriz(r.apuestas); }
 
 namespace {
 
