@@ -13,11 +13,19 @@
 #include "filters/ui/DialogosFiltros.h"
 #include "filters/ui/frmAciertos.h"
 #include "filters/ui/frmFiltros.h"
+#include "filters/ui/RejillaNumeros.h"
+#include "services/ui/AyudasVentana.h"
 #include "services/Formato.h"
+#include "tools/ui/frmTsiM.h"
 
 namespace combiplan::captura {
 
 namespace {
+// Pulsa una casilla de una rejilla de números como lo haría el ratón.
+void PulsarCasilla(QWidget* v, const char* nombre, int indice) {
+  if (auto* c = qobject_cast<CeldaNumero*>(BuscarControl(v, QString::fromLatin1(nombre), indice))) emit c->pulsada();
+}
+
 // Un diálogo de filtro con diez números elegidos (los de los grupos solo ofrecen esos).
 QWidget* Dialogo(int f, EspacioTrabajo& et, IServicios& s) {
   for (int n : {3, 7, 12, 18, 22, 30, 31, 40, 45, 49}) et.Principal.numerosElegidos[static_cast<size_t>(n)] = true;
@@ -107,6 +115,12 @@ const std::vector<VentanaCapturable>& Ventanas() {
       {"frmFiltroGRUPOSApuestas", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return Dialogo(12, et, s); }},
       {"frmFiltroVALORACIONES", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return Dialogo(13, et, s); }},
       {"frmFiltroSUMASPORTRIOS", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return Dialogo(14, et, s); }},
+      {"frmTsiM",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         auto* v = new frmTsiM(et, s);
+         for (int n : {3, 7, 12, 18, 22, 30, 31, 40, 45, 49}) PulsarCasilla(v, "lblNumero", n - 1);
+         return v;
+       }},
   };
   return tabla;
 }
