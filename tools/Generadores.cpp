@@ -1,0 +1,172 @@
+#include "tools/Generadores.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "services/Errores.h"
+#include "services/Texto.h"
+
+namespace combiplan {
+
+MatrizApuestas GenerarPorNumeros(const std::vector<int>& numeros, int K, int32_t N, Aleatorio& azar) {
+  const int V = static_cast<int>(numeros.size());
+  if (K < 1 || K > 12 || V < K) throw ErrorCombiplan("DEBE SELECCIONAR MINIMO " + std::to_string(K) + " NUMEROS");
+  if (N < 1 || N > kMaxApuestasGeneradas) throw ErrorCombiplan("NUMERO DE APUESTAS NO VALIDO");
+  MatrizApuestas m;
+  m.Redimensionar(N, K);
+  std::vector<int> lista(numeros);
+  for (int32_t b = 1; b <= N; ++b) {
+    // Barajado parcial: los K primeros de la lista son la apuesta.
+    for (int d = 0; d < K; ++d) {
+      const auto r = static_cast<size_t>(d + azar.Entre0y(V - d));
+      std::swap(lista[static_cast<size_t>(d)], lista[r]);
+    }
+    uint8_t* ap = m.Apuesta(b);
+    for (int d = 0; d < K; ++d) ap[d] = static_cast<uint8_t>(lista[static_cast<size_t>(d)]);
+    std::sort(ap, ap + K);
+  }
+  return m;
+}
+
+std::string ComprobarPorcentajes(const PorcentajesNumeros& p, int64_t N) {
+  int suma = 0, valorados = 0;
+  for (int n = 1; n <= 49; ++n) {
+    const int v = p[static_cast<size_t>(n)];
+    if (v < 0 || v > 100)
+      return "ERROR: EL PORCENTAJE DEL NUMERO " + std::to_string(n) + " DEBE ESTAR ENTRE 1 Y 100";
+    suma += v;
+    valorados += v > 0;
+  }
+  if (valorados == 0) return "ERROR: DEBE SELECCIONAR EL PORCENTAJE DE ALGUN NUMERO";
+  if (suma > kMaxSumaPorcentajes)
+    return "ERROR: LA SUMA DE LOS PORCENTAJES (" + std::to_string(suma) +
+           "%) NO PUEDE PASAR DEL 600% (6 NUMEROS POR APUESTA)";
+  if (N < 1 || N > kMaxApuestasGeneradas) return "ERROR: EL NUMERO DE APUESTAS A GENERAR DEBE ESTAR ENTRE 1 Y 10000000";
+  return {};
+}
+
+std::array<int32_t, 50> CuposPorcentajes(const PorcentajesNumeros& p, int32_t N) {
+  std::array<int32_t, 50> q{};
+  int64_t total = 0;
+  for (int n = 1; n <= 49; ++n) {
+    q[static_cast<size_t>(n)] = static_cast<int32_t>(std::floor(p[static_cast<size_t>(n)] * static_cast<double>(N) / 100.0 + 0.5));
+    total += q[static_cast<size_t>(n)];
+  }
+  // El redondeo no puede pedir más huecos de los que hay: se quita a los más redondeados hacia arriba.
+  while (total > 6LL * N) {
+    int peor = 0;
+    double exceso = -1;
+    for (int n = 1; n <= 49; ++n) {
+      const double e = q[static_cast<size_t>(n)] - p[static_cast<size_t>(n)] * static_cast<double>(N) / 100.0;
+      if (q[static_cast<size_t>(n)] > 0 && e > exceso) {
+        exceso = e;
+        peor = n;
+      }
+    }
+    --q[static_cast<size_t>(peor)];
+    --total;
+  }
+  return q;
+}
+
+MatrizApuestas GenerarPorPorcentajes(const PorcentajesNumeros& p, int32_t N, Aleatorio& azar) {
+  const std::string error = ComprobarPorcentajes(p, N);
+  if (!error.empty()) throw ErrorCombiplan(error.substr(7));
+  const auto cupos = CuposPorcentajes(p, N);
+  MatrizApuestas m;
+  m.Redimensionar(N, 6);
+  std::vector<uint8_t> libres(static_cast<size_t>(N) + 1, 6);
+  // Cubos de apuestas por huecos libres (0..6); se toman siempre de los más libres para que el reparto
+  // quede equilibrado (huecos que difieren como mucho en 1), lo que garantiza que todo cupo cabe.
+  std::array<std::vector<int32_t>, 7> cubos;
+  cubos[6].resize(static_cast<size_t>(N));
+  std::iota(cubos[6].begin(), cubos[6].end(), 1);
+  std::vector<int> orden;
+  for (int n = 1; n <= 49; ++n)
+    if (cupos[static_cast<size_t>(n)] > 0) orden.push_back(n);
+  std::stable_sort(orden.begin(), orden.end(),
+                   [&](int a, int b) { return cupos[static_cast<size_t>(a)] > cupos[static_cast<size_t>(b)]; });
+  for (int n : orden) {
+    int32_t falta = cupos[static_cast<size_t>(n)];
+    std::array<std::vector<int32_t>, 7> tomadas;
+    for (int f = 6; f >= 1 && falta > 0; --f) {
+      auto& cubo = cubos[static_cast<size_t>(f)];
+      const auto tam = static_cast<int32_t>(cubo.size());
+      if (tam <= falta) {
+        tomadas[static_cast<size_t>(f)] = std::move(cubo);
+        cubo.clear();
+        falta -= tam;
+        continue;
+      }
+      // Elige `falta` apuestas al azar del cubo (barajado parcial, se quitan del final).
+      for (int32_t d = 0; d < falta; ++d) {
+        const auto r = static_cast<size_t>(d + azar.Entre0y(tam - d));
+        std::swap(cubo[static_cast<size_t>(d)], cubo[r]);
+      }
+      tomadas[static_cast<size_t>(f)].assign(cubo.begin(), cubo.begin() + falta);
+      cubo.erase(cubo.begin(), cubo.begin() + falta);
+      falta = 0;
+    }
+    for (int f = 1; f <= 6; ++f)
+      for (int32_t b : tomadas[static_cast<size_t>(f)]) {
+        const int usados = 6 - libres[static_cast<size_t>(b)];
+        m.Apuesta(b)[usados] = static_cast<uint8_t>(n);
+        --libres[static_cast<size_t>(b)];
+        cubos[static_cast<size_t>(f - 1)].push_back(b);
+      }
+  }
+  // Los huecos que quedan, con números sin valorar al azar (si no bastan, con cualquiera que falte).
+  std::vector<int> sinValorar, todos;
+  for (int n = 1; n <= 49; ++n) {
+    todos.push_back(n);
+    if (p[static_cast<size_t>(n)] == 0) sinValorar.push_back(n);
+  }
+  for (int32_t b = 1; b <= N; ++b) {
+    uint8_t* ap = m.Apuesta(b);
+    int usados = 6 - libres[static_cast<size_t>(b)];
+    for (const std::vector<int>* fuente : {&sinValorar, &todos}) {
+      std::vector<int> posibles;
+      for (int n : *fuente)
+        if (std::find(ap, ap + usados, n) == ap + usados) posibles.push_back(n);
+      const int tam = static_cast<int>(posibles.size());
+      for (int d = 0; d < tam && usados < 6; ++d) {
+        const auto r = static_cast<size_t>(d + azar.Entre0y(tam - d));
+        std::swap(posibles[static_cast<size_t>(d)], posibles[r]);
+        ap[usados++] = static_cast<uint8_t>(posibles[static_cast<size_t>(d)]);
+      }
+    }
+    std::sort(ap, ap + 6);
+  }
+  return m;
+}
+
+bool LeerPorcentajesGenerador(std::string_view texto, PorcentajesNumeros& p) {
+  const auto lineas = PartirLineas(texto);
+  if (lineas.empty()) return false;
+  const std::string linea = Recortar(lineas.front());
+  size_t desde = 0;
+  for (int n = 1; n <= 49; ++n) {
+    if (desde > linea.size()) return false;
+    const size_t blanco = linea.find(' ', desde);
+    const std::string campo = linea.substr(desde, blanco == std::string::npos ? std::string::npos : blanco - desde);
+    desde = blanco == std::string::npos ? linea.size() + 1 : blanco + 1;
+    if (campo.empty() || campo.size() > 3 || !std::all_of(campo.begin(), campo.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return false;
+    const int v = std::stoi(campo);
+    if (v > 100) return false;
+    if (v != 0) p[static_cast<size_t>(n)] = v;
+  }
+  return true;
+}
+
+std::string TextoPorcentajesGenerador(const PorcentajesNumeros& p) {
+  std::string t;
+  for (int n = 1; n <= 49; ++n) {
+    if (n > 1) t += ' ';
+    t += std::to_string(std::clamp(p[static_cast<size_t>(n)], 0, 100));
+  }
+  return t + "\r\n";
+}
+
+}  // namespace combiplan
