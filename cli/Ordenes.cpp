@@ -1,6 +1,7 @@
 #include "cli/Ordenes.h"
 
 #include "cli/Calcular.h"
+#include "cli/Herramientas.h"
 #include "cli/Reducir.h"
 #include "cli/TsiM.h"
 
@@ -11,6 +12,9 @@ const std::vector<Orden>& Ordenes() {
       {"reducir", &OrdenReducir},
       {"calcular", &OrdenCalcular},
       {"tsim", &OrdenTsiM},
+      {"generar", &OrdenGenerar},
+      {"algebra", &OrdenAlgebra},
+      {"fraccionar", &OrdenFraccionar},
   };
   return tabla;
 }

@@ -99,4 +99,66 @@ TEST_F(CliHerramientas, TsiMMensajesYLineaIncorrecta) {
   }
 }
 
+TEST_F(CliHerramientas, GenerarEsRepetibleConSemilla) {
+  const auto a = Ejecutar("generar --numeros 5,9,14,20,33,41,48 --k 5 --apuestas 40 --semilla 77");
+  const auto b = Ejecutar("generar --numeros 5,9,14,20,33,41,48 --k 5 --apuestas 40 --semilla 77");
+  EXPECT_EQ(a.estado, 0);
+  EXPECT_EQ(Lineas(a.out), 40);
+  EXPECT_EQ(a.out, b.out);
+  std::string linea;
+  for (int n = 1; n <= 49; ++n) linea += (n > 1 ? " " : "") + std::string(n == 10 ? "50" : n == 20 ? "100" : "0");
+  Fichero("p.txt", linea + "\n");
+  const auto p = Ejecutar("generar --porcentajes p.txt --apuestas 10 --semilla 1");
+  EXPECT_EQ(p.estado, 0) << p.err;
+  EXPECT_EQ(Lineas(p.out), 10);
+  int veinte = 0;  // el 20, al 100 %, en todas; el 10, al 50 %, en la mitad
+  int diez = 0;
+  for (size_t i = 0; i + 1 < p.out.size(); i += 3) {
+    veinte += p.out.compare(i, 2, "20") == 0;
+    diez += p.out.compare(i, 2, "10") == 0;
+  }
+  EXPECT_EQ(veinte, 10);
+  EXPECT_EQ(diez, 5);
+  Fichero("mal.txt", "10  20\n");
+  const auto m = Ejecutar("generar --porcentajes mal.txt --apuestas 10");
+  EXPECT_EQ(m.estado, 1);
+  EXPECT_NE(m.err.find("ERROR AL CARGAR ALGUNOS O TODOS LOS VALORES DE LOS PORCENTAJES"), std::string::npos);
+  EXPECT_EQ(Ejecutar("generar --numeros 1,2,3 --apuestas 4").estado, 2);
+}
+
+TEST_F(CliHerramientas, AlgebraYFraccionar) {
+  Fichero("s1.txt", "07 08 09 10 11 12\n01 02 03 04 05 06\n01 02 03 04 05 06\n");
+  Fichero("s2.txt", "01 02 03 04 05 06\n20 21 22 23 24 25\n");
+  struct Caso {
+    const char* orden;
+    const char* salida;
+  } casos[] = {
+      {"algebra ordenar s1.txt --descendente", "07 08 09 10 11 12\n01 02 03 04 05 06\n01 02 03 04 05 06\n"},
+      {"algebra sumar-sin-repetidas s1.txt s2.txt", "07 08 09 10 11 12\n01 02 03 04 05 06\n20 21 22 23 24 25\n"},
+      {"algebra interseccion s1.txt s2.txt", "01 02 03 04 05 06\n"},
+      {"algebra restar s1.txt s2.txt", "07 08 09 10 11 12\n"},
+  };
+  for (const auto& c : casos) {
+    const auto s = Ejecutar(c.orden);
+    EXPECT_EQ(s.estado, 0) << c.orden << s.err;
+    EXPECT_EQ(s.out, c.salida) << c.orden;
+  }
+  EXPECT_EQ(Ejecutar("algebra restar s1.txt").estado, 2);
+  Fichero("roto.txt", "03 02 01 04 05 06\n");
+  const auto roto = Ejecutar("algebra ordenar roto.txt");
+  EXPECT_EQ(roto.estado, 1);
+  EXPECT_NE(roto.err.find("ERROR AL IMPORTAR EL FICHERO"), std::string::npos);
+
+  const auto f = Ejecutar("fraccionar s1.txt --tramos 2");
+  EXPECT_EQ(f.estado, 0) << f.err;
+  EXPECT_EQ(Lineas(f.out), 2);
+  EXPECT_EQ(LeerTodo(dir_ / "s1_F1.txt"), "07 08 09 10 11 12\n01 02 03 04 05 06\n");
+  EXPECT_EQ(LeerTodo(dir_ / "s1_F2.txt"), "01 02 03 04 05 06\n");
+  const auto otra = Ejecutar("fraccionar s1.txt --tamanos 1,1,1");
+  EXPECT_EQ(otra.estado, 1);  // no reemplaza sin preguntar
+  EXPECT_FALSE(fs::exists(dir_ / "s1_F3.txt"));
+  EXPECT_EQ(Ejecutar("fraccionar s1.txt").estado, 2);
+  EXPECT_EQ(Ejecutar("fraccionar s1.txt --tramos 2 --tamanos 1").estado, 2);
+}
+
 }  // namespace
