@@ -270,6 +270,73 @@ class PruebaPrincipal : public QObject {
     QVERIFY(s->mensajes.empty());
   }
 
+  // Un tipo del catálogo con V = "1" o con pocas columnas: el selector muestra el rango y cada conmutador
+  // de columna queda encima de su columna.
+  void catalogoConRangoCortoAlineaLosConmutadores() {
+    v.reset();
+    EscribirCatalogo(QStringLiteral("<R><D><TIPOJUEGO>"
+                                    "<BASE_TIPO DESCRIPCION=\"Uno\" V=\"1\" K=\"2\" ESTRELLASVISIBLES=\"0\"/>"
+                                    "<BASE_TIPO DESCRIPCION=\"Quince\" V=\"15\" K=\"2\" ESTRELLASVISIBLES=\"0\"/>"
+                                    "</TIPOJUEGO></D></R>"));
+    Abrir();
+    struct Caso {
+      int indice;
+      QString rango;
+      int columnas;
+    };
+    for (const Caso& c : {Caso{8, QStringLiteral("2"), 1}, Caso{9, QStringLiteral("15"), 2}}) {
+      Combo("cboTipoJuego")->setCurrentIndex(c.indice);
+      QCOMPARE(Combo("cboV")->currentText(), c.rango);
+      QCoreApplication::processEvents();
+      for (int col = 0; col < 9; ++col) {
+        auto* conmutador = Control<QToolButton>(v.get(), "imgINIColumna", col);
+        QCOMPARE(conmutador->isVisible(), col < c.columnas);
+        if (col >= c.columnas) continue;
+        auto* casilla = Control<QPushButton>(v.get(), "lblNumero", 10 * col);
+        const int centroConmutador = conmutador->mapTo(v.get(), conmutador->rect().center()).x();
+        const int centroCasilla = casilla->mapTo(v.get(), casilla->rect().center()).x();
+        QVERIFY2(std::abs(centroConmutador - centroCasilla) <= 2, qPrintable(QString::number(col)));
+      }
+    }
+  }
+
+  // cboIdioma lista los ficheros de idioma de las carpetas; elegir uno traduce la ventana y volver al
+  // español devuelve sus textos; un fichero que ya no está se avisa y todo queda en español.
+  void idiomaElegidoTraduceYAvisaSiFaltaElFichero() {
+    QVERIFY(!Combo("cboIdioma")->isVisible());  // sin ficheros de idioma no hay nada que elegir
+    QCOMPARE(Combo("cboIdioma")->count(), 1);
+    v.reset();
+    const QString ingles = carpeta.path() + QStringLiteral("/English.lng");
+    {
+      std::ofstream f(RutaDesdeUtf8(ingles.toStdString()), std::ios::binary);
+      f << "[FPRINCIPAL]\nFiltros.caption=Filters\nimgCalcular.ToolTipText=Compute\n"
+           "[ERRORES]\nFPRINCIPAL0004=No bets\n";
+    }
+    Abrir();
+    auto* idioma = Combo("cboIdioma");
+    QVERIFY(idioma->isVisible());
+    QCOMPARE(idioma->count(), 2);
+    QCOMPARE(idioma->itemText(0), QStringLiteral("Spanish"));
+    QCOMPARE(idioma->itemText(1), QStringLiteral("English"));
+    auto* filtros = Control<QPushButton>(v.get(), "cmdFiltros");
+    auto* calcular = Control<QToolButton>(v.get(), "imgCalcular");
+    const QString ayudaCalcular = calcular->toolTip();
+    idioma->setCurrentIndex(1);
+    QCOMPARE(filtros->text(), QStringLiteral("Filters"));
+    QCOMPARE(calcular->toolTip(), QStringLiteral("Compute"));
+    QCOMPARE(et->Principal.idioma, std::string("English"));
+    QCOMPARE(et->Texto("FPRINCIPAL0004", "ERROR: No hay apuestas generadas"), std::string("No bets"));
+    idioma->setCurrentIndex(0);  // el español no necesita fichero
+    QCOMPARE(filtros->text(), QStringLiteral("Filtros"));
+    QCOMPARE(calcular->toolTip(), ayudaCalcular);
+    QVERIFY(s->mensajes.empty());
+    QFile::remove(ingles);
+    idioma->setCurrentIndex(1);
+    QCOMPARE(QString::fromStdString(s->Ultimo().texto), QStringLiteral("ERROR: No existe el fichero de idiomas 'English.lng'"));
+    QVERIFY(s->Ultimo().icono == IconoMensaje::Error);
+    QCOMPARE(filtros->text(), QStringLiteral("Filtros"));
+  }
+
   void desdeFicheroTrasElegirPreguntaYNoDejaTodo() {
     Numeros({1, 2, 3, 4, 5, 6, 7});
     s->respuestas.push_back(Respuesta::No);

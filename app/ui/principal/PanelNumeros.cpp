@@ -101,7 +101,8 @@ void PanelNumeros::Refrescar(const EspacioTrabajo& et, int primeraColumnaOculta)
     QSizePolicy sp = columnas_[c]->sizePolicy();
     sp.setRetainSizeWhenHidden(10 * c + 1 <= et.NumeroMaximo);
     columnas_[c]->setSizePolicy(sp);
-    columnas_[c]->setVisible(c < primeraColumnaOculta);
+    // Una columna sin ningún número visible no tiene conmutador: quedaría fuera de su columna.
+    columnas_[c]->setVisible(c < primeraColumnaOculta && 10 * c + 1 <= et.NumeroMaximo);
   }
   lblTipoCombinacion_->setText(QString::number(ContarNumerosElegidos(et)));
 }

@@ -171,7 +171,9 @@ PanelBase::PanelBase(QWidget* padre) : QGroupBox(QStringLiteral("Base de la comb
   auto* lblIdioma = Rotulo(QStringLiteral("Idioma :"), this, "lblIdioma");
   cboIdioma = new QComboBox(this);
   cboIdioma->setObjectName(QStringLiteral("cboIdioma"));
-  for (const char* i : kIdiomas) cboIdioma->addItem(QString::fromLatin1(i));
+  cboIdioma->setToolTip(QStringLiteral("Idioma de los textos y mensajes"));
+  lblIdioma->setBuddy(cboIdioma);
+  // Solo se muestra cuando hay ficheros de idioma entre los que elegir.
   lblIdioma->hide();
   cboIdioma->hide();
   g->addWidget(lblIdioma, 4, 0);

@@ -1,6 +1,7 @@
 #include "app/ui/principal/frmPrincipal.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -28,6 +29,7 @@
 #include "app/ui/principal/PanelesPrincipal.h"
 #include "engine/OpcionesReduccion.h"
 #include "i18n/Idioma.h"
+#include "i18n/ui/TraducirFormulario.h"
 #include "services/Formato.h"
 #include "services/Servicios.h"
 #include "services/Version.h"
@@ -283,6 +285,7 @@ void frmPrincipal::CrearPaneles(QWidget* centro) {
   connect(cboV_, &QComboBox::currentIndexChanged, this, &frmPrincipal::CambiarRangoUsuario);
   connect(cboK_, &QComboBox::currentIndexChanged, this, &frmPrincipal::CambiarKUsuario);
   connect(cboT_, &QComboBox::currentIndexChanged, this, &frmPrincipal::CambiarNivelT);
+  connect(cboIdioma_, &QComboBox::currentTextChanged, this, &frmPrincipal::CambiarIdioma);
   connect(chkGenerarADISCO_, &QCheckBox::clicked, this, &frmPrincipal::PulsarGenerarADisco);
   // Base.
   for (int i = 0; i < 2; ++i) connect(optBase_[i], &QRadioButton::clicked, this, [this, i]() { PulsarBase(i); });
@@ -349,7 +352,40 @@ void frmPrincipal::PuestaEnMarcha() {
   LlenarSelectorGarantia();
   cambiosActivos_ = true;
   cambiosTipoActivos_ = true;
+  LlenarIdiomas();
   Refrescar();
+}
+
+void frmPrincipal::LlenarIdiomas() {
+  const QSignalBlocker b(cboIdioma_);
+  cboIdioma_->clear();
+  for (const auto& i : IdiomasDisponibles(et_.Carpetas)) cboIdioma_->addItem(Q(i));
+  cboIdioma_->setCurrentIndex(0);
+  const bool elegir = cboIdioma_->count() > 1;
+  cboIdioma_->setVisible(elegir);
+  if (auto* rotulo = findChild<QLabel*>(QStringLiteral("lblIdioma"))) rotulo->setVisible(elegir);
+  // Con la lista visible, el idioma inicial se aplica como cualquier cambio (sin aviso si falta).
+  if (elegir) TraducirFormulario(this, "FPRINCIPAL", et_.Principal.idioma, et_.Carpetas);
+}
+
+void frmPrincipal::CambiarIdioma(const QString& idioma) {
+  if (idioma.isEmpty()) return;
+  et_.Principal.idioma = idioma.toStdString();
+  const bool espanol = idioma == QString::fromLatin1(kIdiomas[0]);
+  bool falta = false;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible()) continue;
+    const auto* f = BuscarFormularioTraducible(w->objectName().toStdString());
+    if (!f) continue;
+    if (!TraducirFormulario(w, f->claveFormulario, et_.Principal.idioma, et_.Carpetas)) {
+      // Sin fichero, los textos en español del programa.
+      RestaurarFormulario(w);
+      falta = true;
+    }
+  }
+  if (falta && !espanol)
+    servicios_.Mensaje("ERROR: No existe el fichero de idiomas '" + et_.Principal.idioma + ".lng'",
+                       IconoMensaje::Error);
 }
 
 void frmPrincipal::LlenarSelectorGarantia() {
