@@ -337,6 +337,69 @@ class PruebaPrincipal : public QObject {
     QCOMPARE(filtros->text(), QStringLiteral("Filtros"));
   }
 
+  // Con cada tipo de juego la ventana cabe en 1024 × 768 (y no crece al cambiar de tipo), y a su tamaño
+  // mínimo los textos caben en sus cajas.
+  void cabeEnLaPantallaConCadaTipoDeJuego() {
+    auto cabe = [](QWidget* w, const QString& texto) {
+      return w->fontMetrics().horizontalAdvance(texto) + 8 <= w->width();
+    };
+    v->resize(1000, 700);
+    for (int tipo : {0, 1, 2, 3, 4, 5, 6, 7, 0}) {
+      Combo("cboTipoJuego")->setCurrentIndex(tipo);
+      QCoreApplication::processEvents();
+      const QSize minimo = v->minimumSizeHint().expandedTo(v->minimumSize());
+      QVERIFY2(minimo.width() <= 1024 && minimo.height() <= 740, qPrintable(QString::number(tipo)));
+      QVERIFY2(v->width() <= 1024 && v->height() <= 740, qPrintable(QString::number(tipo)));
+      // Sin extras (Bonoloto, 6/49, 7/39) no queda un marco de extras vacío.
+      QCOMPARE(Control<QWidget>(v.get(), "picREINTEGROS")->isVisible(), tipo <= 2 || tipo >= 6);
+    }
+    v->resize(v->minimumSizeHint());
+    QCoreApplication::processEvents();
+    auto* inversa = Control<QLineEdit>(v.get(), "txtInversaCombinacion");
+    QCOMPARE(inversa->text(), QStringLiteral("IC(V,V-K,(V-M)-(K-T),V-M L=1)=>Imposible construcción"));
+    QVERIFY(cabe(inversa, inversa->text()));
+    QVERIFY(cabe(inversa, QStringLiteral("IC(V,V-K,(V-M)-(K-T),V-M L=1)=>Combinación Importada")));
+    auto* base = Control<QLineEdit>(v.get(), "txtFicheroBASE");
+    QCOMPARE(base->text(), QStringLiteral("Sin guardar.xml"));
+    QVERIFY(cabe(base, base->text()));
+    auto* automatico = Control<QCheckBox>(v.get(), "chkGuardarAutomaticamente");
+    QVERIFY(automatico->width() >= automatico->sizeHint().width());
+  }
+
+  // Las imágenes del reductor T si M y de los filtros no son la misma figura (se comparan sus siluetas).
+  void reductorYFiltrosConImagenPropia() {
+    // Silueta a 24 × 24 (las dos se dibujan a tamaños distintos).
+    auto silueta = [](const QIcon& icono) {
+      const QImage i = icono.pixmap(QSize(48, 48))
+                           .toImage()
+                           .scaled(24, 24, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                           .convertToFormat(QImage::Format_ARGB32);
+      std::vector<bool> m;
+      for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x) m.push_back(qAlpha(i.pixel(x, y)) > 128);
+      return m;
+    };
+    const auto tsim = silueta(Control<QToolButton>(v.get(), "imgReductorTsiM")->icon());
+    const auto filtros = silueta(Control<QPushButton>(v.get(), "cmdFiltros")->icon());
+    int distintos = 0;
+    for (size_t i = 0; i < tsim.size(); ++i) distintos += tsim[i] != filtros[i];
+    QVERIFY2(distintos > 24 * 24 / 8, qPrintable(QString::number(distintos)));
+  }
+
+  // Las opciones de la base tienen su rótulo: pulsar sobre el texto elige la opción.
+  void opcionesDeLaBaseConRotuloPropio() {
+    auto* cero = Control<QRadioButton>(v.get(), "optBase", 0);
+    auto* fichero = Control<QRadioButton>(v.get(), "optBase", 1);
+    QCOMPARE(cero->text(), QStringLiteral("Desde cero ..."));
+    QCOMPARE(fichero->text(), QStringLiteral("Desde fichero"));
+    QVERIFY(fichero->isEnabled());
+    QTest::mouseClick(fichero, Qt::LeftButton, {}, QPoint(fichero->width() - 6, fichero->height() / 2));
+    QVERIFY(fichero->isChecked());
+    QCOMPARE(et->Principal.base, TipoBase::DesdeFichero);
+    QTest::mouseClick(cero, Qt::LeftButton, {}, QPoint(cero->width() - 6, cero->height() / 2));
+    QCOMPARE(et->Principal.base, TipoBase::DesdeCero);
+  }
+
   void desdeFicheroTrasElegirPreguntaYNoDejaTodo() {
     Numeros({1, 2, 3, 4, 5, 6, 7});
     s->respuestas.push_back(Respuesta::No);

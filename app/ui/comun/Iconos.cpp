@@ -96,8 +96,19 @@ void Dibujar(QPainter& p, Icono icono) {
       break;
     }
     case Icono::ReductorTsiM: {
+      // T aciertos dentro de M: un círculo pequeño dentro de uno grande, con sus letras.
+      p.setBrush(QColor(0xfd, 0xeb, 0xd0));
+      p.drawEllipse(QPointF(24, 24), 20, 20);
       p.setBrush(kNaranja);
-      p.drawPath(Embudo());
+      p.drawEllipse(QPointF(18, 27), 11, 11);
+      QFont f = p.font();
+      f.setPixelSize(14);
+      f.setBold(true);
+      p.setFont(f);
+      p.setPen(Qt::white);
+      p.drawText(QRectF(7, 16, 22, 22), Qt::AlignCenter, QStringLiteral("T"));
+      p.setPen(kGris);
+      p.drawText(QRectF(26, 8, 16, 18), Qt::AlignCenter, QStringLiteral("M"));
       break;
     }
     case Icono::Filtros: {

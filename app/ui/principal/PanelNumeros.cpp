@@ -114,18 +114,17 @@ PanelExtras::PanelExtras(QWidget* padre) : QGroupBox(padre) {
   QFont f = titulo_->font();
   f.setBold(true);
   titulo_->setFont(f);
-  auto* fila = new QHBoxLayout;
+  // Diez casillas por fila: con los veinte extras de "Juego Libre" la ventana sigue cabiendo en 1024.
+  auto* fila = new QGridLayout;
   fila->setSpacing(3);
   for (int e = 0; e < 20; ++e) {
     casillas_[e] = new CasillaNumero(QStringLiteral("lblEstrella"), e, QString::number(e), this);
-    casillas_[e]->setMinimumSize(26, 24);
-    QSizePolicy sp = casillas_[e]->sizePolicy();
-    sp.setRetainSizeWhenHidden(false);
-    casillas_[e]->setSizePolicy(sp);
-    fila->addWidget(casillas_[e]);
+    casillas_[e]->setFixedSize(30, 26);
+    fila->addWidget(casillas_[e], e / 10, e % 10);
     connect(casillas_[e], &QPushButton::clicked, this, [this, e]() { emit extraPulsado(e); });
   }
-  fila->addStretch(1);
+  fila->setColumnStretch(10, 1);
+  rejillaExtras_ = fila;
   modo_ = new QComboBox(this);
   modo_->setObjectName(QStringLiteral("cboTipoReintegros"));
   modo_->addItems({QStringLiteral("Al directo"), QStringLiteral("Secuenciales"), QStringLiteral("Aleatorios")});
@@ -148,11 +147,19 @@ PanelExtras::PanelExtras(QWidget* padre) : QGroupBox(padre) {
 void PanelExtras::Refrescar(const EspacioTrabajo& et, bool mostrarModo) {
   const auto& p = et.Principal;
   bool alguno = false;
+  // Las casillas visibles, seguidas, de diez en diez.
+  int puestas = 0;
   for (int e = 0; e < 20; ++e) {
+    rejillaExtras_->removeWidget(casillas_[e]);
+    if (p.extrasVisibles[e]) {
+      rejillaExtras_->addWidget(casillas_[e], puestas / 10, puestas % 10);
+      ++puestas;
+    }
     casillas_[e]->setVisible(p.extrasVisibles[e]);
     casillas_[e]->FijarElegida(p.extrasElegidos[e]);
     alguno = alguno || p.extrasVisibles[e];
   }
+  hayExtras_ = alguno;
   titulo_->setText(QString::fromStdString(p.tituloExtras));
   titulo_->setVisible(alguno);
   guardar_->setVisible(alguno);

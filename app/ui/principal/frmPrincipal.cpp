@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -105,7 +106,9 @@ frmPrincipal::frmPrincipal(EspacioTrabajo& espacio, IServicios& servicios, QWidg
     if (et_.Principal.base == TipoBase::DesdeCero) et_.ExtrasPorApuesta.clear();
   });
 
-  resize(1180, 760);
+  // Tamaño inicial dentro de la pantalla (la ventana cabe en 1024 × 768).
+  const QSize inicial(1180, 760);
+  resize(screen() ? inicial.boundedTo(screen()->availableGeometry().size()) : inicial);
   PuestaEnMarcha();
 }
 
@@ -366,6 +369,8 @@ void frmPrincipal::LlenarIdiomas() {
   if (auto* rotulo = findChild<QLabel*>(QStringLiteral("lblIdioma"))) rotulo->setVisible(elegir);
   // Con la lista visible, el idioma inicial se aplica como cualquier cambio (sin aviso si falta).
   if (elegir) TraducirFormulario(this, "FPRINCIPAL", et_.Principal.idioma, et_.Carpetas);
+  optBase_[0]->setText(lblTitDesdeCero_->text());
+  optBase_[1]->setText(lblTitDesdeFichero_->text());
 }
 
 void frmPrincipal::CambiarIdioma(const QString& idioma) {
@@ -383,6 +388,9 @@ void frmPrincipal::CambiarIdioma(const QString& idioma) {
       falta = true;
     }
   }
+  // Las opciones de la base llevan el texto de sus rótulos (los que traduce el fichero de idioma).
+  optBase_[0]->setText(lblTitDesdeCero_->text());
+  optBase_[1]->setText(lblTitDesdeFichero_->text());
   if (falta && !espanol)
     servicios_.Mensaje("ERROR: No existe el fichero de idiomas '" + et_.Principal.idioma + ".lng'",
                        IconoMensaje::Error);
@@ -435,6 +443,8 @@ void frmPrincipal::Refrescar() {
   txtFicheroASCII_->setText(Q(p.ficheroApuestas));
   txtFicheroASCII_->setToolTip(Q(p.rutaFicheroApuestas));
   txtFicheroBASE_->setText(Q(p.ficheroBase));
+  txtFicheroBASE_->setCursorPosition(0);
+  txtFicheroASCII_->setCursorPosition(0);
   txtFicheroBASE_->setToolTip(Q(p.rutaFicheroBase));
   RefrescarContadores();
   ActualizarEstadoControles();
@@ -481,8 +491,6 @@ void frmPrincipal::ActualizarEstadoControles() {
     iconos_[QString::fromLatin1(i)]->setEnabled(libre);
 
   // Base: lo que se muestra y se oculta.
-  lblTitDesdeCero_->setEnabled(desdeCero);
-  lblTitDesdeFichero_->setEnabled(!desdeCero);
   lblTitFichero_->setVisible(!desdeCero);
   txtFicheroASCII_->setVisible(!desdeCero);
   cmdDesdeFichero_->setVisible(!desdeCero);
@@ -497,7 +505,7 @@ void frmPrincipal::ActualizarEstadoControles() {
   picOpcionesGuardar_->setVisible(!disco);
   for (const char* i : {"imgImprimir", "imgSistemasPropios", "imgAnalisis", "imgEscrutadorSimple", "imgGarantias"})
     iconos_[QString::fromLatin1(i)]->setVisible(!disco);
-  extras_->setVisible(!disco);
+  extras_->setVisible(!disco && extras_->HayExtras());
   for (const char* a :
        {"menuImprimirCombinacion", "menuAnalisis", "menuGarantiasYPremios", "menuGuardarASCII", "menuEscrutadorSimple"})
     BuscarAccion(a)->setEnabled(!disco);
