@@ -366,6 +366,67 @@ class PruebaPrincipal : public QObject {
     QVERIFY(automatico->width() >= automatico->sizeHint().width());
   }
 
+  // La rejilla se usa sin ratón: cada casilla y conmutador toma el foco con un marco visible, Espacio
+  // conmuta, las flechas se mueven por la rejilla y Tab la recorre por filas.
+  void rejillaDeNumerosConTeclado() {
+    v->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(v.get()));
+    struct Grupo {
+      const char* nombre;
+      int cuantos;
+    };
+    for (const Grupo& g : {Grupo{"lblNumero", 49}, Grupo{"imgINIFila", 10}, Grupo{"imgINIColumna", 5},
+                           Grupo{"lblEstrella", 10}, Grupo{"imgALLNumeros", -1}}) {
+      for (int i = g.cuantos < 0 ? -1 : 0; i < std::max(g.cuantos, 0); ++i) {
+        QWidget* w = pruebas::ControlObligatorio(v.get(), QString::fromLatin1(g.nombre), i);
+        QVERIFY2(w->focusPolicy() & Qt::TabFocus, g.nombre);
+      }
+    }
+    auto casilla = [this](int n) { return Control<QPushButton>(v.get(), "lblNumero", n - 1); };
+    auto foco = [] { return QApplication::focusWidget(); };
+    casilla(1)->setFocus();
+    QCOMPARE(foco(), casilla(1));
+    QTest::keyClick(foco(), Qt::Key_Space);
+    QVERIFY(et->Principal.numerosElegidos[1]);
+    QTest::keyClick(foco(), Qt::Key_Right);
+    QCOMPARE(foco(), casilla(11));
+    QTest::keyClick(foco(), Qt::Key_Down);
+    QCOMPARE(foco(), casilla(12));
+    QTest::keyClick(foco(), Qt::Key_Left);
+    QCOMPARE(foco(), casilla(2));
+    QTest::keyClick(foco(), Qt::Key_Up);
+    QTest::keyClick(foco(), Qt::Key_Up);
+    QCOMPARE(foco(), static_cast<QWidget*>(Control<QToolButton>(v.get(), "imgINIColumna", 0)));
+    QTest::keyClick(foco(), Qt::Key_Down);
+    QTest::keyClick(foco(), Qt::Key_Left);
+    QCOMPARE(foco(), static_cast<QWidget*>(Control<QToolButton>(v.get(), "imgINIFila", 0)));
+    QTest::keyClick(foco(), Qt::Key_Space);  // el 1 estaba elegido: la fila se desmarca
+    QVERIFY(Elegidos(v.get()).isEmpty());
+    QTest::keyClick(foco(), Qt::Key_Space);
+    QCOMPARE(Elegidos(v.get()).join(u','), QStringLiteral("1,11,21,31,41"));
+    QTest::keyClick(foco(), Qt::Key_Tab);
+    QCOMPARE(foco(), casilla(1));
+    QTest::keyClick(foco(), Qt::Key_Tab);
+    QCOMPARE(foco(), casilla(11));  // Tab sigue la fila
+    // Extras: flechas y Espacio.
+    auto* extra = Control<QPushButton>(v.get(), "lblEstrella", 0);
+    extra->setFocus();
+    QTest::keyClick(foco(), Qt::Key_Right);
+    QCOMPARE(foco(), static_cast<QWidget*>(Control<QPushButton>(v.get(), "lblEstrella", 1)));
+    QTest::keyClick(foco(), Qt::Key_Space);
+    QVERIFY(et->Principal.extrasElegidos[1]);
+    // El foco se ve: la casilla con foco no se dibuja igual que sin él.
+    casilla(5)->setFocus();
+    const QImage conFoco = casilla(5)->grab().toImage();
+    casilla(6)->setFocus();
+    QVERIFY(conFoco != casilla(5)->grab().toImage());
+    auto* fila = Control<QToolButton>(v.get(), "imgINIFila", 3);
+    fila->setFocus();
+    const QImage filaConFoco = fila->grab().toImage();
+    casilla(6)->setFocus();
+    QVERIFY(filaConFoco != fila->grab().toImage());
+  }
+
   // Las imágenes del reductor T si M y de los filtros no son la misma figura (se comparan sus siluetas).
   void reductorYFiltrosConImagenPropia() {
     // Silueta a 24 × 24 (las dos se dibujan a tamaños distintos).

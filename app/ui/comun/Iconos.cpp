@@ -265,12 +265,15 @@ void CasillaNumero::FijarElegida(bool elegida) {
   if (elegida == elegida_) return;
   elegida_ = elegida;
   setProperty("elegida", elegida);
+  // Con el foco, un marco azul de dos píxeles (elegida o no).
   setStyleSheet(elegida
                     ? QStringLiteral("QPushButton { background: #404040; color: white; border: 1px solid #404040;"
-                                     " border-radius: 3px; font-weight: bold; }")
+                                     " border-radius: 3px; font-weight: bold; }"
+                                     "QPushButton:focus { border: 2px solid #1f5fa8; }")
                     : QStringLiteral("QPushButton { background: transparent; color: #404040; border: 1px solid #c8c8c8;"
                                      " border-radius: 3px; }"
                                      "QPushButton:hover { border-color: #404040; }"
+                                     "QPushButton:focus { border: 2px solid #1f5fa8; }"
                                      "QPushButton:disabled { color: #a0a0a0; }"));
 }
 

@@ -44,6 +44,7 @@ class PanelNumeros : public QGroupBox {
   BotonImagen* limpiar_ = nullptr;
   QComboBox* cboNumeros_ = nullptr;
   QLabel* lblTipoCombinacion_ = nullptr;
+  QGridLayout* esquina_ = nullptr;
 };
 
 // Panel de extras (picREINTEGROS): las casillas 0..19, el modo de asignación, "Guardar" y su rótulo.
