@@ -70,7 +70,10 @@ bool Apaisada(const TrabajoImpresion& t) { return t.orientacion == 1; }
 // Hojas de boletos.
 bool HojasBoletos(const TrabajoImpresion& t, const RepartoBoletos& r, int32_t primero, int32_t ultimo, bool agrupado,
                   ISalidaImpresion& salida, int32_t& paginas) {
+  const JuegoQR g = t.boleto.modelo == kModelo342 ? JuegoQR::Bonoloto : JuegoQR::Primitiva;
+  const OpcionesQR op = OpcionesDeQR(t, g);
   return RecorrerBoletos(*t.apuestas, r.apuestasPorBoleto, primero, ultimo, agrupado, [&](const BoletoEnCurso& b) {
+    if (t.alTextoQR) t.alTextoQR(TextoQRApuestas(*b.conjunto, b.primera, b.cuantas, g, op));
     PaginaImpresion p;
     p.apaisada = Apaisada(t);
     DibujarBoleto(p, t.margenIzquierdo, t.margenSuperior, t.boleto, *b.conjunto, b.primera, b.cuantas,

@@ -47,7 +47,7 @@ struct TrabajoImpresion {
   bool resumen = false;
   DatosResumen datosResumen;
   bool preguntarTodos = true;  // "¿ IMPRIMIR TODOS LOS BOLETOS ?"
-  // Recibe el texto QR de cada boleto impreso en papel QR, en orden.
+  // Recibe el texto QR de cada boleto impreso, en orden (en papel de boletos, el de su código QR).
   std::function<void(const std::string&)> alTextoQR;
 };
 
