@@ -251,3 +251,36 @@ void DibujarBoleto(PaginaImpresion& p, int x0, int y0, const OpcionesBoleto& op,
 }
 
 }  // namespace combiplan
+
+namespace combiplan {
+
+PaginaImpresion PlantillaBoleto(ModeloBoleto modelo) {
+  PaginaImpresion p;
+  const Fuente pequena{Fuente::Arial, 4, false};
+  for (int b = 0; b < kBloquesBoleto; ++b)
+    for (int n = 1; n <= 49; ++n) {
+      const Casilla c = CasillaNumero(b, n);
+      p.Marco(c.x, c.y, c.ancho, c.alto);
+      p.Centrado(c.x, c.y, c.ancho, c.alto, std::to_string(n), pequena);
+    }
+  if (modelo != kModelo342)
+    for (int r = 0; r <= 9; ++r) {
+      const Casilla c = CasillaReintegro(r);
+      p.Marco(c.x, c.y, c.ancho, c.alto);
+      p.Centrado(c.x, c.y, c.ancho, c.alto, std::to_string(r), pequena);
+    }
+  if (const auto j = CasillaJoker(modelo)) {
+    p.Marco(j->x, j->y, j->ancho, j->alto);
+    p.Centrado(j->x, j->y, j->ancho, j->alto, "J", pequena);
+  }
+  for (int s = 0; s <= 2; ++s) {
+    const Casilla c = CasillaSorteo(modelo, s);
+    p.Marco(c.x, c.y, c.ancho, c.alto);
+    p.Centrado(c.x, c.y, c.ancho, c.alto, std::to_string(s + 1), pequena);
+  }
+  DibujarMarcasLectura(p, 0, 0, modelo);
+  p.Texto(3720, 4095, 2055, 255, CodigoModelo(modelo), {Fuente::Courier, 8.25, false});
+  return p;
+}
+
+}  // namespace combiplan

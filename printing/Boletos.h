@@ -135,3 +135,8 @@ void DibujarMarcasLectura(PaginaImpresion& p, int x0, int y0, ModeloBoleto model
 std::string NumerosConComas(const uint8_t* numeros, int K);
 
 }  // namespace combiplan
+
+namespace combiplan {
+// Plantilla del reverso del boleto (ayuda "?"): el contorno de cada casilla del modelo y sus marcas de lectura.
+PaginaImpresion PlantillaBoleto(ModeloBoleto modelo);
+}  // namespace combiplan
