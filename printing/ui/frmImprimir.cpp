@@ -146,11 +146,7 @@ void frmImprimir::Construir() {
     optImBoletos_[i]->setObjectName(QStringLiteral("optImBoletos"));
     optImBoletos_[i]->setProperty("Index", i);
     gb->addWidget(optImBoletos_[i]);
-    connect(optImBoletos_[i], &QRadioButton::toggled, this, [this](bool activo) {
-      if (activo) CambiarModoBoletos();
-    });
   }
-  optImBoletos_[0]->setChecked(true);
   intervalo_ = new QWidget(boletos);
   auto* hi = new QHBoxLayout(intervalo_);
   hi->setContentsMargins(0, 0, 0, 0);
@@ -168,6 +164,11 @@ void frmImprimir::Construir() {
   hu->addWidget(new QLabel(QStringLiteral("Boleto Nº"), unBoleto_));
   hu->addWidget(txtNBoleto_);
   gb->addWidget(unBoleto_);
+  optImBoletos_[0]->setChecked(true);
+  for (QRadioButton* o : optImBoletos_)
+    connect(o, &QRadioButton::toggled, this, [this](bool activo) {
+      if (activo) CambiarModoBoletos();
+    });
   for (QLineEdit* c : {txtPriBoleto_, txtUltBoleto_, txtNBoleto_}) {
     c->setMaxLength(9);
     AplicarFiltroTeclas(c, kSoloDigitos, servicios_);

@@ -148,11 +148,7 @@ void frmImprimirMultiple::Construir() {
     optImBoletos_[i]->setObjectName(QStringLiteral("optImBoletos"));
     optImBoletos_[i]->setProperty("Index", i);
     gb->addWidget(optImBoletos_[i], i, 0);
-    connect(optImBoletos_[i], &QRadioButton::toggled, this, [this](bool activo) {
-      if (activo) CambiarModoBoletos();
-    });
   }
-  optImBoletos_[0]->setChecked(true);
   intervalo_ = new QWidget(boletos);
   auto* hi = new QHBoxLayout(intervalo_);
   hi->setContentsMargins(0, 0, 0, 0);
@@ -168,6 +164,11 @@ void frmImprimirMultiple::Construir() {
   txtNBoleto_ = Caja(unBoleto_, "txtNBoleto", QStringLiteral("1"));
   hu->addWidget(txtNBoleto_);
   gb->addWidget(unBoleto_, 2, 1);
+  optImBoletos_[0]->setChecked(true);
+  for (QRadioButton* o : optImBoletos_)
+    connect(o, &QRadioButton::toggled, this, [this](bool activo) {
+      if (activo) CambiarModoBoletos();
+    });
   for (QLineEdit* c : {txtPriBoleto_, txtUltBoleto_, txtNBoleto_}) {
     c->setMaxLength(9);
     AplicarFiltroTeclas(c, kSoloDigitos, servicios_);
