@@ -1,6 +1,7 @@
 #include "cli/Ordenes.h"
 
 #include "cli/Calcular.h"
+#include "cli/Imprimir.h"
 #include "cli/Reducir.h"
 
 namespace combiplan::cli {
@@ -9,6 +10,7 @@ const std::vector<Orden>& Ordenes() {
   static const std::vector<Orden> tabla = {
       {"reducir", &OrdenReducir},
       {"calcular", &OrdenCalcular},
+      {"imprimir", &OrdenImprimir},
   };
   return tabla;
 }
