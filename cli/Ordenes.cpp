@@ -1,6 +1,8 @@
 #include "cli/Ordenes.h"
 
 #include "cli/Calcular.h"
+#include "cli/Escrutar.h"
+#include "cli/Estadisticas.h"
 #include "cli/Reducir.h"
 
 namespace combiplan::cli {
@@ -9,6 +11,8 @@ const std::vector<Orden>& Ordenes() {
   static const std::vector<Orden> tabla = {
       {"reducir", &OrdenReducir},
       {"calcular", &OrdenCalcular},
+      {"escrutar", &OrdenEscrutar},
+      {"estadisticas", &OrdenEstadisticas},
   };
   return tabla;
 }
