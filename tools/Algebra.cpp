@@ -6,7 +6,7 @@
 #include <unordered_set>
 
 #include "app/EspacioTrabajo.h"
-#include "app/SalidaApuestas.h"
+#include "files/SalidaApuestas.h"
 #include "files/ImportarApuestas.h"
 #include "services/Formato.h"
 

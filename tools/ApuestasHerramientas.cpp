@@ -1,7 +1,7 @@
 #include "tools/ApuestasHerramientas.h"
 
 #include "app/EspacioTrabajo.h"
-#include "app/SalidaApuestas.h"
+#include "files/SalidaApuestas.h"
 #include "files/Comun.h"
 #include "files/ExportarApuestas.h"
 #include "filters/ValidacionFiltros.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/SalidaApuestas.h"
+#include "files/SalidaApuestas.h"
 #include "services/Ficheros.h"
 #include "services/Formato.h"
 #include "services/Texto.h"
