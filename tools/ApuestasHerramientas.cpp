@@ -58,3 +58,13 @@ bool VerApuestasEnEditor(EspacioTrabajo& et, IServicios& sv, const char* nombreF
 }
 
 }  // namespace combiplan
+
+namespace combiplan {
+
+std::string ComprobarExtrasHerramienta(int marcados) {
+  if (marcados < 1) return "ERROR: Si marca el check de añadir números EXTRAS, tiene que seleccionar mínimo 1 número.";
+  if (marcados > 2) return "ERROR: Sólo se pueden seleccionar 2 números EXTRAS máximo.";
+  return {};
+}
+
+}  // namespace combiplan

@@ -31,3 +31,10 @@ bool VerApuestasEnEditor(EspacioTrabajo& et, IServicios& sv, const char* nombreF
                          const std::vector<uint8_t>* extras = nullptr);
 
 }  // namespace combiplan
+
+namespace combiplan {
+
+// Extras que se añaden a las apuestas de una herramienta: hace falta marcar 1 o 2. Error o "".
+std::string ComprobarExtrasHerramienta(int marcados);
+
+}  // namespace combiplan

@@ -1,11 +1,23 @@
 #include "tools/ui/VentanasHerramientas.h"
 
+#include "tools/ui/frmAlgebra.h"
+#include "tools/ui/frmFraccionador.h"
 #include "tools/ui/frmTsiM.h"
 
 namespace combiplan {
 
 void AbrirfrmTsiM(QWidget* padre, EspacioTrabajo& et, IServicios& servicios) {
   frmTsiM ventana(et, servicios, padre);
+  ventana.exec();
+}
+
+void AbrirfrmAlgebra(QWidget* padre, EspacioTrabajo& et, IServicios& servicios) {
+  frmAlgebra ventana(et, servicios, padre);
+  ventana.exec();
+}
+
+void AbrirfrmFraccionador(QWidget* padre, EspacioTrabajo& et, IServicios& servicios) {
+  frmFraccionador ventana(et, servicios, padre);
   ventana.exec();
 }
 

@@ -1,0 +1,49 @@
+#include "tools/ui/ComunHerramientas.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/EspacioTrabajo.h"
+#include "files/Comun.h"
+#include "services/Formato.h"
+#include "tools/Algebra.h"
+#include "tools/ApuestasHerramientas.h"
+
+namespace combiplan {
+
+QPushButton* CrearBotonHerramienta(const QString& texto, const char* nombre, QWidget* padre, int indice) {
+  auto* b = new QPushButton(texto, padre);
+  b->setObjectName(QString::fromLatin1(nombre));
+  if (indice >= 0) b->setProperty("Index", indice);
+  return b;
+}
+
+bool CargarSistemaConDialogo(EspacioTrabajo& et, IServicios& sv, bool exigirOrden, SistemaApuestas& sistema,
+                             QLineEdit* cajaCuenta, QLineEdit* cajaNombre) {
+  PeticionFichero p;
+  p.titulo = "Abrir Sistema";
+  p.filtro = kFiltroAbrirSistema;
+  p.indiceFiltro = 1;
+  const std::string ruta = sv.AbrirFicheroDialogo(p);
+  if (ruta.empty()) return false;
+  sistema.Liberar();
+  cajaCuenta->setText(QStringLiteral("0"));
+  cajaNombre->setText(QString::fromStdString(NombreSinCarpeta(ruta)));
+  cajaNombre->setToolTip(QString::fromStdString(ruta));
+  try {
+    const int32_t n = ImportarSistema(et, sv, ruta, 6, 49, exigirOrden, sistema, [&](int32_t e) {
+      cajaCuenta->setText(QString::number(e));
+      sv.CederEventos();
+    });
+    cajaCuenta->setText(QString::fromStdString(FormatoCantidad(n)));
+  } catch (const std::exception& e) {
+    sistema.Liberar();
+    cajaCuenta->setText(QStringLiteral("0"));
+    sv.Mensaje(std::string("ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (") + e.what() + ")",
+               IconoMensaje::Error);
+  }
+  return true;
+}
+
+}  // namespace combiplan

@@ -1,0 +1,59 @@
+#include "tools/ui/PanelExtrasHerramienta.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+
+#include "engine/Extras.h"
+#include "filters/ui/RejillaNumeros.h"
+#include "services/Servicios.h"
+#include "tools/ApuestasHerramientas.h"
+
+namespace combiplan {
+
+PanelExtrasHerramienta::PanelExtrasHerramienta(int cuantos, const QString& rotulo, const QString& textoCasilla, QWidget* padre)
+    : QGroupBox(padre) {
+  setObjectName(QStringLiteral("picExtras"));
+  auto* g = new QGridLayout(this);
+  auto* titulo = new QLabel(rotulo, this);
+  titulo->setObjectName(QStringLiteral("lblTitReintegros"));
+  g->addWidget(titulo, 0, 0, 1, 10);
+  for (int i = 0; i < cuantos; ++i) {
+    auto* c = new CeldaNumero(QString::number(i), this);
+    c->setObjectName(QStringLiteral("lblEstrella"));
+    c->setProperty("Index", i);
+    connect(c, &CeldaNumero::pulsada, c, [c]() { c->FijarMarcada(!c->Marcada()); });
+    celdas_.push_back(c);
+    g->addWidget(c, 1 + i / 10, i % 10);
+  }
+  cboTipoReintegros_ = new QComboBox(this);
+  cboTipoReintegros_->setObjectName(QStringLiteral("cboTipoReintegros"));
+  cboTipoReintegros_->addItems({QStringLiteral("Al directo"), QStringLiteral("Secuenciales"), QStringLiteral("Aleatorios")});
+  chkGuardarREINTEGROS_ = new QCheckBox(textoCasilla, this);
+  chkGuardarREINTEGROS_->setObjectName(QStringLiteral("chkGuardarREINTEGROS"));
+  g->addWidget(cboTipoReintegros_, 3, 0, 1, 4);
+  g->addWidget(chkGuardarREINTEGROS_, 3, 4, 1, 6);
+}
+
+std::vector<uint8_t> PanelExtrasHerramienta::Marcados() const {
+  std::vector<uint8_t> r;
+  for (size_t i = 0; i < celdas_.size(); ++i)
+    if (celdas_[i]->Marcada()) r.push_back(static_cast<uint8_t>(i));
+  return r;
+}
+
+bool PanelExtrasHerramienta::Asignar(IServicios& sv, int32_t cuenta, std::vector<uint8_t>& extras) const {
+  extras.clear();
+  if (!chkGuardarREINTEGROS_->isChecked()) return true;
+  const auto marcados = Marcados();
+  const std::string error = ComprobarExtrasHerramienta(static_cast<int>(marcados.size()));
+  if (!error.empty()) {
+    sv.Mensaje(error, IconoMensaje::Error);
+    return false;
+  }
+  extras = AsignarExtras(marcados, cboTipoReintegros_->currentIndex(), cuenta);
+  return true;
+}
+
+}  // namespace combiplan
