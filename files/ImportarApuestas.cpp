@@ -356,8 +356,12 @@ int32_t ImportarDesdeFichero(EspacioTrabajo& et, IServicios& sv, const std::func
   if (p.tipoJuego == 0) pet.titulo += " (K=" + std::to_string(et.Parametros.K) + ")";
   const std::string ruta = sv.AbrirFicheroDialogo(pet);
   if (ruta.empty()) return 0;
-  const int filtroElegido = sv.IndiceFiltro();
+  return ImportarDesdeFicheroEn(et, sv, ruta, sv.IndiceFiltro(), progreso);
+}
 
+int32_t ImportarDesdeFicheroEn(EspacioTrabajo& et, IServicios& sv, const std::string& ruta, int filtroElegido,
+                               const std::function<void(int32_t)>& progreso) {
+  auto& p = et.Principal;
   const int K = et.Parametros.K;
   et.Calculando = true;
   int32_t n = 0;

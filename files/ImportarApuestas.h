@@ -42,5 +42,8 @@ inline constexpr const char* kFiltroDialogoApuestas =
 // ApuestasImportadas, marca los números encontrados, fija V y ListaNumeros, copia las apuestas en
 // ApuestasReducidas y marca los reintegros leídos. Devuelve el número de apuestas importadas.
 int32_t ImportarDesdeFichero(EspacioTrabajo& et, IServicios& sv, const std::function<void(int32_t)>& progreso = {});
+// Lo mismo con el fichero ya elegido (`filtroElegido` = 3: ASD(json)).
+int32_t ImportarDesdeFicheroEn(EspacioTrabajo& et, IServicios& sv, const std::string& ruta, int filtroElegido,
+                               const std::function<void(int32_t)>& progreso = {});
 
 }  // namespace combiplan

@@ -68,3 +68,18 @@ std::string ComprobarExtrasHerramienta(int marcados) {
 }
 
 }  // namespace combiplan
+
+#include "app/OperacionesPrincipal.h"
+#include "files/ImportarApuestas.h"
+
+namespace combiplan {
+
+int32_t CargarComoBaseDesdeFichero(EspacioTrabajo& et, IServicios& sv, const std::string& ruta, int K) {
+  FijarK(et, K);
+  et.Principal.base = TipoBase::DesdeFichero;
+  et.Principal.cargarExtras = false;  // las apuestas generadas no llevan extras
+  et.CombinacionGuardada = false;
+  return ImportarDesdeFicheroEn(et, sv, ruta, 1);
+}
+
+}  // namespace combiplan

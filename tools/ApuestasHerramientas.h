@@ -38,3 +38,11 @@ namespace combiplan {
 std::string ComprobarExtrasHerramienta(int marcados);
 
 }  // namespace combiplan
+
+namespace combiplan {
+
+// Carga un fichero de apuestas generado como base "Desde fichero" de la ventana principal, con K números
+// por apuesta, por la misma importación que su botón. Devuelve las apuestas cargadas.
+int32_t CargarComoBaseDesdeFichero(EspacioTrabajo& et, IServicios& sv, const std::string& ruta, int K);
+
+}  // namespace combiplan

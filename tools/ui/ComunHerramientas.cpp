@@ -47,3 +47,17 @@ bool CargarSistemaConDialogo(EspacioTrabajo& et, IServicios& sv, bool exigirOrde
 }
 
 }  // namespace combiplan
+
+namespace combiplan {
+
+void EntregarApuestasGeneradas(EspacioTrabajo& et, IServicios& sv, const MatrizApuestas& m, int K) {
+  sv.Mensaje("Se han generado " + FormatoCantidad(m.NumApuestas()) + " apuestas. Elija el fichero donde guardarlas.",
+             IconoMensaje::Informacion);
+  const std::string ruta = GuardarApuestasConDialogo(sv, "Guardar Apuestas Generadas", m);
+  if (ruta.empty()) return;
+  if (sv.PreguntarSiNo("¿ Desea cargar las apuestas generadas como base de la ventana principal (Desde fichero) ?") ==
+      Respuesta::Si)
+    CargarComoBaseDesdeFichero(et, sv, ruta, K);
+}
+
+}  // namespace combiplan

@@ -21,3 +21,13 @@ bool CargarSistemaConDialogo(EspacioTrabajo& et, IServicios& sv, bool exigirOrde
                              QLineEdit* cajaCuenta, QLineEdit* cajaNombre);
 
 }  // namespace combiplan
+
+namespace combiplan {
+
+class MatrizApuestas;
+
+// Destino de unas apuestas generadas: se guardan como fichero de apuestas y, si el usuario quiere,
+// se cargan como base "Desde fichero" de la ventana principal.
+void EntregarApuestasGeneradas(EspacioTrabajo& et, IServicios& sv, const MatrizApuestas& m, int K);
+
+}  // namespace combiplan

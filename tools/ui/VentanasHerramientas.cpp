@@ -2,6 +2,8 @@
 
 #include "tools/ui/frmAlgebra.h"
 #include "tools/ui/frmFraccionador.h"
+#include "tools/ui/frmGeneradorApuestasNumeros.h"
+#include "tools/ui/frmGeneradorApuestasXPorcentaje.h"
 #include "tools/ui/frmTsiM.h"
 
 namespace combiplan {
@@ -18,6 +20,16 @@ void AbrirfrmAlgebra(QWidget* padre, EspacioTrabajo& et, IServicios& servicios) 
 
 void AbrirfrmFraccionador(QWidget* padre, EspacioTrabajo& et, IServicios& servicios) {
   frmFraccionador ventana(et, servicios, padre);
+  ventana.exec();
+}
+
+void AbrirfrmGeneradorNumeros(QWidget* padre, EspacioTrabajo& et, IServicios& servicios) {
+  frmGeneradorApuestasNumeros ventana(et, servicios, padre);
+  ventana.exec();
+}
+
+void AbrirfrmGeneradorPorcentajes(QWidget* padre, EspacioTrabajo& et, IServicios& servicios) {
+  frmGeneradorApuestasXPorcentaje ventana(et, servicios, padre);
   ventana.exec();
 }
 

@@ -12,5 +12,7 @@ class IServicios;
 void AbrirfrmTsiM(QWidget* padre, EspacioTrabajo& et, IServicios& servicios);
 void AbrirfrmAlgebra(QWidget* padre, EspacioTrabajo& et, IServicios& servicios);
 void AbrirfrmFraccionador(QWidget* padre, EspacioTrabajo& et, IServicios& servicios);
+void AbrirfrmGeneradorNumeros(QWidget* padre, EspacioTrabajo& et, IServicios& servicios);
+void AbrirfrmGeneradorPorcentajes(QWidget* padre, EspacioTrabajo& et, IServicios& servicios);
 
 }  // namespace combiplan

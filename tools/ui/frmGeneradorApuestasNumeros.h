@@ -1,0 +1,37 @@
+#pragma once
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace combiplan {
+
+struct EspacioTrabajo;
+class IServicios;
+class PanelNumerosHerramienta;
+
+// "GENERAR APUESTAS ALEATORIAS POR NUMERO": combinaciones al azar de K de los números marcados.
+class frmGeneradorApuestasNumeros : public QDialog {
+  Q_OBJECT
+ public:
+  frmGeneradorApuestasNumeros(EspacioTrabajo& et, IServicios& servicios, QWidget* padre = nullptr);
+
+ private:
+  void Refrescar();
+  void Generar();
+  void Ocupado(bool ocupado);
+
+  EspacioTrabajo& et_;
+  IServicios& servicios_;
+  PanelNumerosHerramienta* numeros_ = nullptr;
+  QComboBox* cboK_ = nullptr;
+  QLabel *lblTipoCombinacion_ = nullptr, *lblApuestasIniciales_ = nullptr;
+  QLineEdit* txtApuestas_ = nullptr;
+  QProgressBar* lblProgressBar_ = nullptr;
+  QPushButton *cmdGenerar_ = nullptr, *cmdVolver_ = nullptr;
+};
+
+}  // namespace combiplan
