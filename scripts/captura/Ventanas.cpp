@@ -23,7 +23,7 @@ QWidget* Dialogo(int f, EspacioTrabajo& et, IServicios& s) {
   for (int n : {3, 7, 12, 18, 22, 30, 31, 40, 45, 49}) et.Principal.numerosElegidos[static_cast<size_t>(n)] = true;
   ConstruirListaNumeros(et);
   et.Filtros.Bajos[2] = et.Filtros.Bajos[3] = 1;
-  return CrearDialogoFiltro(f, et, s, nullptr);
+  return CrearDialogoFiltro(f, et, s, nullptr).release();  // la captura se queda con la ventana
 }
 }  // namespace
 
@@ -59,8 +59,8 @@ const std::vector<VentanaCapturable>& Ventanas() {
        [](EspacioTrabajo& et, IServicios&) -> QWidget* {
          auto* v = new frmVentanaProceso(et);
          v->TipoYMetodo("5 (n-1)", "Optimus");
-         v->MejorCuenta("12", "Obtenida en el ciclo: 3");
-         v->RotuloCiclos("7");
+         v->MejorCuenta(12, 3);
+         v->Ciclos(7);
          v->Barra(2100);
          return v;
        }},

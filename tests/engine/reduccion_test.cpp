@@ -196,8 +196,8 @@ TEST_F(V10K6, FastNivel0Al50PorCientoSinYConCiclos) {
   y.progreso.pararTrasCiclos = 4;
   Ejecutar(y, cond, lista, 10, 6, true);
   EXPECT_EQ(y.ciclos, 4);
-  EXPECT_EQ(y.progreso.mejores, (std::vector<std::string>{"105"}));
-  EXPECT_EQ(y.progreso.notas, (std::vector<std::string>{"Obtenida en el ciclo: 1"}));
+  EXPECT_EQ(y.progreso.mejores, (std::vector<int32_t>{105}));
+  EXPECT_EQ(y.progreso.ciclosMejores, (std::vector<double>{1}));
   EXPECT_EQ(Filas(y.reducidas), Filas(x.reducidas));
   EXPECT_EQ(y.cuenta, 105);
 }

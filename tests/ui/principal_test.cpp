@@ -1,4 +1,5 @@
 // Ventana principal: arranque, cierre, rejilla, tipos de juego, base y órdenes.
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,9 +12,12 @@
 #include <QToolButton>
 #include <QtTest>
 #include <fstream>
+#include <functional>
+#include <stdexcept>
 #include <memory>
 
 #include "app/EspacioTrabajo.h"
+#include "app/ui/principal/TablaVentanas.h"
 #include "app/ui/principal/frmPrincipal.h"
 #include "services/Texto.h"
 #include "services/Version.h"
@@ -348,6 +352,38 @@ class PruebaPrincipal : public QObject {
              QStringLiteral("ERROR: No se pueden imprimir combinaciones con números más altos del 49."));
   }
 
+  void tablaDeVentanasEnganchadaYComprobada() {
+    // Cada fila encuentra su menú y su imagen; un nombre mal escrito se nota al arrancar.
+    for (const auto& e : TablaVentanas()) {
+      if (e.menu) QVERIFY2(Accion(e.menu), e.menu);
+      if (e.imagen) QVERIFY2(v->findChild<QAbstractButton*>(QString::fromLatin1(e.imagen)), e.imagen);
+    }
+    const EntradaVentana buena = TablaVentanas()[0];
+    const std::pair<const char*, const char*> malas[] = {
+        {"menuQueNoExiste", buena.imagen}, {buena.menu, "imgQueNoExiste"}, {nullptr, nullptr}};
+    for (const auto& [menu, imagen] : malas) {
+      EntradaVentana mala = buena;
+      mala.menu = menu;
+      mala.imagen = imagen;
+      QVERIFY_THROWS_EXCEPTION(std::logic_error, ResolverVentanas(*v, std::span(&mala, 1)));
+    }
+    const EntradaVentana repetidas[] = {buena, buena};
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, ResolverVentanas(*v, repetidas));
+    // El menú y la imagen de una fila hacen las mismas comprobaciones previas.
+    for (const auto& e : TablaVentanas()) {
+      if (!e.necesitaApuestas) continue;
+      QList<std::function<void()>> entradas;
+      if (e.menu) entradas << [&]() { Accion(e.menu)->trigger(); };
+      if (e.imagen) entradas << [&]() { v->findChild<QAbstractButton*>(QString::fromLatin1(e.imagen))->click(); };
+      for (const auto& pulsar : entradas) {
+        s->mensajes.clear();
+        pulsar();
+        QCOMPARE(s->mensajes.size(), size_t{1});
+        QCOMPARE(QString::fromStdString(s->Ultimo().texto), QStringLiteral("ERROR: No hay apuestas generadas"));
+      }
+    }
+  }
+
   void ventanasDeOtrosAsuntosAvisan() {
     Pulsar(Control<QToolButton>(v.get(), "imgReductorTsiM"));
     QVERIFY(s->Ultimo().icono == IconoMensaje::Informacion);
@@ -381,6 +417,10 @@ class PruebaPrincipal : public QObject {
     s->aperturaCorrecta = false;
     Accion("menuManual")->trigger();
     QCOMPARE(s->mensajes.size(), size_t{1});
+    // El manual está: lo que falta es un programa para abrirlo, y se dice dónde está.
+    const QString texto = QString::fromStdString(s->Ultimo().texto);
+    QVERIFY2(texto.contains(QStringLiteral("ningún programa para abrir el manual")), qPrintable(texto));
+    QVERIFY(texto.endsWith(QStringLiteral("está en: ") + QString::fromStdString(s->abiertos.back())));
     Accion("menuWeb")->trigger();  // los fallos del navegador no se dicen
     QCOMPARE(s->mensajes.size(), size_t{1});
     QCOMPARE(s->abiertos.back(), std::string(kPaginaWeb));

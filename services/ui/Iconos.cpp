@@ -1,4 +1,4 @@
-#include "app/ui/comun/Iconos.h"
+#include "services/ui/Iconos.h"
 
 #include <QPainter>
 #include <QPainterPath>
