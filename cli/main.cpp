@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/Ordenes.h"
+#include "cli/ServiciosConsola.h"
 #include "services/Version.h"
 
 namespace {
@@ -46,9 +47,11 @@ int main(int argc, char** argv) {
     std::cout << combiplan::kNombrePrograma << ' ' << combiplan::kVersionPrograma << '\n';
     return 0;
   }
+  // Ctrl-C detiene el cálculo en su próxima cesión (no mata el programa a medias).
+  combiplan::ServiciosConsola::InstalarCtrlC();
   std::vector<std::string> resto(args.begin() + 1, args.end());
   for (const auto& o : combiplan::cli::Ordenes())
     if (orden == o.nombre) return o.ejecutar(resto);
-  std::cerr << "Orden desconocida: " << orden << "\n\n" << kAyuda;
+  std::cerr << "Orden desconocida: " << combiplan::TextoTerminal(orden, false) << "\n\n" << kAyuda;
   return 2;
 }
