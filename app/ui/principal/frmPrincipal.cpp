@@ -24,6 +24,7 @@
 #include "app/Calculo.h"
 #include "app/CatalogoTiposJuego.h"
 #include "app/EspacioTrabajo.h"
+#include "app/OperacionesEspacio.h"
 #include "app/OperacionesPrincipal.h"
 #include "services/ui/Iconos.h"
 #include "app/ui/principal/PanelNumeros.h"
@@ -102,6 +103,7 @@ frmPrincipal::frmPrincipal(EspacioTrabajo& espacio, IServicios& servicios, QWidg
   });
 
   EngancharVentanas();
+  OrdenTabulacion();
   resize(1180, 760);
   PuestaEnMarcha();
 }
@@ -109,9 +111,10 @@ frmPrincipal::frmPrincipal(EspacioTrabajo& espacio, IServicios& servicios, QWidg
 // ---------------------------------------------------------------------------------------------
 // Construcción
 
-QAction* frmPrincipal::Accion(QMenu* menu, const char* nombre, const QString& texto) {
+QAction* frmPrincipal::Accion(QMenu* menu, const char* nombre, const QString& texto, const QKeySequence& atajo) {
   auto* a = menu->addAction(texto);
   a->setObjectName(QString::fromLatin1(nombre));
+  a->setShortcut(atajo);
   return a;
 }
 
@@ -124,59 +127,78 @@ void frmPrincipal::CrearMenus() {
   };
   // Las entradas que abren ventanas se conectan desde la tabla de ventanas (EngancharVentanas).
   QMenu* archivo = menu("menuArchivo", QStringLiteral("&Archivo"));
-  connect(Accion(archivo, "menuNuevaBaseXML", QStringLiteral("Nueva Base en XML")), &QAction::triggered, this,
-          &frmPrincipal::NuevaBaseXML);
-  connect(Accion(archivo, "menuAbrirBaseXML", QStringLiteral("Abrir Base en XML")), &QAction::triggered, this,
-          &frmPrincipal::AbrirBaseXML);
-  connect(Accion(archivo, "menuGuardarBaseXML", QStringLiteral("Guardar Base en XML")), &QAction::triggered, this,
-          &frmPrincipal::GuardarBaseXML);
+  connect(Accion(archivo, "menuNuevaBaseXML", QStringLiteral("&Nueva Base en XML"), QKeySequence::New),
+          &QAction::triggered, this, &frmPrincipal::NuevaBaseXML);
+  connect(Accion(archivo, "menuAbrirBaseXML", QStringLiteral("&Abrir Base en XML"), QKeySequence::Open),
+          &QAction::triggered, this, &frmPrincipal::AbrirBaseXML);
+  connect(Accion(archivo, "menuGuardarBaseXML", QStringLiteral("&Guardar Base en XML"), QKeySequence::Save),
+          &QAction::triggered, this, &frmPrincipal::GuardarBaseXML);
   archivo->addSeparator();
-  menuGuardarASCII_ = Accion(archivo, "menuGuardarASCII", QStringLiteral("Guardar modo ASCII"));
+  menuGuardarASCII_ = Accion(archivo, "menuGuardarASCII", QStringLiteral("Guardar modo AS&CII"));
   connect(menuGuardarASCII_, &QAction::triggered, this, [this]() { ExportarASCII(1); });
-  menuGuardarASD_ = Accion(archivo, "menuGuardarASD", QStringLiteral("Guardar modo ASD(json)"));
+  menuGuardarASD_ = Accion(archivo, "menuGuardarASD", QStringLiteral("Guardar modo AS&D(json)"));
   connect(menuGuardarASD_, &QAction::triggered, this, &frmPrincipal::GuardarASD);
   archivo->addSeparator();
-  connect(Accion(archivo, "menuSalir", QStringLiteral("Salir")), &QAction::triggered, this, &frmPrincipal::Salir);
+  connect(Accion(archivo, "menuSalir", QStringLiteral("&Salir")), &QAction::triggered, this, &frmPrincipal::Salir);
 
   QMenu* desarrollos = menu("menuDesarrollos", QStringLiteral("&Desarrollos"));
-  connect(Accion(desarrollos, "menuCalcularCombinacion", QStringLiteral("Calcular Combinación")), &QAction::triggered,
-          this, &frmPrincipal::CalcularCombinacion);
-  Accion(desarrollos, "menuImprimirCombinacion", QStringLiteral("Imprimir Combinación"));
-  Accion(desarrollos, "menuImpresionMultiple", QStringLiteral("Impresión Combinación Múltiple"));
+  connect(Accion(desarrollos, "menuCalcularCombinacion", QStringLiteral("&Calcular Combinación"), Qt::Key_F5),
+          &QAction::triggered, this, &frmPrincipal::CalcularCombinacion);
+  Accion(desarrollos, "menuImprimirCombinacion", QStringLiteral("&Imprimir Combinación"));
+  Accion(desarrollos, "menuImpresionMultiple", QStringLiteral("Impresión Combinación &Múltiple"));
   desarrollos->addSeparator();
-  Accion(desarrollos, "menuAnalisis", QStringLiteral("Análisis"));
-  Accion(desarrollos, "menuGarantiasYPremios", QStringLiteral("Garantías y Premios"));
-  Accion(desarrollos, "menuEstadisticasSorteos", QStringLiteral("Estadísticas de Sorteos"));
+  Accion(desarrollos, "menuAnalisis", QStringLiteral("&Análisis"));
+  Accion(desarrollos, "menuGarantiasYPremios", QStringLiteral("&Garantías y Premios"));
+  Accion(desarrollos, "menuEstadisticasSorteos", QStringLiteral("&Estadísticas de Sorteos"));
 
   QMenu* utilidades = menu("menuUtilidades", QStringLiteral("&Utilidades"));
-  Accion(utilidades, "menuEscrutadorSimple", QStringLiteral("Escrutador Simple"));
-  Accion(utilidades, "menuMultiEscrutinio", QStringLiteral("MultiEscrutinio"));
+  Accion(utilidades, "menuEscrutadorSimple", QStringLiteral("&Escrutador Simple"));
+  Accion(utilidades, "menuMultiEscrutinio", QStringLiteral("M&ultiEscrutinio"));
   utilidades->addSeparator();
-  Accion(utilidades, "menuGeneradorApuestasNumeros", QStringLiteral("Generador de Apuestas por Números"));
-  Accion(utilidades, "menuGeneradorApuestasPorcentajes", QStringLiteral("Generador de Apuestas por Porcentajes"));
+  Accion(utilidades, "menuGeneradorApuestasNumeros", QStringLiteral("Generador de Apuestas por &Números"));
+  Accion(utilidades, "menuGeneradorApuestasPorcentajes", QStringLiteral("Generador de Apuestas por &Porcentajes"));
   utilidades->addSeparator();
-  Accion(utilidades, "menuSistemasPropios", QStringLiteral("Sistemas Propios"));
-  Accion(utilidades, "menuAlgebra", QStringLiteral("Algebra de Combinaciones"));
-  Accion(utilidades, "menuFraccionador", QStringLiteral("Fraccionar Combinación"));
-  Accion(utilidades, "menuPenas", QStringLiteral("Gestión de Participaciones de Peñas"));
-  Accion(utilidades, "menuReductorTsiM", QStringLiteral("Reductor T si M"));
+  Accion(utilidades, "menuSistemasPropios", QStringLiteral("&Sistemas Propios"));
+  Accion(utilidades, "menuAlgebra", QStringLiteral("&Algebra de Combinaciones"));
+  Accion(utilidades, "menuFraccionador", QStringLiteral("&Fraccionar Combinación"));
+  Accion(utilidades, "menuPenas", QStringLiteral("&Gestión de Participaciones de Peñas"));
+  Accion(utilidades, "menuReductorTsiM", QStringLiteral("Reductor &T si M"));
   utilidades->addSeparator();
-  connect(Accion(utilidades, "menuVerFiltros", QStringLiteral("Ver Resumen de Filtros")), &QAction::triggered, this,
+  connect(Accion(utilidades, "menuVerFiltros", QStringLiteral("Ver &Resumen de Filtros")), &QAction::triggered, this,
           &frmPrincipal::VerResumenFiltros);
-  connect(Accion(utilidades, "menuVerInformeEliminadas", QStringLiteral("Ver Informe de Apuestas Eliminadas")),
+  connect(Accion(utilidades, "menuVerInformeEliminadas", QStringLiteral("Ver &Informe de Apuestas Eliminadas")),
           &QAction::triggered, this, &frmPrincipal::VerInformeEliminadas);
 
   QMenu* ayuda = menu("menuAyuda", QStringLiteral("A&yuda"));
-  connect(Accion(ayuda, "menuManual", QStringLiteral("Manual del programa")), &QAction::triggered, this,
-          &frmPrincipal::AbrirAyuda);
-  connect(Accion(ayuda, "menuWeb", QStringLiteral("Página web de COMBIPLAN")), &QAction::triggered, this,
+  connect(Accion(ayuda, "menuManual", QStringLiteral("&Manual del programa"), QKeySequence::HelpContents),
+          &QAction::triggered, this, &frmPrincipal::AbrirAyuda);
+  connect(Accion(ayuda, "menuWeb", QStringLiteral("&Página web de COMBIPLAN")), &QAction::triggered, this,
           [this]() { AbrirWeb(kPaginaWeb); });
-  connect(Accion(ayuda, "menuRedSocial", QStringLiteral("COMBIPLAN en las redes sociales")), &QAction::triggered, this,
+  connect(Accion(ayuda, "menuRedSocial", QStringLiteral("COMBIPLAN en las &redes sociales")), &QAction::triggered, this,
           [this]() { AbrirWeb(kPaginaRedSocial); });
   ayuda->addSeparator();
-  Accion(ayuda, "menuComprobarVersion", QStringLiteral("Comprobar Versión"));
+  Accion(ayuda, "menuComprobarVersion", QStringLiteral("&Comprobar Versión"));
   ayuda->addSeparator();
-  Accion(ayuda, "menuAcercade", QStringLiteral("Acerca de ..."));
+  Accion(ayuda, "menuAcercade", QStringLiteral("Acerca &de ..."));
+}
+
+void frmPrincipal::OrdenTabulacion() {
+  // Los cuadros de solo lectura se pueden seleccionar con el ratón, pero el tabulador los salta.
+  for (auto* c : findChildren<QLineEdit*>())
+    if (c->isReadOnly()) c->setFocusPolicy(Qt::ClickFocus);
+  // El tabulador sigue la colocación: iconos, tipo de juego, parámetros, base, rejilla, extras y
+  // apuestas; dentro de cada panel, el orden en que se colocan sus controles.
+  QWidget* anterior = nullptr;
+  for (QWidget* panel : {static_cast<QWidget*>(iconosBarra_), static_cast<QWidget*>(picTipoJuego_),
+                         static_cast<QWidget*>(picCombinacion_), static_cast<QWidget*>(picBase_),
+                         static_cast<QWidget*>(numeros_), static_cast<QWidget*>(extras_),
+                         static_cast<QWidget*>(picApuestas_)}) {
+    for (QWidget* w : panel->findChildren<QWidget*>()) {
+      if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+      if (anterior) setTabOrder(anterior, w);
+      anterior = w;
+    }
+  }
 }
 
 void frmPrincipal::EngancharVentanas() {
@@ -476,20 +498,7 @@ void frmPrincipal::CambiarTipoJuego(int indice) {
     numeros_->cboNumeros()->setCurrentIndex(et_.Parametros.K - 1);
     p.numerosAlAzar = et_.Parametros.K;
   }
-  if (desdeFichero) {
-    p.numerosElegidos.fill(false);
-    p.extrasElegidos.fill(false);
-    p.guardarExtras = false;
-    p.cargarExtras = false;
-    p.modoExtras = kExtrasAlDirecto;
-    p.ficheroBase = "Sin guardar.xml";
-    p.rutaFicheroBase.clear();
-    p.ficheroApuestas.clear();
-    p.rutaFicheroApuestas.clear();
-    et_.CombinacionGuardada = true;
-    InicializarFiltros(et_);
-    ActualizarContadores(et_);
-  }
+  if (desdeFichero) ReiniciarBase(et_, MotivoReinicio::CambioTipoJuego);
   p.tipoJuegoAnterior = indice;
   LlenarSelectorGarantia();
   Refrescar();
@@ -531,17 +540,9 @@ void frmPrincipal::PulsarBase(int item) {
       return;
     }
   }
-  LimpiarNumeros(et_);
-  p.guardarExtras = false;
-  p.cargarExtras = false;
-  et_.EliminadasPorFiltro.fill(0);
-  p.ficheroApuestas.clear();
-  p.rutaFicheroApuestas.clear();
-  et_.CombinacionGuardada = true;
-  et_.Opciones.Tipo = 0;
+  ReiniciarBase(et_, MotivoReinicio::CambioBase);
   p.base = item == 0 ? TipoBase::DesdeCero : TipoBase::DesdeFichero;
   p.generarADisco = false;
-  if (item == 1) p.modoExtras = kExtrasAlDirecto;
   Refrescar();
 }
 
@@ -555,7 +556,7 @@ void frmPrincipal::PulsarGenerarADisco(bool marcado) {
     p.generarADisco = true;
     et_.Opciones.Tipo = 0;
   } else {
-    if (txtReducidas_->text() != QStringLiteral("0")) {
+    if (p.apuestasReducidas > 0) {
       const std::string pregunta = Texto("FPRINCIPAL0040",
                                          "Hay una combinación generada y esta se perderá si desactiva esta opción, ¿ "
                                          "desea desactivarla de todas formas ?");

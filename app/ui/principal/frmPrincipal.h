@@ -1,4 +1,5 @@
 #pragma once
+#include <QKeySequence>
 #include <QMainWindow>
 #include <map>
 #include <vector>
@@ -74,9 +75,10 @@ class frmPrincipal : public QMainWindow {
   QGroupBox* CrearTipoJuego();
   // Paneles, sus alias y sus conexiones.
   void CrearPaneles(QWidget* centro);
-  QAction* Accion(QMenu* menu, const char* nombre, const QString& texto);
+  QAction* Accion(QMenu* menu, const char* nombre, const QString& texto, const QKeySequence& atajo = {});
   // Conecta el menú y la imagen de cada fila de la tabla de ventanas.
   void EngancharVentanas();
+  void OrdenTabulacion();
   QAction* MenuDe(VentanaExterna v) const { return ventanas_.at(v).menu; }
   QAbstractButton* ImagenDe(VentanaExterna v) const { return ventanas_.at(v).imagen; }
 

@@ -47,6 +47,7 @@ bool frmPrincipal::SinNumerosAltos() {
 
 // Comprobaciones previas de la fila y apertura; al volver se redibuja todo.
 void frmPrincipal::AbrirVentana(const EntradaVentana& entrada) {
+  if (bloqueado_) return;
   if (entrada.necesitaApuestas && !HayApuestas()) return;
   if (entrada.hasta49 && !SinNumerosAltos()) return;
   if (entrada.extras && !ExtrasValidos()) return;
@@ -55,6 +56,7 @@ void frmPrincipal::AbrirVentana(const EntradaVentana& entrada) {
 }
 
 void frmPrincipal::AbrirAyuda() {
+  if (bloqueado_) return;  // atajo de teclado mientras se calcula o se importa
   try {
     const auto ruta = et_.Carpetas.BuscarRecurso("ayudaCOMBIPLAN.pdf");
     if (ruta.empty()) {
@@ -76,17 +78,20 @@ void frmPrincipal::AbrirWeb(const char* direccion) {
 }
 
 void frmPrincipal::NuevaBaseXML() {
+  if (bloqueado_) return;  // atajo de teclado mientras se calcula o se importa
   if (!combiplan::NuevaBaseXML(et_, servicios_)) return;
   LiberarConjuntos(et_);  // una base nueva descarta las apuestas del último cálculo
   Refrescar();
 }
 
 void frmPrincipal::AbrirBaseXML() {
+  if (bloqueado_) return;  // atajo de teclado mientras se calcula o se importa
   combiplan::AbrirBaseXML(et_, servicios_);
   Refrescar();
 }
 
 void frmPrincipal::GuardarBaseXML() {
+  if (bloqueado_) return;  // atajo de teclado mientras se calcula o se importa
   combiplan::GuardarBaseXML(et_, servicios_);
   Refrescar();
 }
@@ -125,7 +130,7 @@ FuncionValidarExtras frmPrincipal::ValidadorExtras() {
 }
 
 void frmPrincipal::CalcularCombinacion() {
-  if (et_.Calculando) return;
+  if (et_.Calculando || bloqueado_) return;
   ProgresoPantalla progreso(*this, et_);
   GanchosCalculo ganchos;
   ganchos.guardarAutomaticamente = [this](EspacioTrabajo&) { ExportarASCII(1); };
