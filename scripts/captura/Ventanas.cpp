@@ -1,6 +1,7 @@
 #include "scripts/captura/Ventanas.h"
 
 #include <QComboBox>
+#include <QTimer>
 
 #include "app/EspacioTrabajo.h"
 #include "app/OperacionesPrincipal.h"
@@ -46,6 +47,17 @@ const std::vector<VentanaCapturable>& Ventanas() {
          v->BloquearControles();
          v->FijarTituloEspera(QStringLiteral("Analizando ..."));
          v->MostrarEspera(true);
+         v->AvanceEspera("Desarrolladas", 14000, 38760);
+         return v;
+       }},
+      {"frmPrincipal-teclado",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         // El foco del teclado en una imagen de la base, con su marco.
+         auto* v = new frmPrincipal(et, s);
+         QTimer::singleShot(100, v, [v]() {
+           v->activateWindow();
+           v->findChild<QWidget*>(QStringLiteral("cmdAbrirBASE"))->setFocus(Qt::TabFocusReason);
+         });
          return v;
        }},
       {"frmPrincipal-euro",
