@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/GeneracionDisco.h"
 #include "engine/Desarrollo.h"
 #include "engine/Reduccion.h"
 #include "filters/Recorrido.h"
@@ -165,14 +164,7 @@ class Calculo {
     if (pr.base == TipoBase::DesdeCero) {
       et_.NumApuestasDesarrolladas = ContarApuestas(V, K);
       if (pr.generarADisco) {
-        if (g_.generarADisco) {
-          g_.generarADisco(et_);
-        } else {
-          OpcionesGeneracionDisco op;
-          op.rotulo = [this](const std::string& t) { p_.TituloEspera(t); };
-          if (g_.condicionar) op.condicionar = g_.condicionar;
-          GenerarADisco(et_, s_, op);
-        }
+        if (g_.generarADisco) g_.generarADisco(et_, p_);
         p_.ContadoresCambiados();
         SalirDeCalculando();
         p_.CalculoEnCurso(false);
