@@ -13,11 +13,6 @@
 
 namespace combiplan {
 
-// Anchura de la barra de progreso de la ventana de reducción: porcentaje × 33.
-inline constexpr int kAnchoBarraReduccion = 3300;
-// Texto de la nota de lblApuestasVP.
-inline constexpr const char* kObtenidaEnElCiclo = "Obtenida en el ciclo: ";
-
 enum class RutaReduccion { Barrido, Cobertura };
 // Tabla de rutas: "Fast" siempre barrido; "Optimus" cobertura con V ≤ 24 y t ≤ 2, o V ≤ 53 y t ≤ 1.
 RutaReduccion ElegirRuta(int metodo, int V, int t);
@@ -100,7 +95,7 @@ class Reductor {
   void Ceder() {
     if (e_.ceder) e_.ceder();
   }
-  void Barra(int ancho);
+  void Barra(int porcentaje);  // avisa solo si cambia
   void NotificarCiclo();
   void EscribirMejor(int32_t cuenta, const std::function<void(int32_t, uint8_t*)>& apuesta);
   int32_t IndiceMascara(uint64_t m) const;

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/OperacionesEspacio.h"
 #include "app/OperacionesPrincipal.h"
 #include "files/Comun.h"
 #include "services/Texto.h"
@@ -307,20 +308,7 @@ bool NuevaBaseXML(EspacioTrabajo& et, IServicios& sv) {
           "FPRINCIPAL0010", "NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA INICIALIZARLA DE TODAS FORMAS ?")) !=
           Respuesta::Si)
     return false;
-  auto& p = et.Principal;
-  LimpiarNumeros(et);
-  p.guardarExtras = false;
-  p.cargarExtras = false;
-  p.ficheroBase = kSinGuardar;
-  p.rutaFicheroBase.clear();
-  p.ficheroApuestas.clear();
-  p.rutaFicheroApuestas.clear();
-  p.apuestasCondicionadas = 0;
-  InicializarFiltros(et);
-  et.EliminadasPorFiltro.fill(0);
-  et.RegistroFiltrado.Limpiar();
-  et.Opciones.Tipo = 0;
-  et.CombinacionGuardada = true;
+  ReiniciarBase(et, MotivoReinicio::BaseNueva);
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/Apertura.h"
 #include "services/Ficheros.h"
 #include "services/Texto.h"
 
@@ -80,7 +81,7 @@ bool EscribirYAbrirInforme(EspacioTrabajo& et, IServicios& sv, const char* nombr
     return false;
   }
   if (!sv.AbrirConSistema(ruta)) {
-    sv.Mensaje(cabecera + " (No se puede abrir " + ruta + ")", IconoMensaje::Error);
+    sv.Mensaje(MensajeSinProgramaParaAbrir("el informe (un editor de texto)", ruta), IconoMensaje::Error);
     return false;
   }
   return true;

@@ -1,6 +1,7 @@
 #include "scripts/captura/Ventanas.h"
 
 #include <QComboBox>
+#include <QTimer>
 
 #include "app/EspacioTrabajo.h"
 #include "app/OperacionesPrincipal.h"
@@ -35,7 +36,7 @@ QWidget* Dialogo(int f, EspacioTrabajo& et, IServicios& s) {
   for (int n : {3, 7, 12, 18, 22, 30, 31, 40, 45, 49}) et.Principal.numerosElegidos[static_cast<size_t>(n)] = true;
   ConstruirListaNumeros(et);
   et.Filtros.Bajos[2] = et.Filtros.Bajos[3] = 1;
-  return CrearDialogoFiltro(f, et, s, nullptr);
+  return CrearDialogoFiltro(f, et, s, nullptr).release();  // la captura se queda con la ventana
 }
 
 // La ventana principal tras pasar por "01: Juego Libre" y elegir el tipo, a 1024 × 768 menos el marco.
@@ -95,6 +96,17 @@ const std::vector<VentanaCapturable>& Ventanas() {
          v->BloquearControles();
          v->FijarTituloEspera(QStringLiteral("Analizando ..."));
          v->MostrarEspera(true);
+         v->AvanceEspera("Desarrolladas", 14000, 38760);
+         return v;
+       }},
+      {"frmPrincipal-teclado",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         // El foco del teclado en una imagen de la base, con su marco.
+         auto* v = new frmPrincipal(et, s);
+         QTimer::singleShot(100, v, [v]() {
+           v->activateWindow();
+           v->findChild<QWidget*>(QStringLiteral("cmdAbrirBASE"))->setFocus(Qt::TabFocusReason);
+         });
          return v;
        }},
       {"frmPrincipal-euro",
@@ -117,8 +129,8 @@ const std::vector<VentanaCapturable>& Ventanas() {
        [](EspacioTrabajo& et, IServicios&) -> QWidget* {
          auto* v = new frmVentanaProceso(et);
          v->TipoYMetodo("5 (n-1)", "Optimus");
-         v->MejorCuenta("12", "Obtenida en el ciclo: 3");
-         v->RotuloCiclos("7");
+         v->MejorCuenta(12, 3);
+         v->Ciclos(7);
          v->Barra(2100);
          return v;
        }},

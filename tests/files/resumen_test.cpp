@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "files/Resumen.h"
+#include "services/Texto.h"
 #include "tests/files/Ayuda.h"
 #include "tests/support/ServiciosFalsos.h"
 
@@ -98,4 +99,10 @@ TEST(Resumen, FalloDeEscrituraOAperturaAvisa) {
   auto bien = NuevoEspacio(dir.ruta);
   EXPECT_FALSE(VerResumenFiltros(*bien, sv));
   EXPECT_EQ(sv.Ultimo().icono, IconoMensaje::Error);
+  // Sin programa para abrirlo, el mensaje lo dice y da la ruta del fichero, que sí existe.
+  const std::string& texto = sv.Ultimo().texto;
+  const std::string marca = "El fichero está en: ";
+  ASSERT_NE(texto.find("ningún programa para abrir"), std::string::npos) << texto;
+  ASSERT_NE(texto.find(marca), std::string::npos) << texto;
+  EXPECT_TRUE(std::filesystem::exists(RutaDesdeUtf8(texto.substr(texto.find(marca) + marca.size()))));
 }
