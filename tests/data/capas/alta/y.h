@@ -1,0 +1,4 @@
+#pragma once
+#include "baja/x.h"
+  #  include "media/z.h"
+#include "otra/w.h"

@@ -1,0 +1,3 @@
+#include "baja/x.h"
+#include "alta/y.h"
+#include <vector>
