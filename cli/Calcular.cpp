@@ -59,8 +59,8 @@ int OrdenCalcular(const std::vector<std::string>& argumentos) {
 
   std::error_code ec;
   const bool existe = std::filesystem::is_regular_file(RutaDesdeUtf8(base), ec);
-  CargarBaseXML(*et, servicios, base);
-  if (!existe) return 1;
+  const bool abierta = CargarBaseXML(*et, servicios, base);
+  if (!existe || !abierta) return 1;  // sin base no hay nada que calcular
 
   GanchosCalculo ganchos;
   ganchos.guardarAutomaticamente = [](EspacioTrabajo&) {};  // la exportación es --exportar
