@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "app/Calculo.h"
-#include "files/GeneracionDisco.h"
 #include "cli/Consola.h"
 #include "files/BaseXML.h"
 #include "files/ExportarApuestas.h"
+#include "files/GeneracionDisco.h"
 #include "services/Texto.h"
 
 namespace combiplan::cli {

@@ -12,6 +12,8 @@ get_filename_component(dir_tabla ${TABLA} DIRECTORY)
 # Inclusiones conocidas que aún suben de capa (fuente relativa a la raíz > cabecera). Cada una es una deuda:
 # se quita de aquí al arreglarla.
 set(excepciones "engine/ui/frmVentanaProceso.cpp>app/ui/comun/Iconos.h")
+# Cabeceras solo para las pruebas: ninguna otra biblioteca las incluye.
+set(solo_pruebas "engine/ReduccionPasos.h")
 
 file(STRINGS ${TABLA} lineas)
 set(bibliotecas "")
@@ -68,6 +70,10 @@ foreach(b ${bibliotecas})
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" ruta "${i}")
       duena("${ruta}" d)
       if(d STREQUAL b)
+        continue()
+      endif()
+      if(ruta IN_LIST solo_pruebas)
+        string(APPEND errores "  ${relativa}: incluye ${ruta}, que es solo para las pruebas\n")
         continue()
       endif()
       if("${relativa}>${ruta}" IN_LIST excepciones)

@@ -89,8 +89,7 @@ void LeerLista(Registro& r, std::string_view lista, int64_t minimo, int64_t maxi
       r.pendiente = error;
     }
   });
-  if (!entera)
-    r.pendiente = "Demasiados valores en la lista (más de " + std::to_string(kMaxElementosLista) + ")";
+  if (!entera) r.pendiente = "Demasiados valores en la lista (más de " + std::to_string(kMaxElementosLista) + ")";
 }
 
 // Marca con 1 los índices de la lista; una lista vacía o en blanco no hace nada. Un valor que no se
@@ -375,14 +374,13 @@ std::string CausaDocumentoBase(const std::string& ruta, std::string& texto, pugi
   const auto tam = std::filesystem::file_size(rutaFs, ec);
   if (ec) return ec.message();
   if (tam > kMaxBytesBase)
-    return "el fichero es demasiado grande: ocupa " + std::to_string((tam + 1024 * 1024 - 1) / (1024 * 1024)) + " MB y el máximo es " +
-           std::to_string(kMaxBytesBase / (1024 * 1024)) + " MB";
+    return "el fichero es demasiado grande: ocupa " + std::to_string((tam + 1024 * 1024 - 1) / (1024 * 1024)) +
+           " MB y el máximo es " + std::to_string(kMaxBytesBase / (1024 * 1024)) + " MB";
   auto leido = LeerFicheroTexto(rutaFs, kMaxBytesBase);
   if (!leido) return "no se puede leer";
   texto = std::move(*leido);
   const auto r = doc.load_buffer_inplace(texto.data(), texto.size(), pugi::parse_default, pugi::encoding_utf8);
-  if (!r)
-    return "no es un documento XML válido o está cortado (byte " + std::to_string(r.offset) + ")";
+  if (!r) return "no es un documento XML válido o está cortado (byte " + std::to_string(r.offset) + ")";
   if (!doc.document_element()) return "no es un documento XML válido: no tiene elementos";
   return {};
 }

@@ -231,10 +231,14 @@ std::string TextoImprimible(std::string_view b, size_t maxCaracteres) {
       const size_t cuantos = n == 0 ? 1 : n;
       for (size_t k = 0; k < cuantos; ++k) {
         const auto x = static_cast<unsigned char>(b[i + k]);
-        if (x == '\t') r += "\\t";
-        else if (x == '\n') r += "\\n";
-        else if (x == '\r') r += "\\r";
-        else r += std::string("\\x") + hex[x >> 4] + hex[x & 15];
+        if (x == '\t')
+          r += "\\t";
+        else if (x == '\n')
+          r += "\\n";
+        else if (x == '\r')
+          r += "\\r";
+        else
+          r += std::string("\\x") + hex[x >> 4] + hex[x & 15];
       }
       i += cuantos;
       continue;

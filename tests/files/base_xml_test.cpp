@@ -233,9 +233,9 @@ TEST(BaseXML, BasesEstropeadasSeEstabilizanTrasUnGuardado) {
   CarpetaTemporal dir;
   Aleatorio a;
   a.Sembrar(18);
-  const char* valores[] = {"",    "0",        "-1",  "-5",          "91",  "1,1,1", "x",   "2,0,200",
-                           "1-2-3", "13",     "7",   "5-",          " ",   ",",     "0,2", "99999999999",
-                           "3-1", "1,2,3,4,5,6,7", "-3-4", "12", "6", "100", "1"};
+  const char* valores[] = {"",     "0",  "-1", "-5",  "91", "1,1,1", "x",           "2,0,200", "1-2-3",
+                           "13",   "7",  "5-", " ",   ",",  "0,2",   "99999999999", "3-1",     "1,2,3,4,5,6,7",
+                           "-3-4", "12", "6",  "100", "1"};
   for (int vuelta = 0; vuelta < 40; ++vuelta) {
     ServiciosFalsos sv;
     auto origen = NuevoEspacio();
@@ -387,9 +387,9 @@ TEST(BaseXML, FicherosRotosSoloDanElErrorDeFichero) {
   const std::string esperado = "ERRORES detectados al abrir la BASE:\n\nFICHERO : ERROR AL ABRIR EL FICHERO (";
   std::string profundo;
   for (int i = 0; i < 100000; ++i) profundo += "<a>";
-  const std::string casos[] = {"", std::string("\x00\xFF\xFE garbage \x01", 14),
-                               "<XML><BASE><Combinacion><Base_Numeros numeros=\"1,2\"", profundo,
-                               std::string("\xFF\xFE<\0X\0M\0L\0>\0", 12), "<?xml version=\"1.0\"?>"};
+  const std::string casos[] = {
+      "",       std::string("\x00\xFF\xFE garbage \x01", 14), "<XML><BASE><Combinacion><Base_Numeros numeros=\"1,2\"",
+      profundo, std::string("\xFF\xFE<\0X\0M\0L\0>\0", 12),   "<?xml version=\"1.0\"?>"};
   int i = 0;
   for (const auto& contenido : casos) {
     ServiciosFalsos sv;
@@ -418,8 +418,7 @@ TEST(BaseXML, FicherosRotosSoloDanElErrorDeFichero) {
   { std::ofstream(grande) << "<XML/>"; }
   std::filesystem::resize_file(grande, kMaxBytesBase + 1);
   EXPECT_FALSE(CargarBaseXML(*et, sv, grande.string()));
-  EXPECT_EQ(sv.Ultimo().texto,
-            esperado + "el fichero es demasiado grande: ocupa 65 MB y el máximo es 64 MB)\n");
+  EXPECT_EQ(sv.Ultimo().texto, esperado + "el fichero es demasiado grande: ocupa 65 MB y el máximo es 64 MB)\n");
 }
 
 // Lo que el escritor no escribiría no entra: subgrupos sin números no ocupan sitio, los índices fuera de
@@ -434,7 +433,8 @@ TEST(BaseXML, LaLecturaGuardaLoQueElEscritorEscribiria) {
   for (int i = 0; i < 200; ++i) larga += ",x";
   const Caso casos[] = {
       {"<Filtro nombre=\"GRUPOSRELACIONADOS\" activado=\"1\"><grupo numero=\"2\"><subgrupos>"
-       "<subgrupo numero=\"7\" numeros=\"\"/><subgrupo numero=\"8\" numeros=\"0\"/><subgrupo numero=\"9\" numeros=\"4,5\"/>"
+       "<subgrupo numero=\"7\" numeros=\"\"/><subgrupo numero=\"8\" numeros=\"0\"/><subgrupo numero=\"9\" "
+       "numeros=\"4,5\"/>"
        "</subgrupos></grupo></Filtro>",
        "GRUPOSRELACIONADOS : Subíndice fuera del intervalo (0)\n",
        [](const EstadoFiltros& f) {
@@ -471,7 +471,8 @@ TEST(BaseXML, LaLecturaGuardaLoQueElEscritorEscribiria) {
   CarpetaTemporal dir;
   ServiciosFalsos sv;
   auto et = NuevoEspacio();
-  ASSERT_TRUE(CargarBaseXML(*et, sv, dir.Escribir("p.xml", BaseMinima("", "<Reduccion><Porcentaje valor=\"-5\"/></Reduccion>"))));
+  ASSERT_TRUE(CargarBaseXML(
+      *et, sv, dir.Escribir("p.xml", BaseMinima("", "<Reduccion><Porcentaje valor=\"-5\"/></Reduccion>"))));
   EXPECT_EQ(et->Opciones.Porcentaje, 0);
   NormalizarOpciones(et->Opciones, 6);
   EXPECT_EQ(et->Opciones.Porcentaje, 100);

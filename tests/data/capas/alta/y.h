@@ -1,3 +1,4 @@
+// clang-format off
 #pragma once
 #include "baja/x.h"
   #  include "media/z.h"
