@@ -97,6 +97,29 @@ TEST(FiltrarTecla, ModosDeLasCajas) {
   }
 }
 
+TEST(FiltrarTecla, TextoPegadoConLaReglaDeLaTecla) {
+  struct Caso {
+    const char16_t* texto;
+    int modo;
+    const char16_t* queda;
+  };
+  const Caso casos[] = {
+      {u"-5x", kSoloDigitos, u"5"},
+      {u"-3", kSoloDigitos, u"3"},
+      {u" 12\t3\n", kSoloDigitos, u"123"},
+      {u"-5x", kMargen, u"-5"},
+      {u"5-3+", kMargen, u"53"},
+      {u"1,5,7.2e", kImporte, u"1,57.2"},
+      {u"1, 2,3", kDigitosYComas, u"1,2,3"},
+      {u"4\r", kDigitosConIntro, u"4"},
+      {u"ñ٣", kSoloDigitos, u""},
+  };
+  for (const auto& c : casos) EXPECT_EQ(FiltrarTexto(c.texto, c.modo), std::u16string(c.queda)) << c.modo;
+  int quitados = -1;
+  EXPECT_EQ(FiltrarTexto(u"a1b2", kSoloDigitos, 3, &quitados), u"12");
+  EXPECT_EQ(quitados, 2);  // "a" y "b" estaban antes del cursor
+}
+
 TEST(Texto, Utf8YWindows1252) {
   EXPECT_TRUE(EsUtf8Valido("Números"));
   EXPECT_FALSE(EsUtf8Valido("N\xfameros"));
