@@ -295,6 +295,8 @@ TEST(BaseXML, LecturaDeFiltrosConSusReglas) {
     std::function<void(const EstadoFiltros&)> comprobar;
   };
   const EstadoFiltros porDefecto;
+  std::string larga = "1";
+  for (int i = 0; i < 200; ++i) larga += ",x";
   const Caso casos[] = {
       // Una o tres partes en un intervalo: se queda el valor por defecto, sin error.
       {"<Filtro nombre=\"DISTANCIAS\" activado=\"1\"><SumaDistancias suma=\"5\"/></Filtro>", "",
@@ -338,6 +340,34 @@ TEST(BaseXML, LecturaDeFiltrosConSusReglas) {
          EXPECT_EQ(f.IntervalosValoraciones[3][2], (Intervalo{5, 9}));
          EXPECT_EQ(f.Valoraciones[3][3], 3);
        }},
+      // Lo que el escritor no escribiría no entra: subgrupos sin números no ocupan sitio, los índices
+      // fuera de su intervalo se rechazan y anotan, una lista no pasa de 90 valores.
+      {"<Filtro nombre=\"GRUPOSRELACIONADOS\" activado=\"1\"><grupo numero=\"2\"><subgrupos>"
+       "<subgrupo numero=\"7\" numeros=\"\"/><subgrupo numero=\"8\" numeros=\"0\"/><subgrupo numero=\"9\" "
+       "numeros=\"4,5\"/>"
+       "</subgrupos></grupo></Filtro>",
+       "GRUPOSRELACIONADOS : Subíndice fuera del intervalo (0)\n",
+       [](const EstadoFiltros& f) {
+         EXPECT_EQ(f.SubgrupoNumeros[7][4], 1);
+         EXPECT_EQ(f.SubgrupoNumeros[7][5], 1);
+         EXPECT_EQ(f.SubgrupoNumeros[8], EstadoFiltros().SubgrupoNumeros[8]);
+         EXPECT_EQ(f.SubgrupoNumeros[9], EstadoFiltros().SubgrupoNumeros[9]);
+       }},
+      {"<Filtro nombre=\"SEGUIDOS\" activado=\"1\"><NumerosSeguidos valores=\"0,3\"/></Filtro>",
+       "SEGUIDOS : Subíndice fuera del intervalo (0)\n",
+       [](const EstadoFiltros& f) {
+         EXPECT_EQ(f.NumerosSeguidos[0], 0);
+         EXPECT_EQ(f.NumerosSeguidos[3], 1);
+       }},
+      {"<Filtro nombre=\"HOMOLOGOS\" activado=\"1\"><HomologosAcertados valores=\"0,2\"/></Filtro>",
+       "HOMOLOGOS : Subíndice fuera del intervalo (0)\n",
+       [](const EstadoFiltros& f) {
+         EXPECT_EQ(f.HomologosAcertados[0], 0);
+         EXPECT_EQ(f.HomologosAcertados[2], 1);
+       }},
+      {"<Filtro nombre=\"PARESIMPARES\" activado=\"1\"><ParesActivos valores=\"" + larga + "\"/></Filtro>",
+       "PARES E IMPARES : Demasiados valores en la lista (más de 90)\n",
+       [](const EstadoFiltros& f) { EXPECT_EQ(f.ParesActivos[1], 1); }},
   };
   for (const auto& c : casos) {
     pugi::xml_document doc;
@@ -421,53 +451,8 @@ TEST(BaseXML, FicherosRotosSoloDanElErrorDeFichero) {
   EXPECT_EQ(sv.Ultimo().texto, esperado + "el fichero es demasiado grande: ocupa 65 MB y el máximo es 64 MB)\n");
 }
 
-// Lo que el escritor no escribiría no entra: subgrupos sin números no ocupan sitio, los índices fuera de
-// su intervalo se rechazan y anotan, un porcentaje negativo vale 0 y una lista no pasa de 90 valores.
-TEST(BaseXML, LaLecturaGuardaLoQueElEscritorEscribiria) {
-  struct Caso {
-    std::string filtros;
-    std::string errores;
-    std::function<void(const EstadoFiltros&)> comprobar;
-  };
-  std::string larga = "1";
-  for (int i = 0; i < 200; ++i) larga += ",x";
-  const Caso casos[] = {
-      {"<Filtro nombre=\"GRUPOSRELACIONADOS\" activado=\"1\"><grupo numero=\"2\"><subgrupos>"
-       "<subgrupo numero=\"7\" numeros=\"\"/><subgrupo numero=\"8\" numeros=\"0\"/><subgrupo numero=\"9\" "
-       "numeros=\"4,5\"/>"
-       "</subgrupos></grupo></Filtro>",
-       "GRUPOSRELACIONADOS : Subíndice fuera del intervalo (0)\n",
-       [](const EstadoFiltros& f) {
-         EXPECT_EQ(f.SubgrupoNumeros[7][4], 1);
-         EXPECT_EQ(f.SubgrupoNumeros[7][5], 1);
-         EXPECT_EQ(f.SubgrupoNumeros[8], EstadoFiltros().SubgrupoNumeros[8]);
-         EXPECT_EQ(f.SubgrupoNumeros[9], EstadoFiltros().SubgrupoNumeros[9]);
-       }},
-      {"<Filtro nombre=\"SEGUIDOS\" activado=\"1\"><NumerosSeguidos valores=\"0,3\"/></Filtro>",
-       "SEGUIDOS : Subíndice fuera del intervalo (0)\n",
-       [](const EstadoFiltros& f) {
-         EXPECT_EQ(f.NumerosSeguidos[0], 0);
-         EXPECT_EQ(f.NumerosSeguidos[3], 1);
-       }},
-      {"<Filtro nombre=\"HOMOLOGOS\" activado=\"1\"><HomologosAcertados valores=\"0,2\"/></Filtro>",
-       "HOMOLOGOS : Subíndice fuera del intervalo (0)\n",
-       [](const EstadoFiltros& f) {
-         EXPECT_EQ(f.HomologosAcertados[0], 0);
-         EXPECT_EQ(f.HomologosAcertados[2], 1);
-       }},
-      {"<Filtro nombre=\"PARESIMPARES\" activado=\"1\"><ParesActivos valores=\"" + larga + "\"/></Filtro>",
-       "PARES E IMPARES : Demasiados valores en la lista (más de 90)\n",
-       [](const EstadoFiltros& f) { EXPECT_EQ(f.ParesActivos[1], 1); }},
-  };
-  for (const auto& c : casos) {
-    pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_string(("<Filtros>" + c.filtros + "</Filtros>").c_str()));
-    EstadoFiltros f;
-    std::string errores;
-    LeerFiltrosXML(doc.child("Filtros"), f, errores);
-    EXPECT_EQ(errores, c.errores) << c.filtros;
-    c.comprobar(f);
-  }
+// Un porcentaje negativo se lee como 0, que la reducción pasa a 100 (y así se vuelve a guardar).
+TEST(BaseXML, PorcentajeNegativoComoCero) {
   CarpetaTemporal dir;
   ServiciosFalsos sv;
   auto et = NuevoEspacio();
