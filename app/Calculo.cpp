@@ -244,16 +244,7 @@ class Calculo {
       e.ceder = [this] { Ceder(); };
       e.segundosReloj = [this] { return s_.Ahora().SegundosDesdeMedianoche(); };
       e.tituloAjuste = et_.Texto("FPRINCIPAL0039", "Ajustando Apuestas ...");
-      Reductor reductor(e, et_.Opciones, p_);
-      p_.AbrirReduccion(&reductor.detener);
-      try {
-        reductor.Ejecutar();
-      } catch (...) {
-        p_.CerrarReduccion();
-        throw;
-      }
-      p_.CerrarReduccion();
-      r.ciclos = ciclos_ = reductor.ciclos;
+      r.ciclos = ciclos_ = ReducirCondicionadas(e, et_.Opciones, p_).ciclos;
     } else {
       auto& red = et_.ApuestasReducidas;
       red.RedimensionarSinIniciar(condicionadas, K);

@@ -149,8 +149,7 @@ int OrdenImprimir(const std::vector<std::string>& argumentos) {
   const std::string extension = MayusculasAscii(RutaAUtf8(RutaDesdeUtf8(entrada).extension()));
   if (extension == ".XML") {
     // Una base: se calcula primero, como "calcular".
-    CargarBaseXML(*et, servicios, entrada);
-    if (servicios.MensajesMostrados() > 0) return 1;
+    if (!CargarBaseXML(*et, servicios, entrada) || servicios.MensajesMostrados() > 0) return 1;
     GanchosCalculo ganchos;
     ganchos.guardarAutomaticamente = [](EspacioTrabajo&) {};
     ganchos.generarADisco = [&](EspacioTrabajo&, IProgresoCalculo&) {

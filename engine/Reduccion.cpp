@@ -1,4 +1,5 @@
 #include "engine/Reduccion.h"
+#include "engine/ReduccionPasos.h"
 
 #include <algorithm>
 #include <array>
@@ -181,6 +182,20 @@ void Reductor::Ejecutar() {
     if (e_.cuentaReducidas) *e_.cuentaReducidas = e_.reducidas->NumApuestas();
     p_.ContadoresCambiados();
   }
+}
+
+ResultadoReduccion ReducirCondicionadas(const EntradaReduccion& entrada, OpcionesReduccion& opciones,
+                                        IProgresoCalculo& progreso) {
+  Reductor reductor(entrada, opciones, progreso);
+  progreso.AbrirReduccion(&reductor.detener);
+  try {
+    reductor.Ejecutar();
+  } catch (...) {
+    progreso.CerrarReduccion();
+    throw;
+  }
+  progreso.CerrarReduccion();
+  return {reductor.ciclos, reductor.mejor, reductor.ruta};
 }
 
 void Reductor::Reducir() {

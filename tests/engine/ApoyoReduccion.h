@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Desarrollo.h"
-#include "engine/Reduccion.h"
+#include "engine/ReduccionPasos.h"
 #include "services/Formato.h"
 
 namespace combiplan::pruebas {
@@ -91,12 +91,17 @@ inline void Ejecutar(Ejecucion& x, const MatrizApuestas& cond, const std::vector
     if (x.progreso.alCeder) x.progreso.alCeder();
   };
   e.segundosReloj = [] { return 37815.25; };
+  if (conAjuste) {
+    // La entrada pública, como la usa el cálculo.
+    const ResultadoReduccion r = ReducirCondicionadas(e, x.opciones, x.progreso);
+    x.ciclos = r.ciclos;
+    x.mejor = r.mejor;
+    x.ruta = r.ruta;
+    return;
+  }
   Reductor r(e, x.opciones, x.progreso);
   x.progreso.AbrirReduccion(&r.detener);
-  if (conAjuste)
-    r.Ejecutar();
-  else
-    r.Reducir();
+  r.Reducir();
   x.ciclos = r.ciclos;
   x.mejor = r.mejor;
   x.ruta = r.ruta;

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "engine/Reduccion.h"
+#include "engine/ReduccionPasos.h"
 #include "services/Errores.h"
 #include "tests/engine/ApoyoReduccion.h"
 

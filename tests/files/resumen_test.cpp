@@ -95,6 +95,12 @@ TEST(Resumen, FalloDeEscrituraOAperturaAvisa) {
     EXPECT_TRUE(sv.abiertos.empty());
   }
   std::filesystem::permissions(dir.ruta, std::filesystem::perms::owner_all);
+  // Una carpeta de datos que no se puede crear (bajo un fichero) da el error de la creación.
+  dir.Escribir("fichero", "x");
+  auto bajoFichero = NuevoEspacio(dir.ruta / "fichero" / "datos");
+  EXPECT_FALSE(VerResumenFiltros(*bajoFichero, sv));
+  EXPECT_EQ(sv.Ultimo().texto, "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (No se puede crear la carpeta " +
+                                   (dir.ruta / "fichero" / "datos").string() + ": Not a directory)");
   sv.aperturaCorrecta = false;
   auto bien = NuevoEspacio(dir.ruta);
   EXPECT_FALSE(VerResumenFiltros(*bien, sv));
