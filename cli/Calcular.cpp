@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "app/Calculo.h"
-#include "app/GeneracionDisco.h"
+#include "files/GeneracionDisco.h"
 #include "cli/Consola.h"
 #include "files/BaseXML.h"
 #include "files/ExportarApuestas.h"
@@ -65,7 +65,7 @@ int OrdenCalcular(const std::vector<std::string>& argumentos) {
   GanchosCalculo ganchos;
   ganchos.guardarAutomaticamente = [](EspacioTrabajo&) {};  // la exportación es --exportar
   bool generado = false;
-  ganchos.generarADisco = [&](EspacioTrabajo& e) {
+  ganchos.generarADisco = [&](EspacioTrabajo& e, IProgresoCalculo&) {
     if (exportar.empty()) {
       servicios.Mensaje("ERROR: La base está en modo generar a disco: indique el fichero con --exportar",
                         IconoMensaje::Error);

@@ -1,6 +1,9 @@
 #include "cli/Ordenes.h"
 
 #include "cli/Calcular.h"
+#include "cli/Imprimir.h"
+#include "cli/Escrutar.h"
+#include "cli/Estadisticas.h"
 #include "cli/Reducir.h"
 
 namespace combiplan::cli {
@@ -9,6 +12,9 @@ const std::vector<Orden>& Ordenes() {
   static const std::vector<Orden> tabla = {
       {"reducir", &OrdenReducir},
       {"calcular", &OrdenCalcular},
+      {"imprimir", &OrdenImprimir},
+      {"escrutar", &OrdenEscrutar},
+      {"estadisticas", &OrdenEstadisticas},
   };
   return tabla;
 }
