@@ -49,6 +49,7 @@ class PruebaImprimirMultiple : public QObject {
     frmImprimirMultiple v(*et, s);
     v.show();
     QCOMPARE(v.windowTitle(), QStringLiteral("PANEL DE IMPRESION MODO MULTIPLE"));
+    QVERIFY(v.size().width() <= 1024 && v.size().height() <= 768);  // cabe en 1024 x 768
     QCOMPARE(Control<QComboBox>(&v, "cboTipoPapel")->currentText(), QStringLiteral("Reverso Boletos"));
     auto* lista = Control<QListWidget>(&v, "lstCombinacionesMultiples");
     auto* cuenta = Control<QLabel>(&v, "lblApuestasCargadas");

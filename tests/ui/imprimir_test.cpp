@@ -103,6 +103,7 @@ class PruebaImprimir : public QObject {
     GuardarConfigImpresion(et->Carpetas.RutaDatos(kFicheroConfigImpresion), {-200, 1500, 1}, error);
     auto v = Abrir(Apuestas(17));
     QCOMPARE(v->windowTitle(), QStringLiteral("PANEL DE IMPRESION"));
+    QVERIFY(v->size().width() <= 1024 && v->size().height() <= 768);  // cabe en 1024 x 768
     QCOMPARE(Control<QComboBox>(v.get(), "cboApuestasPorBoleto")->currentText(), QStringLiteral("8"));
     QCOMPARE(Control<QLabel>(v.get(), "lblBoletos")->text(), QStringLiteral("3 (17 Apuestas)"));
     QCOMPARE(Control<QLineEdit>(v.get(), "txtAnchuraREVERSOBOLETOS")->text(), QStringLiteral("1500"));
