@@ -153,7 +153,7 @@ int OrdenImprimir(const std::vector<std::string>& argumentos) {
     if (servicios.MensajesMostrados() > 0) return 1;
     GanchosCalculo ganchos;
     ganchos.guardarAutomaticamente = [](EspacioTrabajo&) {};
-    ganchos.generarADisco = [&](EspacioTrabajo&) {
+    ganchos.generarADisco = [&](EspacioTrabajo&, IProgresoCalculo&) {
       servicios.Mensaje("ERROR: La base está en modo generar a disco: no se puede imprimir", IconoMensaje::Error);
     };
     ProgresoConsola progreso(servicios, ciclos);

@@ -2,6 +2,8 @@
 
 #include "cli/Calcular.h"
 #include "cli/Imprimir.h"
+#include "cli/Escrutar.h"
+#include "cli/Estadisticas.h"
 #include "cli/Reducir.h"
 
 namespace combiplan::cli {
@@ -11,6 +13,8 @@ const std::vector<Orden>& Ordenes() {
       {"reducir", &OrdenReducir},
       {"calcular", &OrdenCalcular},
       {"imprimir", &OrdenImprimir},
+      {"escrutar", &OrdenEscrutar},
+      {"estadisticas", &OrdenEstadisticas},
   };
   return tabla;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/Ordenes.h"
+#include "cli/ServiciosConsola.h"
 #include "services/Version.h"
 
 namespace {
@@ -28,6 +29,14 @@ const char* kAyuda =
     "      boleto impreso por la salida estándar.\n"
     "  tsim --numeros ... --k K --t T --m M [--ciclos N] [--aleatorio]\n"
     "      Reductor T si M.\n"
+    "  escrutar APUESTAS.txt... [--k K] (--combinacion N,N,... [--complementario C] [--reintegro R]\n"
+    "           | --sorteos SORTEOS.txt | --apuesta N,N,...) [--detallado]\n"
+    "      Con un fichero y --combinacion, el resumen del escrutinio simple (K = 6 pide el\n"
+    "      complementario); con --sorteos o --apuesta, el informe del multiescrutinio. K vale 6 si no se da.\n"
+    "  estadisticas SORTEOS.txt --dato 0..7 [--temporadas A-B] [--sorteos A-B]\n"
+    "               [--dia todos|jueves|sabado] [--solo-numeros]\n"
+    "      Estadística de sorteos (0 Números, 1 Bajos y Altos, 2 Decenas, 3 Distancias, 4 Pares e\n"
+    "      Impares, 5 Seguidos, 6 Sumas, 7 Terminaciones); \"Sorteos consultados: N\" por la salida de errores.\n"
     "\n"
     "Las apuestas resultantes salen por la salida estándar, una por línea, cada número con dos\n"
     "cifras separadas por un blanco; el resumen y los mensajes, por la salida de errores.\n"
@@ -53,9 +62,11 @@ int main(int argc, char** argv) {
     std::cout << combiplan::kNombrePrograma << ' ' << combiplan::kVersionPrograma << '\n';
     return 0;
   }
+  // Ctrl-C detiene el cálculo en su próxima cesión (no mata el programa a medias).
+  combiplan::ServiciosConsola::InstalarCtrlC();
   std::vector<std::string> resto(args.begin() + 1, args.end());
   for (const auto& o : combiplan::cli::Ordenes())
     if (orden == o.nombre) return o.ejecutar(resto);
-  std::cerr << "Orden desconocida: " << orden << "\n\n" << kAyuda;
+  std::cerr << "Orden desconocida: " << combiplan::TextoTerminal(orden, false) << "\n\n" << kAyuda;
   return 2;
 }

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <filesystem>
 
-#include "app/SalidaApuestas.h"
+#include "files/SalidaApuestas.h"
 #include "services/Errores.h"
 #include "services/Ficheros.h"
 #include "services/Formato.h"

@@ -1,0 +1,111 @@
+// Fichero de sorteos y las ocho estadísticas.
+#include <gtest/gtest.h>
+
+#include "scrutiny/Estadisticas.h"
+
+using namespace combiplan;
+
+TEST(FicheroSorteos, UnaLineaJuevesYLineasCortas) {
+  const auto c = LeerSorteos("1,2,3,4,5,6 2007 1 J\r\n01,02,03,04,05,06 2007 1 J\r\n\r\n");
+  ASSERT_TRUE(c.correcto);
+  ASSERT_EQ(c.sorteos.size(), 1u);  // la corta se salta sin aviso
+  EXPECT_EQ(c.sorteos[0].temporada, 2007);
+  EXPECT_EQ(c.sorteos[0].sorteo, 1);
+  EXPECT_EQ(c.sorteos[0].dia, 1);
+  EXPECT_EQ(c.Mensaje(), "");
+  const auto b = CalcularEstadistica(c.sorteos, {}, 1);
+  EXPECT_EQ(b.lineas, (std::vector<std::string>{"6    0  ---> 1", "5    1  ---> 0", "4    2  ---> 0", "3    3  ---> 0",
+                                                "2    4  ---> 0", "1    5  ---> 0", "0    6  ---> 0"}));
+  EXPECT_EQ(CalcularEstadistica(c.sorteos, {}, 6).lineas, std::vector<std::string>{"021-030 ---> 1"});
+  EXPECT_EQ(CalcularEstadistica(c.sorteos, {}, 6).consultados, 1);
+}
+
+TEST(FicheroSorteos, EntradasRotasYHostiles) {
+  struct Caso {
+    const char* texto;
+    bool correcto;
+    size_t sorteos;
+  };
+  const Caso casos[] = {
+      {"01,02,03,04,05,50 2007 1 J", false, 0},             // 26 caracteres con un 50
+      {"00,02,03,04,05,06 2007 1 J", false, 0},             // 0
+      {"01,02,03,04,05,06 2007 1", true, 0},                // 24 caracteres: se salta
+      {"01,02,03,04,05,06 2007 1 J\n01,02,03,04,05 2007 1 Jxx", false, 0},  // faltan números
+      {"01,02,03,04,05,06,07,08 1 J S", false, 0},          // temporada no numérica
+      {"01,02,03,04,05,06  2007 1 J", false, 0},            // doble blanco: campo vacío
+      {"01,02,03,04,05,06 2007 999 J", false, 0},           // número de sorteo de más de un byte
+      {"01,02,03,04,05,06 99999999999 1 J", false, 0},
+      {"01,02,03,04,05,06 2007 1 sábado", true, 1},         // cualquier otro día es sábado
+      {"\xff\xfe\x01\x02 basura basura basura basura", false, 0},
+      {"", true, 0},
+  };
+  for (const Caso& c : casos) {
+    const auto r = LeerSorteos(c.texto);
+    EXPECT_EQ(r.correcto, c.correcto) << c.texto;
+    EXPECT_EQ(r.sorteos.size(), c.sorteos) << c.texto;
+    if (!c.correcto) {
+      EXPECT_EQ(r.Mensaje().rfind("ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (", 0), 0u) << r.Mensaje();
+    }
+  }
+  EXPECT_EQ(LeerSorteos("").Mensaje(),
+            "AVISO: Se han importado 0 apuestas.\nEl fichero ha de estar en formato: 01,02,03,04,05,06 2007 1 J");
+  // Un fichero grande de líneas cortas no reserva por línea, y su progreso sale cada 8000 sorteos.
+  std::string grande;
+  for (int i = 0; i < 16001; ++i) grande += "10,11,12,13,14,15 2010 1 s\n";
+  std::vector<int32_t> avisos;
+  const auto g = LeerSorteos(grande, [&](int32_t n) { avisos.push_back(n); });
+  EXPECT_EQ(g.sorteos.size(), 16001u);
+  EXPECT_EQ(avisos, (std::vector<int32_t>{8000, 16000}));
+  EXPECT_EQ(g.ultimaTemporada, 2010);
+}
+
+TEST(Estadisticas, LineasDeCadaDatoYConsulta) {
+  const auto c = LeerSorteos(
+      "03,04,05,20,31,49 2007 1 J\n"
+      "10,11,12,13,44,45 2007 2 S\n"
+      "49,48,01,02,03,09 2008 5 j\n");
+  ASSERT_EQ(c.sorteos.size(), 3u);
+  ConsultaSorteos jueves;
+  jueves.dia = 1;
+  const auto n = CalcularEstadistica(c.sorteos, jueves, 0);
+  EXPECT_EQ(n.consultados, 2);
+  EXPECT_EQ(n.lineas.front(), "01 ---> 1");
+  EXPECT_EQ(n.lineas.back(), "49 ---> 2");
+  EXPECT_EQ(n.barras.size(), 49u);
+  const auto d = CalcularEstadistica(c.sorteos, {}, 2);
+  EXPECT_EQ(d.Texto(), "01-09 ---> 7\r\n10-19 ---> 4\r\n20-29 ---> 1\r\n30-39 ---> 1\r\n40-49 ---> 5");
+  const auto dist = CalcularEstadistica(c.sorteos, {}, 3);
+  ASSERT_EQ(dist.lineas.size(), 44u);
+  EXPECT_EQ(dist.lineas[0], "1   --->  8");  // en el orden del fichero: 49→48 no cuenta
+  EXPECT_EQ(dist.lineas[10], "11  --->  1");
+  const auto pares = CalcularEstadistica(c.sorteos, {}, 4);
+  EXPECT_EQ(pares.lineas[0], "6     0  --->  0");
+  EXPECT_EQ(pares.lineas[3], "3     3  --->  1");
+  const auto seguidos = CalcularEstadistica(c.sorteos, {}, 5);
+  EXPECT_EQ(seguidos.lineas, (std::vector<std::string>{"1  --->  0", "2  --->  0", "3  --->  2", "4  --->  1",
+                                                       "5  --->  0", "6  --->  0"}));
+  const auto term = CalcularEstadistica(c.sorteos, {}, 7);
+  EXPECT_EQ(term.lineas[9], "   9    --->   3");
+  ConsultaSorteos temporada;
+  temporada.temporadaDesde = temporada.temporadaHasta = 2008;
+  temporada.sorteoDesde = 5;
+  temporada.sorteoHasta = 5;
+  EXPECT_EQ(CalcularEstadistica(c.sorteos, temporada, 6).lineas, std::vector<std::string>{"111-120 ---> 1"});
+  EXPECT_EQ(CalcularEstadistica(c.sorteos, temporada, 6).consultados, 1);
+  const std::string informe = InformeTabuladoEstadisticas(c.sorteos, {}, "s.txt");
+  for (int dato = 0; dato < kNumEstadisticas; ++dato)
+    EXPECT_NE(informe.find(CabeceraEstadistica(dato)), std::string::npos) << dato;
+}
+
+TEST(Estadisticas, SorteosSinFecha) {
+  MatrizApuestas m;
+  m.Redimensionar(2, 6);
+  for (int i = 1; i <= 6; ++i) m(1, i) = m(2, i) = static_cast<uint8_t>(i * 7);
+  const auto s = SorteosDesdeApuestas(m, 2);
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(s[1].temporada, 1985);
+  EXPECT_EQ(s[1].dia, 0);
+  ConsultaSorteos c;
+  c.temporadaHasta = 2026;
+  EXPECT_EQ(CalcularEstadistica(s, c, 0).consultados, 2);
+}
