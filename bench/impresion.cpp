@@ -7,6 +7,7 @@
 #include "printing/QR.h"
 #include "printing/SalidaPDF.h"
 #include "services/Texto.h"
+#include "tests/support/ServiciosFalsos.h"
 
 using namespace combiplan;
 
@@ -20,22 +21,6 @@ ApuestasImpresion Apuestas(int32_t n) {
   a.extras.assign(static_cast<size_t>(n) + 1, 4);
   return a;
 }
-
-// Servicios mínimos: la impresión solo pide la hora para el resumen.
-class ServiciosMudos : public IServicios {
- public:
-  void Mensaje(const std::string&, IconoMensaje) override {}
-  Respuesta PreguntarSiNo(const std::string&) override { return Respuesta::Si; }
-  bool AbrirConSistema(const std::string&) override { return false; }
-  bool AbrirEnEditorTexto(const std::string&) override { return false; }
-  void CederEventos() override {}
-  FechaHora Ahora() override { return {}; }
-  void Pitido() override {}
-  std::vector<std::string> Impresoras() override { return {}; }
-
- protected:
-  ResultadoDialogoFichero MostrarDialogoFichero(const SolicitudDialogoFichero&) override { return {}; }
-};
 
 void BM_TextoYDibujoQRDeUnBoleto(benchmark::State& estado) {
   const ApuestasImpresion a = Apuestas(8);
@@ -53,7 +38,7 @@ BENCHMARK(BM_TextoYDibujoQRDeUnBoleto)->Unit(benchmark::kMicrosecond);
 void BM_MilBoletosAPDF(benchmark::State& estado) {
   const ApuestasImpresion a = Apuestas(8000);
   const auto ruta = std::filesystem::temp_directory_path() / "bench_boletos.pdf";
-  ServiciosMudos s;
+  pruebas::ServiciosFalsos s;  // sin preguntas: un solo reintegro y sin pedir confirmación
   TrabajoImpresion t;
   t.apuestas = &a;
   t.tipoPapel = static_cast<int>(estado.range(0));
