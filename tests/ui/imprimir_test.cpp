@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -210,6 +211,21 @@ class PruebaImprimir : public QObject {
     std::multiset<std::string> esperados;
     for (int32_t b = 1; b <= 7; ++b) esperados.insert(TextoQRBoleto(a, b, 3, JuegoQR::Primitiva, op));
     QCOMPARE(QRDelPDF(pdf, carpeta->path()), esperados);
+  }
+
+  void vistaPrevia() {
+    auto v = Abrir(Apuestas(17));
+    Control<QCheckBox>(v.get(), "chkREINTEGRO")->setChecked(false);
+    int paginas = -1;
+    pruebas::AlAbrirse("dlgVistaPrevia", [&](QWidget* d) {
+      // La vista previa dibuja sus páginas al abrirse; se cuentan y se cierra.
+      QTest::qWait(50);
+      if (auto* vista = d->findChild<QPrintPreviewWidget*>()) paginas = vista->pageCount();
+      d->close();
+    });
+    Pulsar(Control<QPushButton>(v.get(), "cmdVistaPrevia"));
+    QCOMPARE(paginas, 3);
+    QVERIFY(s.mensajes.empty());  // sin la pregunta de todos los boletos
   }
 
   void pdfImposibleYCancelado() {
