@@ -14,6 +14,9 @@
 #include "filters/ui/DialogosFiltros.h"
 #include "filters/ui/frmAciertos.h"
 #include "filters/ui/frmFiltros.h"
+#include "printing/ui/frmImprimir.h"
+#include "printing/ui/frmImprimirInformePDF.h"
+#include "printing/ui/frmImprimirMultiple.h"
 #include "scrutiny/ui/frmCalculadoraPremios.h"
 #include "scrutiny/ui/frmEscrutarSimple.h"
 #include "scrutiny/ui/frmEstadisticas.h"
@@ -24,6 +27,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <filesystem>
 #include <fstream>
@@ -74,6 +78,15 @@ std::string FicheroTemporal(const char* nombre, const std::string& texto) {
   const auto p = std::filesystem::temp_directory_path() / nombre;
   std::ofstream(p, std::ios::binary) << texto;
   return p.string();
+}
+// n apuestas de seis números con el reintegro 7, para las ventanas de impresión.
+ApuestasImpresion ApuestasDeMuestra(int32_t n) {
+  ApuestasImpresion a;
+  a.numeros.Redimensionar(n, 6);
+  for (int32_t i = 1; i <= n; ++i)
+    for (int e = 1; e <= 6; ++e) a.numeros(i, e) = static_cast<uint8_t>((e - 1) * 8 + 1 + (i * (e + 2)) % 8);
+  a.extras.assign(static_cast<size_t>(n) + 1, 7);
+  return a;
 }
 }  // namespace
 
@@ -142,6 +155,29 @@ const std::vector<VentanaCapturable>& Ventanas() {
          d.boletos = 27;
          d.anio = "2026";
          return new frmASD(et, s, d);
+       }},
+      {"frmImprimir",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         et.Principal.ficheroBase = "MiCombinacion.xml";
+         return new frmImprimir(et, s, 0, ApuestasDeMuestra(17));
+       }},
+      {"frmImprimir-visorqr",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         auto* v = new frmImprimir(et, s, 0, ApuestasDeMuestra(17));
+         v->findChild<QComboBox*>(QStringLiteral("cboTipoPapel"))->setCurrentIndex(1);
+         v->findChild<QPushButton*>(QStringLiteral("cmdVisorQR"))->click();
+         return v;
+       }},
+      {"frmImprimirMultiple",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         auto* v = new frmImprimirMultiple(et, s);
+         auto* lista = v->findChild<QListWidget*>(QStringLiteral("lstCombinacionesMultiples"));
+         lista->addItems({QStringLiteral("1,7,13,22,35,41,48"), QStringLiteral("3,9,15,27,33")});
+         return v;
+       }},
+      {"frmImprimirInformePDF",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         return new frmImprimirInformePDF(et, s, ApuestasDeMuestra(161));
        }},
       {"frmAcercaDe", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return new frmAcercaDe(et, s); }},
       {"frmFiltros",
