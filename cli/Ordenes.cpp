@@ -3,6 +3,7 @@
 #include "cli/Calcular.h"
 #include "cli/Escrutar.h"
 #include "cli/Estadisticas.h"
+#include "cli/Imprimir.h"
 #include "cli/Reducir.h"
 
 namespace combiplan::cli {
@@ -11,6 +12,7 @@ const std::vector<Orden>& Ordenes() {
   static const std::vector<Orden> tabla = {
       {"reducir", &OrdenReducir},
       {"calcular", &OrdenCalcular},
+      {"imprimir", &OrdenImprimir},
       {"escrutar", &OrdenEscrutar},
       {"estadisticas", &OrdenEstadisticas},
   };

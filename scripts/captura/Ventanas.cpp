@@ -37,6 +37,19 @@ QWidget* Dialogo(int f, EspacioTrabajo& et, IServicios& s) {
   et.Filtros.Bajos[2] = et.Filtros.Bajos[3] = 1;
   return CrearDialogoFiltro(f, et, s, nullptr);
 }
+
+// La ventana principal tras pasar por "01: Juego Libre" y elegir el tipo, a 1024 × 768 menos el marco.
+QWidget* PrincipalConTipo(EspacioTrabajo& et, IServicios& s, int tipo) {
+  auto* v = new frmPrincipal(et, s);
+  auto* tipos = v->findChild<QComboBox*>(QStringLiteral("cboTipoJuego"));
+  tipos->setCurrentIndex(0);
+  tipos->setCurrentIndex(tipo);
+  for (int n : {3, 7, 12, 18, 22, 30}) ConmutarNumero(et, n);
+  v->Refrescar();
+  v->resize(1024, 740);
+  return v;
+}
+
 // 30 apuestas de los números 3..49 con reintegros y una combinación ganadora guardada.
 void ApuestasDeEjemplo(EspacioTrabajo& et) {
   for (int n : {3, 7, 12, 18, 22, 30, 31, 40, 45, 49}) et.Principal.numerosElegidos[static_cast<size_t>(n)] = true;
@@ -90,6 +103,15 @@ const std::vector<VentanaCapturable>& Ventanas() {
          v->findChild<QComboBox*>(QStringLiteral("cboTipoJuego"))->setCurrentIndex(1);
          return v;
        }},
+      // La ventana principal con cada tipo de juego en una pantalla de 1024 × 768.
+      {"frmPrincipal-tipo1", [](EspacioTrabajo& et, IServicios& s) { return PrincipalConTipo(et, s, 0); }},
+      {"frmPrincipal-tipo2", [](EspacioTrabajo& et, IServicios& s) { return PrincipalConTipo(et, s, 1); }},
+      {"frmPrincipal-tipo3", [](EspacioTrabajo& et, IServicios& s) { return PrincipalConTipo(et, s, 2); }},
+      {"frmPrincipal-tipo4", [](EspacioTrabajo& et, IServicios& s) { return PrincipalConTipo(et, s, 3); }},
+      {"frmPrincipal-tipo5", [](EspacioTrabajo& et, IServicios& s) { return PrincipalConTipo(et, s, 4); }},
+      {"frmPrincipal-tipo6", [](EspacioTrabajo& et, IServicios& s) { return PrincipalConTipo(et, s, 5); }},
+      {"frmPrincipal-tipo7", [](EspacioTrabajo& et, IServicios& s) { return PrincipalConTipo(et, s, 6); }},
+      {"frmPrincipal-tipo8", [](EspacioTrabajo& et, IServicios& s) { return PrincipalConTipo(et, s, 7); }},
       {"frmReduccion", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return new frmReduccion(et, s); }},
       {"frmVentanaProceso",
        [](EspacioTrabajo& et, IServicios&) -> QWidget* {
