@@ -13,6 +13,7 @@
 #include "app/EspacioTrabajo.h"
 #include "scrutiny/ui/frmCalculadoraPremios.h"
 #include "tests/support/AyudaVentanas.h"
+#include "tests/ui/EntornoEscrutinio.h"
 #include "tests/support/ServiciosFalsos.h"
 
 using namespace combiplan;
@@ -21,11 +22,8 @@ using combiplan::pruebas::Escribir;
 using combiplan::pruebas::Pulsar;
 using combiplan::pruebas::ServiciosFalsos;
 
-class PruebaCalculadoraPremios : public QObject {
+class PruebaCalculadoraPremios : public QObject, public pruebas::EntornoEscrutinio {
   Q_OBJECT
-  std::unique_ptr<EspacioTrabajo> et;
-  ServiciosFalsos s;
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "combiplan_calculadora_ui";
 
   static void Teclear(QLineEdit* c, const QString& t) {
     c->selectAll();
@@ -35,14 +33,8 @@ class PruebaCalculadoraPremios : public QObject {
   }
 
  private slots:
-  void init() {
-    et = std::make_unique<EspacioTrabajo>();
-    IniciarEspacioTrabajo(*et);
-    et->Carpetas.datos = dir;
-    s = ServiciosFalsos{};
-    std::filesystem::create_directories(dir);
-  }
-  void cleanup() { std::filesystem::remove_all(dir); }
+  void init() { Iniciar("combiplan_calculadora_ui"); }
+  void cleanup() { Terminar(); }
 
   void totalesRendimientoY6R() {
     frmCalculadoraPremios v(*et, s, {0, 0, 0, 4, 10}, 100);
