@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/EspacioTrabajo.h"
+#include "scrutiny/ui/VentanasEscrutinio.h"
 #include "scrutiny/ui/frmCalculadoraPremios.h"
 #include "tests/support/AyudaVentanas.h"
 #include "tests/ui/EntornoEscrutinio.h"
@@ -134,6 +135,25 @@ class PruebaCalculadoraPremios : public QObject, public pruebas::EntornoEscrutin
     Pulsar(Control<QToolButton>(&v, "cmdIniValoresSorteoActual"));
     QCOMPARE(Control<QLineEdit>(&v, "txtBote")->text(), QStringLiteral("0"));
     QCOMPARE(Control<QLineEdit>(&v, "txtCombinacionGanadora")->text(), QString());
+  }
+
+  void abiertaDesdeElMenuEscrutaLaCombinacionGuardada() {
+    et->ApuestasReducidas.Redimensionar(2, 6);
+    for (int i = 1; i <= 6; ++i) {
+      et->ApuestasReducidas(1, i) = static_cast<uint8_t>(i);
+      et->ApuestasReducidas(2, i) = static_cast<uint8_t>(i + 1);
+    }
+    et->Ganadora.numeros = {0, 1, 2, 3, 4, 5, 6};
+    et->Ganadora.indiceComplementario = 7;
+    bool visto = false;
+    pruebas::AlAbrirse("frmCalculadoraPremios", [&](QWidget* w) {
+      visto = true;
+      QCOMPARE(Control<QLineEdit>(w, "txtCalculadoraAciertos", 0)->text(), QStringLiteral("1"));
+      QCOMPARE(Control<QLineEdit>(w, "txtCalculadoraAciertos", 1)->text(), QStringLiteral("1"));
+      Pulsar(Control<QPushButton>(w, "cmdVolver"));
+    });
+    AbrirfrmCalculadoraPremios(nullptr, *et, s);
+    QVERIFY(visto);
   }
 };
 
