@@ -1,9 +1,9 @@
 #include "cli/Ordenes.h"
 
 #include "cli/Calcular.h"
-#include "cli/Imprimir.h"
 #include "cli/Escrutar.h"
 #include "cli/Estadisticas.h"
+#include "cli/Imprimir.h"
 #include "cli/Herramientas.h"
 #include "cli/Reducir.h"
 #include "cli/TsiM.h"
