@@ -19,6 +19,10 @@
 #include "printing/ui/frmImprimirMultiple.h"
 #include "filters/ui/RejillaNumeros.h"
 #include "services/ui/AyudasVentana.h"
+#include "tools/ui/frmAlgebra.h"
+#include "tools/ui/frmFraccionador.h"
+#include "tools/ui/frmGeneradorApuestasNumeros.h"
+#include "tools/ui/frmGeneradorApuestasXPorcentaje.h"
 #include "tools/ui/frmTsiM.h"
 #include "scrutiny/ui/frmCalculadoraPremios.h"
 #include "scrutiny/ui/frmEscrutarSimple.h"
@@ -227,6 +231,36 @@ const std::vector<VentanaCapturable>& Ventanas() {
          for (int n : {3, 7, 12, 18, 22, 30, 31, 40, 45, 49}) PulsarCasilla(v, "lblNumero", n - 1);
          return v;
        }},
+      {"frmAlgebra",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         auto& f = dynamic_cast<pruebas::ServiciosFalsos&>(s);
+         auto* v = new frmAlgebra(et, s);
+         for (auto* b : v->findChildren<QAbstractButton*>(QStringLiteral("cmdDesdeFichero"))) {
+           const bool uno = b->property("Index").toInt() == 0;
+           f.EncolarFichero(uno ? FicheroTemporal("captura_s1.txt", "01 02 03 04 05 06\n07 08 09 10 11 12\n13 20 27 34 41 48\n")
+                                : FicheroTemporal("captura_s2.txt", "07 08 09 10 11 12\n02 09 16 23 30 37\n"));
+           b->click();
+         }
+         for (auto* o : v->findChildren<QAbstractButton*>(QStringLiteral("optTipo")))
+           if (o->property("Index").toInt() == 2) o->click();
+         v->findChild<QAbstractButton*>(QStringLiteral("cmdCalcular"))->click();
+         return v;
+       }},
+      {"frmFraccionador",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         auto* v = new frmFraccionador(et, s);
+         for (auto* o : v->findChildren<QAbstractButton*>(QStringLiteral("optTipoFraccionado")))
+           if (o->property("Index").toInt() == 1) o->click();
+         return v;
+       }},
+      {"frmGeneradorApuestasNumeros",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         auto* v = new frmGeneradorApuestasNumeros(et, s);
+         for (int n : {3, 7, 12, 18, 22, 30, 31, 40}) PulsarCasilla(v, "lblNumero", n - 1);
+         return v;
+       }},
+      {"frmGeneradorApuestasXPorcentaje",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return new frmGeneradorApuestasXPorcentaje(et, s); }},
       {"frmEscrutarSimple",
        [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
          ApuestasDeEjemplo(et);

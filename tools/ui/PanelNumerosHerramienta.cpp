@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/ui/comun/Iconos.h"
+#include "services/ui/Iconos.h"
 #include "filters/ui/RejillaNumeros.h"
 #include "services/Servicios.h"
 #include "tools/ApuestasHerramientas.h"
