@@ -43,8 +43,34 @@ inline void PonerBit(M128& m, int numero) {
   else
     m.b |= uint64_t{1} << (numero - 65);
 }
-inline int Comunes(uint64_t x, uint64_t y) { return std::popcount(x & y); }
-inline int Comunes(const M128& x, const M128& y) { return std::popcount(x.a & y.a) + std::popcount(x.b & y.b); }
+
+// Bucles interiores: con la instrucción popcnt cuando el procesador la tiene (se elige al cargar).
+#if defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)
+#define COMBIPLAN_POPCNT [[gnu::target_clones("popcnt", "default")]]
+#else
+#define COMBIPLAN_POPCNT
+#endif
+
+// h[j] += apuestas con j números en común con w.
+COMBIPLAN_POPCNT void Histograma(uint64_t w, const uint64_t* ap, size_t n, int32_t* h) {
+  for (size_t i = 0; i < n; ++i) ++h[__builtin_popcountll(w & ap[i])];
+}
+COMBIPLAN_POPCNT void Histograma(M128 w, const M128* ap, size_t n, int32_t* h) {
+  for (size_t i = 0; i < n; ++i) ++h[__builtin_popcountll(w.a & ap[i].a) + __builtin_popcountll(w.b & ap[i].b)];
+}
+// Suma de los pesos de los huecos con al menos `nivel` números en común con c.
+COMBIPLAN_POPCNT int64_t Ganadas(uint64_t c, const uint64_t* hu, const int64_t* peso, size_t n, int nivel) {
+  int64_t g = 0;
+  for (size_t i = 0; i < n; ++i)
+    if (__builtin_popcountll(c & hu[i]) >= nivel) g += peso[i];
+  return g;
+}
+COMBIPLAN_POPCNT int64_t Ganadas(M128 c, const M128* hu, const int64_t* peso, size_t n, int nivel) {
+  int64_t g = 0;
+  for (size_t i = 0; i < n; ++i)
+    if (__builtin_popcountll(c.a & hu[i].a) + __builtin_popcountll(c.b & hu[i].b) >= nivel) g += peso[i];
+  return g;
+}
 
 // Un tramo de combinaciones comprobadas: subconjuntos de k números de `universo` (o la lista del sistema),
 // cada uno con el mismo peso.
@@ -263,7 +289,7 @@ struct Calculo {
     RecorrerBloque(s, b, [&](const uint8_t* nums, int k, int64_t peso) {
       const M w = Mascara(nums, k);
       std::array<int32_t, 13> h{};
-      for (const M& ap : apuestas) ++h[static_cast<size_t>(Comunes(w, ap))];
+      Histograma(w, apuestas.data(), apuestas.size(), h.data());
       int mejor = tope;
       while (mejor > 0 && h[static_cast<size_t>(mejor)] == 0) --mejor;
       a.mejores[static_cast<size_t>(mejor)] += peso;
@@ -439,9 +465,7 @@ std::optional<MejoraGarantia> MejoraCon(const DefinicionGarantias& d, const Reco
     int64_t i = 0;
     RecorrerBloque(candidatos.segmentos[0], candidatos.bloques[b], [&](const uint8_t* a, int k, int64_t) {
       const M c = Calculo<M>::Mascara(a, k);
-      int64_t g = 0;
-      for (size_t j = 0; j < huecos.size(); ++j)
-        if (Comunes(c, huecos[j]) >= nivel) g += peso[j];
+      const int64_t g = Ganadas(c, huecos.data(), peso.data(), huecos.size(), nivel);
       const int64_t indice = candidatos.bloques[b].desde + i++;
       if (g > m.ganadas || (g == m.ganadas && g > 0 && indice < m.indice)) {
         m.ganadas = g;
