@@ -3,6 +3,7 @@
 #include "cli/Calcular.h"
 #include "cli/Escrutar.h"
 #include "cli/Estadisticas.h"
+#include "cli/Garantias.h"
 #include "cli/Reducir.h"
 
 namespace combiplan::cli {
@@ -13,6 +14,8 @@ const std::vector<Orden>& Ordenes() {
       {"calcular", &OrdenCalcular},
       {"escrutar", &OrdenEscrutar},
       {"estadisticas", &OrdenEstadisticas},
+      {"garantias", &OrdenGarantias},
+      {"verificar", &OrdenVerificar},
   };
   return tabla;
 }

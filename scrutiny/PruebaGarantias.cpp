@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,40 @@ namespace combiplan {
 namespace {
 
 using json = nlohmann::json;
+using ojson = nlohmann::ordered_json;
+
+// JSON con sangría de dos blancos; las listas de números, en una sola línea (una apuesta por línea).
+void Volcar(const ojson& j, int nivel, std::string& s) {
+  const std::string sangria(static_cast<size_t>(nivel + 1) * 2, ' ');
+  const std::string cierre(static_cast<size_t>(nivel) * 2, ' ');
+  if (j.is_object() && !j.empty()) {
+    s += "{\n";
+    size_t i = 0;
+    for (auto it = j.begin(); it != j.end(); ++it, ++i) {
+      s += sangria + ojson(it.key()).dump() + ": ";
+      Volcar(it.value(), nivel + 1, s);
+      s += i + 1 < j.size() ? ",\n" : "\n";
+    }
+    s += cierre + "}";
+  } else if (j.is_array() && !j.empty()) {
+    const bool plana = std::none_of(j.begin(), j.end(), [](const ojson& x) { return x.is_structured(); });
+    if (plana) {
+      s += "[";
+      for (size_t i = 0; i < j.size(); ++i) s += (i ? ", " : "") + j[i].dump();
+      s += "]";
+      return;
+    }
+    s += "[\n";
+    for (size_t i = 0; i < j.size(); ++i) {
+      s += sangria;
+      Volcar(j[i], nivel + 1, s);
+      s += i + 1 < j.size() ? ",\n" : "\n";
+    }
+    s += cierre + "]";
+  } else {
+    s += j.dump();
+  }
+}
 
 constexpr int kMaxProfundidad = 6;
 constexpr int64_t kMaxApuestasPrueba = 20000000;
@@ -34,10 +69,10 @@ const char* NombreModo(ModoComprobacion m) {
   }
 }
 
-json ApuestasJson(const MatrizApuestas& m, int32_t n) {
-  json a = json::array();
+ojson ApuestasJson(const MatrizApuestas& m, int32_t n) {
+  ojson a = ojson::array();
   for (int32_t b = 1; b <= n; ++b) {
-    json fila = json::array();
+    ojson fila = ojson::array();
     for (int e = 1; e <= m.K(); ++e) fila.push_back(m(b, e));
     a.push_back(std::move(fila));
   }
@@ -172,50 +207,52 @@ PruebaGarantias ConstruirPruebaGarantias(const DefinicionGarantias& d, const Mat
 
 std::string TextoPruebaGarantias(const PruebaGarantias& p) {
   const DefinicionGarantias& d = p.definicion;
-  json j;
+  ojson j;
   j["programa"] = p.programa;
   j["version"] = p.version;
   j["fecha"] = p.fecha;
-  json s;
+  ojson s;
   s["tipo"] = NombreSistema(d.sistema);
   s["numeros"] = d.numeros;
   s["k"] = d.K;
   s["maximo"] = d.maximo;
   if (d.sistema != SistemaGarantias::Total) s["apuestas"] = ApuestasJson(d.apuestasSistema, d.numApuestasSistema);
   j["sistema"] = std::move(s);
-  json c;
+  ojson c;
   c["modo"] = NombreModo(d.modo);
   if (d.modo == ModoComprobacion::Subconjuntos) c["aciertos"] = d.v;
   j["comprobacion"] = std::move(c);
   j["nivel"] = d.nivel;
   j["apuestas"] = ApuestasJson(p.apuestas, p.n);
   j["sha256"] = p.sha256;
-  json t;
+  ojson t;
   t["comprobadas"] = p.tabla.comprobadas;
   t["columnas"] = p.tabla.columnas;
-  json filas = json::array();
+  ojson filas = ojson::array();
   const auto por = p.tabla.Porcentajes();
   for (size_t f = 0; f < p.tabla.filas.size(); ++f) {
     const auto& fila = p.tabla.filas[f];
-    json jf;
+    ojson jf;
     jf["aciertos"] = fila.aciertos;
     jf["cuenta"] = fila.cuenta;
     jf["porcentaje"] = FormatoPorcentajeGarantia(por[f], '.');
-    json celdas = json::array();
+    ojson celdas = ojson::array();
     for (size_t col = 0; col < p.tabla.columnas.size(); ++col) celdas.push_back(TextoCelda(fila, col));
     jf["celdas"] = std::move(celdas);
     filas.push_back(std::move(jf));
   }
   t["filas"] = std::move(filas);
   j["tabla"] = std::move(t);
-  json h;
+  ojson h;
   h["total"] = p.huecos.total;
-  json lista = json::array();
+  ojson lista = ojson::array();
   for (const auto& x : p.huecos.lista) lista.push_back(x);
   h["combinaciones"] = std::move(lista);
   if (d.modo == ModoComprobacion::Todas) h["pesos"] = p.huecos.pesos;
   j["huecos"] = std::move(h);
-  return j.dump(1) + "\n";
+  std::string texto;
+  Volcar(j, 0, texto);
+  return texto + "\n";
 }
 
 bool GuardarPruebaGarantias(const std::filesystem::path& ruta, const PruebaGarantias& p, std::string& error) {
