@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "app/GeneracionDisco.h"
 #include "engine/Desarrollo.h"
 #include "engine/Reduccion.h"
 #include "services/Errores.h"
@@ -148,14 +147,7 @@ class Calculo {
     if (pr.base == TipoBase::DesdeCero) {
       et_.NumApuestasDesarrolladas = ContarApuestas(V, K);
       if (pr.generarADisco) {
-        if (g_.generarADisco) {
-          g_.generarADisco(et_);
-        } else {
-          OpcionesGeneracionDisco op;
-          op.rotulo = [this](const std::string& t) { p_.TituloEspera(t); };
-          if (g_.condicionar) op.condicionar = g_.condicionar;
-          GenerarADisco(et_, s_, op);
-        }
+        if (g_.generarADisco) g_.generarADisco(et_, p_);
         p_.ContadoresCambiados();
         SalirDeCalculando();
         p_.BloquearControles(false);

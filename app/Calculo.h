@@ -14,7 +14,8 @@ namespace combiplan {
 // Lo que hace otro módulo y el cálculo solo llama si quien lo usa lo da.
 struct GanchosCalculo {
   FuncionCondicionar condicionar;                               // vacío = CondicionarApuestas
-  std::function<void(EspacioTrabajo&)> generarADisco;           // chkGenerarADISCO marcado; vacío = GenerarADisco
+  // chkGenerarADISCO marcado: la generación a disco (files/GeneracionDisco); vacío = no se escribe nada.
+  std::function<void(EspacioTrabajo&, IProgresoCalculo&)> generarADisco;
   std::function<void(EspacioTrabajo&)> guardarAutomaticamente;  // ExportarApuestasASCII(1)
 };
 

@@ -1,5 +1,6 @@
 #include "app/EspacioTrabajo.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/Calculo.h"
@@ -42,7 +43,8 @@ void AplicarTipoJuego(EspacioTrabajo& et, int indice) {
     p.guardarExtras = t.guardarExtras;
   } else if (indice >= kNumTiposIntegrados && indice - kNumTiposIntegrados < static_cast<int>(et.Catalogo.size())) {
     const auto& fila = et.Catalogo[static_cast<size_t>(indice - kNumTiposIntegrados)];
-    rango = std::atoi(fila.rango.c_str());
+    // El catálogo admite V = 1, pero la rejilla y el selector de rango empiezan en 2.
+    rango = std::clamp(std::atoi(fila.rango.c_str()), 2, 90);
     K = std::atoi(fila.K.c_str());
     const int e = std::atoi(fila.estrellasVisibles.c_str());
     for (int i = 0; i < e && i < 20; ++i) p.extrasVisibles[i] = true;

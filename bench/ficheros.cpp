@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "app/GeneracionDisco.h"
+#include "files/GeneracionDisco.h"
 #include "app/RegistroEliminadas.h"
-#include "app/SalidaApuestas.h"
+#include "files/SalidaApuestas.h"
 #include "engine/Desarrollo.h"
 #include "files/ExportarApuestas.h"
 #include "files/ImportarApuestas.h"
@@ -62,7 +62,10 @@ static void BM_ImportarTexto_1M(benchmark::State& estado) {
   PrepararResultado(*et, 1000000);
   const auto ruta = Temporal("_importar.txt");
   std::string error;
-  EscribirFicheroAtomico(ruta, TextoApuestas(*et, 1000000, false), error);
+  if (!EscribirFicheroAtomico(ruta, TextoApuestas(*et, 1000000, false), error)) {
+    estado.SkipWithError(error.c_str());
+    return;
+  }
   ServiciosMudos sv;
   MatrizApuestas m;
   OpcionesImportacion op;

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "app/Calculo.h"
-#include "app/GeneracionDisco.h"
+#include "files/GeneracionDisco.h"
 #include "cli/Consola.h"
 #include "files/BaseXML.h"
 #include "files/ExportarApuestas.h"
@@ -20,7 +20,7 @@ namespace {
 const char* kUsoCalcular = "Uso: combiplan-cli calcular BASE.xml [--ciclos N] [--exportar FICHERO.txt]\n";
 
 int Incorrecta(const std::string& motivo) {
-  std::cerr << "Línea de órdenes incorrecta: " << motivo << "\n" << kUsoCalcular;
+  std::cerr << "Línea de órdenes incorrecta: " << TextoTerminal(motivo, false) << "\n" << kUsoCalcular;
   return 2;
 }
 
@@ -35,6 +35,7 @@ int OrdenCalcular(const std::vector<std::string>& argumentos) {
       if (i + 1 >= argumentos.size()) return Incorrecta("falta el valor de " + a);
       const std::string& v = argumentos[++i];
       if (a == "--exportar") {
+        if (v.empty()) return Incorrecta("--exportar necesita el nombre del fichero");
         exportar = v;
         continue;
       }
@@ -51,38 +52,40 @@ int OrdenCalcular(const std::vector<std::string>& argumentos) {
   if (base.empty()) return Incorrecta("falta el fichero de la base");
 
   auto et = std::make_unique<EspacioTrabajo>();
-  et->Carpetas = CarpetasConsola();
-  IniciarEspacioTrabajo(*et);
+  IniciarEspacioConsola(*et);
   ServiciosConParada servicios;
   servicios.detenerCalculo = &et->DetenerCalculo;
-  ServiciosConsola::InstalarCtrlC();
 
   std::error_code ec;
   const bool existe = std::filesystem::is_regular_file(RutaDesdeUtf8(base), ec);
   CargarBaseXML(*et, servicios, base);
   if (!existe) return 1;
+  if (ServiciosConsola::Interrumpido()) return EstadoSalidaCalculo(servicios, false);
 
   GanchosCalculo ganchos;
   ganchos.guardarAutomaticamente = [](EspacioTrabajo&) {};  // la exportación es --exportar
-  ganchos.generarADisco = [&](EspacioTrabajo& e) {
+  bool generado = false;
+  ganchos.generarADisco = [&](EspacioTrabajo& e, IProgresoCalculo&) {
     if (exportar.empty()) {
       servicios.Mensaje("ERROR: La base está en modo generar a disco: indique el fichero con --exportar",
                         IconoMensaje::Error);
       return;
     }
-    GenerarADiscoEn(e, servicios, exportar);
+    generado = GenerarADiscoEn(e, servicios, exportar);
   };
-  ProgresoConsola progreso(servicios, ciclos);
+  // Con ciclos y sin --ciclos se repite hasta Ctrl-C: cada resultado menor se anuncia.
+  ProgresoConsola progreso(servicios, ciclos, ciclos == 0 && et->Opciones.ActivarCiclos == 1);
   const auto inicio = std::chrono::steady_clock::now();
   const ResultadoCalculo r = CalcularCombinacion(*et, servicios, progreso, ganchos);
   const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
 
-  if (r.fin == FinCalculo::Completo) {
+  const bool resultado = r.fin == FinCalculo::GeneradoADisco ? generado : HayResultado(*et, r);
+  if (HayResultado(*et, r)) {
     EscribirApuestas(et->ApuestasReducidas);
     if (!exportar.empty()) ExportarApuestasASCIIEn(*et, servicios, exportar);
   }
   EscribirResumen(*et, r, segundos);
-  return servicios.MensajesMostrados() > 0 ? 1 : 0;
+  return EstadoSalidaCalculo(servicios, resultado);
 }
 
 }  // namespace combiplan::cli

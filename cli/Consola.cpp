@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/CatalogoTiposJuego.h"
 #include "services/Formato.h"
 
 namespace combiplan::cli {
@@ -18,6 +19,11 @@ void ServiciosConParada::CederEventos() {
 
 void ProgresoConsola::CicloCompletado(double ciclos) {
   if (ciclos_ > 0 && ciclos >= static_cast<double>(ciclos_) && s_.detenerReduccion) *s_.detenerReduccion = true;
+}
+
+void ProgresoConsola::MejorCuenta(const std::string& cuenta, const std::string& nota) {
+  // La nota vacía es la cuenta de partida, no un resultado.
+  if (avisarMejores_ && !nota.empty()) std::cerr << "Mejor resultado: " << cuenta << " apuestas (" << nota << ")\n";
 }
 
 CarpetasPrograma CarpetasConsola() {
@@ -37,11 +43,32 @@ CarpetasPrograma CarpetasConsola() {
     c.recursos.push_back(programa / "resources");
     c.recursos.push_back((programa / ".." / "share" / "combiplan").lexically_normal());
   }
+#ifdef COMBIPLAN_DIR_RECURSOS
+  c.recursos.push_back(COMBIPLAN_DIR_RECURSOS);
+#endif
   if (datos && *datos)
     c.datos = fs::path(datos) / "COMBIPLAN";
   else if (home && *home)
     c.datos = fs::path(home) / ".local" / "share" / "COMBIPLAN";
   return c;
+}
+
+void IniciarEspacioConsola(EspacioTrabajo& et) {
+  et.Carpetas = CarpetasConsola();
+  CargarTiposJuego(et);
+  IniciarEspacioTrabajo(et);
+}
+
+bool HayResultado(const EspacioTrabajo& et, const ResultadoCalculo& r) {
+  return r.fin == FinCalculo::Completo && et.ApuestasReducidas.NumApuestas() > 0;
+}
+
+int EstadoSalidaCalculo(const ServiciosConParada& s, bool resultado) {
+  if (ServiciosConsola::Interrumpido() && !resultado) {
+    std::cerr << "Cálculo detenido\n";
+    return 130;
+  }
+  return s.MensajesMostrados() > 0 ? 1 : 0;
 }
 
 void EscribirApuestas(const MatrizApuestas& m) {

@@ -15,22 +15,35 @@ class ServiciosConParada : public ServiciosConsola {
   void CederEventos() override;
 };
 
-// Progreso del cálculo en la consola: `ciclos` > 0 detiene la reducción justo tras el ciclo N.
+// Progreso del cálculo en la consola: `ciclos` > 0 detiene la reducción justo tras el ciclo N. Con
+// `avisarMejores` (ciclos hasta Ctrl-C) cada resultado menor se anuncia por la salida de errores.
 class ProgresoConsola : public IProgresoCalculo {
  public:
-  ProgresoConsola(ServiciosConParada& s, long long ciclos) : s_(s), ciclos_(ciclos) {}
+  ProgresoConsola(ServiciosConParada& s, long long ciclos, bool avisarMejores = false)
+      : s_(s), ciclos_(ciclos), avisarMejores_(avisarMejores) {}
   void AbrirReduccion(bool* detener) override { s_.detenerReduccion = detener; }
   void CerrarReduccion() override { s_.detenerReduccion = nullptr; }
   void CicloCompletado(double ciclos) override;
+  void MejorCuenta(const std::string& cuenta, const std::string& nota) override;
 
  private:
   ServiciosConParada& s_;
   long long ciclos_;
+  bool avisarMejores_;
 };
 
 // Carpetas del programa en la consola: recursos en ~/.config/COMBIPLAN y junto al ejecutable;
 // datos en ~/.local/share/COMBIPLAN (las mismas que usa el programa de escritorio).
 CarpetasPrograma CarpetasConsola();
+// El espacio de trabajo como lo deja la puesta en marcha de la ventana principal: carpetas, catálogo de
+// tipos de juego y valores iniciales.
+void IniciarEspacioConsola(EspacioTrabajo& et);
+
+// Hay apuestas que dar: el cálculo terminó con un resultado (también el mejor de unos ciclos detenidos).
+bool HayResultado(const EspacioTrabajo& et, const ResultadoCalculo& r);
+// Estado de salida tras un cálculo: 130 con "Cálculo detenido" si Ctrl-C lo detuvo sin resultado, 1 tras
+// un mensaje del programa, 0 si no.
+int EstadoSalidaCalculo(const ServiciosConParada& s, bool resultado);
 
 // Las apuestas, una por línea, cada número con dos cifras separadas por un blanco.
 void EscribirApuestas(const MatrizApuestas& m);

@@ -4,6 +4,7 @@
 #include "cli/Escrutar.h"
 #include "cli/Estadisticas.h"
 #include "cli/Garantias.h"
+#include "cli/Imprimir.h"
 #include "cli/Reducir.h"
 
 namespace combiplan::cli {
@@ -12,6 +13,7 @@ const std::vector<Orden>& Ordenes() {
   static const std::vector<Orden> tabla = {
       {"reducir", &OrdenReducir},
       {"calcular", &OrdenCalcular},
+      {"imprimir", &OrdenImprimir},
       {"escrutar", &OrdenEscrutar},
       {"estadisticas", &OrdenEstadisticas},
       {"garantias", &OrdenGarantias},

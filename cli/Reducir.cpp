@@ -20,7 +20,7 @@ const char* kUsoReducir =
     "       [--porcentaje P] [--apuestas N] [--exactas] [--ciclos N] [--aleatorio]\n";
 
 int Incorrecta(const std::string& motivo) {
-  std::cerr << "Línea de órdenes incorrecta: " << motivo << "\n" << kUsoReducir;
+  std::cerr << "Línea de órdenes incorrecta: " << TextoTerminal(motivo, false) << "\n" << kUsoReducir;
   return 2;
 }
 
@@ -115,8 +115,7 @@ int OrdenReducir(const std::vector<std::string>& argumentos) {
   if (const auto error = Leer(argumentos, a)) return Incorrecta(*error);
 
   auto et = std::make_unique<EspacioTrabajo>();
-  et->Carpetas = CarpetasConsola();
-  IniciarEspacioTrabajo(*et);
+  IniciarEspacioConsola(*et);
   // Un tipo de juego que admita todos los números dados: la Primitiva hasta el 49, si no el juego libre.
   if (*std::max_element(a.numeros.begin(), a.numeros.end()) > 49) AplicarTipoJuego(*et, 0);
   FijarK(*et, a.K);
@@ -136,15 +135,15 @@ int OrdenReducir(const std::vector<std::string>& argumentos) {
 
   ServiciosConParada servicios;
   servicios.detenerCalculo = &et->DetenerCalculo;
-  ServiciosConsola::InstalarCtrlC();
   ProgresoConsola progreso(servicios, a.ciclos);
   const auto inicio = std::chrono::steady_clock::now();
   const ResultadoCalculo r = CalcularCombinacion(*et, servicios, progreso);
   const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
 
-  if (r.fin == FinCalculo::Completo) EscribirApuestas(et->ApuestasReducidas);
+  const bool resultado = HayResultado(*et, r);
+  if (resultado) EscribirApuestas(et->ApuestasReducidas);
   EscribirResumen(*et, r, segundos);
-  return servicios.MensajesMostrados() > 0 ? 1 : 0;
+  return EstadoSalidaCalculo(servicios, resultado);
 }
 
 }  // namespace combiplan::cli

@@ -1,9 +1,16 @@
 #pragma once
 #include <csignal>
+#include <string>
+#include <string_view>
 
 #include "services/Servicios.h"
 
 namespace combiplan {
+
+// Texto para el terminal: los caracteres de control (salvo el salto de línea, si se conserva), los de
+// control C1 y los bytes que no son UTF-8 válido se escriben escapados (\x1b, \u009b), de modo que un
+// texto leído de un fichero no pueda mandar órdenes al terminal.
+std::string TextoTerminal(std::string_view texto, bool conservarSaltos = true);
 
 // Servicios de la plataforma para la línea de órdenes: los mensajes van a la salida de errores,
 // las preguntas se contestan "No", los diálogos se cancelan y ceder comprueba Ctrl-C.
@@ -21,7 +28,8 @@ class ServiciosConsola : public IServicios {
   // Cuántos mensajes de aviso o error se han mostrado (el programa sale entonces con estado 1).
   int MensajesMostrados() const { return mensajes_; }
 
-  // Instala el manejador de Ctrl-C; Interrumpido() dice si se pulsó.
+  // Instala el manejador de Ctrl-C; Interrumpido() dice si se pulsó. Un segundo Ctrl-C termina el
+  // programa en el acto con el estado 130.
   static void InstalarCtrlC();
   static bool Interrumpido();
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/Ordenes.h"
+#include "cli/ServiciosConsola.h"
 #include "services/Version.h"
 
 namespace {
@@ -19,6 +20,13 @@ const char* kAyuda =
     "      Abre una base y ejecuta \"Calcular\" con sus filtros; con ciclos activados y sin --ciclos,\n"
     "      repite hasta Ctrl-C. --exportar guarda además el resultado como fichero de apuestas de texto\n"
     "      (y es el fichero de salida de una base en modo generar a disco).\n"
+    "  imprimir ENTRADA --pdf SALIDA.pdf [--papel boletos|qr-primitiva|qr-bonoloto]\n"
+    "          [--modelo 117|342|118] [--por-boleto 1..8] [--sorteo 0|1|2] [--joker] [--reintegro]\n"
+    "          [--boletos A-B] [--resumen] [--textos-qr] [--ciclos N]\n"
+    "      Imprime en PDF los boletos (o las páginas de códigos QR) de un fichero de apuestas, en su\n"
+    "      orden, o del resultado de una base .xml calculada como \"calcular\". Con --reintegro cada\n"
+    "      línea del fichero lleva su reintegro al final. --textos-qr escribe el texto QR de cada\n"
+    "      boleto impreso por la salida estándar.\n"
     "  tsim --numeros ... --k K --t T --m M [--ciclos N] [--aleatorio]\n"
     "      Reductor T si M.\n"
     "  escrutar APUESTAS.txt... [--k K] (--combinacion N,N,... [--complementario C] [--reintegro R]\n"
@@ -62,9 +70,11 @@ int main(int argc, char** argv) {
     std::cout << combiplan::kNombrePrograma << ' ' << combiplan::kVersionPrograma << '\n';
     return 0;
   }
+  // Ctrl-C detiene el cálculo en su próxima cesión (no mata el programa a medias).
+  combiplan::ServiciosConsola::InstalarCtrlC();
   std::vector<std::string> resto(args.begin() + 1, args.end());
   for (const auto& o : combiplan::cli::Ordenes())
     if (orden == o.nombre) return o.ejecutar(resto);
-  std::cerr << "Orden desconocida: " << orden << "\n\n" << kAyuda;
+  std::cerr << "Orden desconocida: " << combiplan::TextoTerminal(orden, false) << "\n\n" << kAyuda;
   return 2;
 }

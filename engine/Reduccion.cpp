@@ -156,7 +156,7 @@ void Reductor::Barra(int ancho) {
 }
 
 void Reductor::NotificarCiclo() {
-  p_.RotuloCiclos(std::to_string(static_cast<long long>(ciclos)));
+  p_.RotuloCiclos(FormatoCantidad(ciclos));
   p_.CicloCompletado(ciclos);
 }
 

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Extras.h"
-#include "app/SalidaApuestas.h"
+#include "files/SalidaApuestas.h"
 #include "files/BaseXML.h"
 #include "files/Comun.h"
 #include "services/Formato.h"

@@ -25,6 +25,8 @@ class FuenteLineas {
   virtual bool Siguiente(std::string& linea) = 0;
 };
 
+// Una línea de apuestas es corta: una más larga no es de un fichero de apuestas y se rechaza en
+// cuanto se ve, sin leer el resto del fichero.
 class FuenteFichero : public FuenteLineas {
  public:
   explicit FuenteFichero(const std::string& ruta) : ruta_(RutaDesdeUtf8(ruta)) {}
@@ -34,12 +36,16 @@ class FuenteFichero : public FuenteLineas {
     pos_ = len_ = 0;
     saltarLF_ = false;
     primera_ = true;
+    numero_ = 0;
   }
   bool Siguiente(std::string& linea) override {
     linea.clear();
     bool algo = false;
     for (;;) {
-      if (pos_ >= len_ && !Rellenar()) return algo;
+      if (pos_ >= len_ && !Rellenar()) {
+        if (algo) ++numero_;
+        return algo;
+      }
       if (saltarLF_) {
         saltarLF_ = false;
         if (buf_[pos_] == '\n') {
@@ -51,11 +57,16 @@ class FuenteFichero : public FuenteLineas {
       const char* fin = buf_.data() + len_;
       const char* p = inicio;
       while (p < fin && *p != '\n' && *p != '\r') ++p;
+      if (linea.size() + static_cast<size_t>(p - inicio) > kMaxLongitudLineaImportacion)
+        throw std::runtime_error("La línea " + std::to_string(numero_ + 1) + " pasa de " +
+                                 std::to_string(kMaxLongitudLineaImportacion) +
+                                 " caracteres: no es un fichero de apuestas");
       linea.append(inicio, p);
       pos_ = static_cast<size_t>(p - buf_.data());
       if (p < fin) {
         saltarLF_ = *p == '\r';
         ++pos_;
+        ++numero_;
         return true;
       }
       algo = true;
@@ -78,6 +89,7 @@ class FuenteFichero : public FuenteLineas {
   std::string buf_ = std::string(1 << 16, '\0');
   size_t pos_ = 0, len_ = 0;
   bool saltarLF_ = false, primera_ = true;
+  int64_t numero_ = 0;  // líneas entregadas
 };
 
 class FuenteMemoria : public FuenteLineas {
@@ -121,8 +133,9 @@ int64_t NumeroOFallo(std::string_view campo, int32_t e) {
   return *n;
 }
 
+// `campoReintegro`: campo del reintegro en el formato separado (el séptimo en los ficheros de texto).
 int32_t Importar(EspacioTrabajo& et, IServicios& sv, FuenteLineas& fuente, MatrizApuestas& matriz,
-                 const OpcionesImportacion& op) {
+                 const OpcionesImportacion& op, int campoReintegro = 7) {
   const std::string cabecera = et.Texto("FPRINCIPAL0014", "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO");
   const int K = op.K;
   const bool reintegros = op.cargarReintegros == 1;
@@ -212,12 +225,12 @@ int32_t Importar(EspacioTrabajo& et, IServicios& sv, FuenteLineas& fuente, Matri
           guardar(l, NumeroOFallo(campos[static_cast<size_t>(l - 1)], e));
         }
         if (reintegros) {
-          if (f < 7)
+          if (f < campoReintegro)
             throw Rechazo{
                 "Ha elegido la opción de Cargar Reintegros y el fichero no tiene reintegros en sus apuestas "
                 "(Apuesta " +
                 std::to_string(e) + ")"};
-          guardarReintegro(NumeroOFallo(campos[6], e));
+          guardarReintegro(NumeroOFallo(campos[static_cast<size_t>(campoReintegro - 1)], e));
         }
       }
       if (e % kCadenciaProgresoImportacion == 0) {
@@ -307,13 +320,23 @@ int32_t ImportarApuestasASD(EspacioTrabajo& et, IServicios& sv, const std::strin
         ++n;
         if (!apuesta.is_array())
           throw std::runtime_error("Apuesta no válida en el fichero ASD (Apuesta " + std::to_string(n) + ")");
+        // Cada apuesta lleva K números: una con más no se recorta y una con menos no se salta.
+        if (apuesta.size() != static_cast<size_t>(op.K))
+          throw Rechazo{"Ha elegido K=" + std::to_string(op.K) + ") y hay apuestas con " +
+                        std::to_string(apuesta.size()) + " números (Apuesta " + std::to_string(n) + ")"};
         std::string linea;
         for (const auto& v : apuesta) linea += (linea.empty() ? "" : " ") + CampoJson(v, n);
-        // El reintegro va en el séptimo campo, como en el texto.
-        if (conReintegro && apuesta.size() >= 6) linea += " " + CampoJson(boleto["reintegro"], n);
+        // El reintegro del boleto va en el campo que sigue a los K números.
+        if (conReintegro) linea += " " + CampoJson(boleto["reintegro"], n);
         lineas.push_back(std::move(linea));
       }
     }
+  } catch (const Rechazo& r) {
+    et.FrecuenciasImportadas.clear();
+    sv.Mensaje(
+        et.Texto("FPRINCIPAL0014", "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO") + " ( " + r.detalle + ")",
+        IconoMensaje::Error);
+    return 0;
   } catch (const std::exception& ex) {
     et.FrecuenciasImportadas.clear();
     sv.Mensaje(
@@ -322,7 +345,7 @@ int32_t ImportarApuestasASD(EspacioTrabajo& et, IServicios& sv, const std::strin
     return 0;
   }
   FuenteMemoria fuente(std::move(lineas));
-  return Importar(et, sv, fuente, matriz, op);
+  return Importar(et, sv, fuente, matriz, op, op.K + 1);
 }
 
 int32_t ImportarDesdeFichero(EspacioTrabajo& et, IServicios& sv, const std::function<void(int32_t)>& progreso) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,6 +11,8 @@ namespace combiplan {
 
 inline constexpr int64_t kMaxLineasImportacion = 999999999;
 inline constexpr int32_t kCadenciaProgresoImportacion = 8000;
+// Caracteres de una línea como mucho: una línea más larga rechaza el fichero en cuanto se lee.
+inline constexpr size_t kMaxLongitudLineaImportacion = 4096;
 
 struct OpcionesImportacion {
   int K = 6;                              // números por apuesta esperados
@@ -27,6 +30,7 @@ int32_t ImportarApuestasASCII(EspacioTrabajo& et, IServicios& sv, const std::str
                               const OpcionesImportacion& op);
 
 // Lo mismo para un fichero ASD(json) escrito por la exportación: mismas comprobaciones y mismo resultado.
+// Cada apuesta ha de tener K números (si no, se rechaza); el reintegro es el del boleto.
 int32_t ImportarApuestasASD(EspacioTrabajo& et, IServicios& sv, const std::string& ruta, MatrizApuestas& matriz,
                             const OpcionesImportacion& op);
 

@@ -2,7 +2,7 @@
 
 #include "files/Comun.h"
 
-#include "app/SalidaApuestas.h"
+#include "files/SalidaApuestas.h"
 #include "services/Formato.h"
 #include "services/Texto.h"
 #include "services/Version.h"

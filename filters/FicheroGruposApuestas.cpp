@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -18,8 +19,14 @@ namespace combiplan {
 
 namespace {
 
-// Ficheros de grupos y de apuestas mayores que esto no son de este programa.
-constexpr uint64_t kMaxBytesFichero = 64ull * 1024 * 1024;
+// Un grupo en XML mayor que esto no es de este programa (12000 apuestas ocupan menos de 1 MB).
+constexpr uint64_t kMaxBytesGrupoXML = 64ull * 1024 * 1024;
+// Fichero de apuestas en texto: una línea de apuesta es corta, y lo que se lee antes de la apuesta
+// 12000 queda acotado (12000 líneas al límite caben de sobra).
+constexpr size_t kMaxLongitudLinea = 4096;
+constexpr uint64_t kMaxBytesLeidos = 64ull * 1024 * 1024;
+// Líneas del aviso de apuestas descartadas al abrir un grupo en XML.
+constexpr size_t kMaxLineasAviso = 10;
 
 // Entero al principio del texto (blancos, signo y cifras); 0 si no hay ninguno. Acotado a 32 bits.
 int64_t ValorEntero(std::string_view s) {
@@ -32,9 +39,12 @@ int64_t ValorEntero(std::string_view s) {
   return negativo ? -v : v;
 }
 
-uint8_t Acotar(int64_t v, int64_t maximo) { return static_cast<uint8_t>(std::clamp<int64_t>(v, 0, maximo)); }
+std::string Subcadena(std::string_view s, size_t desde, size_t n) {
+  if (desde >= s.size()) return {};
+  return std::string(s.substr(desde, n));
+}
 
-// Campo de dos caracteres de una línea de apuestas: número decimal (con blancos alrededor) o nada.
+// Número de una o dos cifras (con blancos alrededor) o nada.
 std::optional<int> CampoNumerico(std::string_view campo) {
   const std::string t = Recortar(campo);
   if (t.empty() || t.size() > 2) return std::nullopt;
@@ -46,9 +56,103 @@ std::optional<int> CampoNumerico(std::string_view campo) {
   return v;
 }
 
-std::string Subcadena(std::string_view s, size_t desde, size_t n) {
-  if (desde >= s.size()) return {};
-  return std::string(s.substr(desde, n));
+bool EsBlanco(char c) { return c == ' ' || c == '\t'; }
+
+using Apuesta = std::array<uint8_t, 6>;
+
+// Los seis números 1..99 de los campos de dos caracteres 1-2 … 11-12 (lo que sigue no cuenta).
+std::optional<Apuesta> ApuestaCamposFijos(std::string_view texto) {
+  Apuesta a{};
+  for (size_t j = 0; j < 6; ++j) {
+    const std::optional<int> n = CampoNumerico(Subcadena(texto, 2 * j, 2));
+    if (!n || *n < 1) return std::nullopt;
+    a[j] = static_cast<uint8_t>(*n);
+  }
+  return a;
+}
+
+// Apuesta de una línea de texto. Si la línea empieza por seis números de una o dos cifras separados por
+// blancos (como los escribe la exportación de apuestas: "01 02 03 04 05 06"), son esos; si no, los campos de
+// dos caracteres ("010203040506"). Nada si algún número no está entre 1 y 99.
+std::optional<Apuesta> ApuestaDeLinea(std::string_view linea) {
+  std::array<std::string_view, 6> campos;
+  size_t n = 0, i = 0;
+  while (n < 6) {
+    while (i < linea.size() && EsBlanco(linea[i])) ++i;
+    if (i == linea.size()) break;
+    const size_t inicio = i;
+    while (i < linea.size() && !EsBlanco(linea[i])) ++i;
+    campos[n++] = linea.substr(inicio, i - inicio);
+  }
+  const bool separados =
+      n == 6 && std::all_of(campos.begin(), campos.end(), [](std::string_view c) {
+        return c.size() <= 2 && std::all_of(c.begin(), c.end(), [](char x) { return x >= '0' && x <= '9'; });
+      });
+  if (!separados) return ApuestaCamposFijos(linea);
+  Apuesta a{};
+  for (size_t j = 0; j < 6; ++j) {
+    const int v = *CampoNumerico(campos[j]);
+    if (v < 1) return std::nullopt;
+    a[j] = static_cast<uint8_t>(v);
+  }
+  return a;
+}
+
+// Lee un fichero línea a línea (finales CRLF, LF o CR solos), sin cargarlo entero. Una línea demasiado
+// larga, o leer demasiado, es un error de lectura.
+class LectorLineas {
+ public:
+  explicit LectorLineas(const std::filesystem::path& ruta) : f_(ruta, std::ios::binary) {
+    if (!f_) throw std::runtime_error("No se puede abrir el fichero");
+  }
+  // Siguiente línea sin su final; false al acabar el fichero.
+  bool Siguiente(std::string& linea) {
+    linea.clear();
+    std::streambuf& b = *f_.rdbuf();
+    int c = b.sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      if (f_.bad()) throw std::runtime_error("Error de lectura");
+      return false;
+    }
+    for (; c != std::char_traits<char>::eof(); c = b.sbumpc()) {
+      if (++leidos_ > kMaxBytesLeidos) throw std::runtime_error("Fichero demasiado grande");
+      if (c == '\n') break;
+      if (c == '\r') {
+        if (b.sgetc() == '\n') b.sbumpc();
+        break;
+      }
+      if (linea.size() >= kMaxLongitudLinea) throw std::runtime_error("Línea demasiado larga");
+      linea.push_back(static_cast<char>(c));
+    }
+    // Marca BOM de UTF-8 al comienzo del fichero.
+    if (primera_ && linea.compare(0, 3, "\xEF\xBB\xBF") == 0) linea.erase(0, 3);
+    primera_ = false;
+    return true;
+  }
+
+ private:
+  std::ifstream f_;
+  uint64_t leidos_ = 0;
+  bool primera_ = true;
+};
+
+// Apuestas de un fichero de texto, hasta 12000; nada si alguna línea no es una apuesta o el fichero no
+// se puede leer. Las líneas en blanco no cuentan.
+std::optional<std::vector<Apuesta>> LeerApuestasTexto(const std::filesystem::path& ruta) {
+  std::vector<Apuesta> apuestas;
+  try {
+    LectorLineas lector(ruta);
+    std::string linea;
+    while (apuestas.size() < static_cast<size_t>(kMaxApuestasGrupo) && lector.Siguiente(linea)) {
+      if (std::all_of(linea.begin(), linea.end(), EsBlanco)) continue;
+      const std::optional<Apuesta> a = ApuestaDeLinea(linea);
+      if (!a) return std::nullopt;
+      apuestas.push_back(*a);
+    }
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  return apuestas;
 }
 
 std::string Mayus(const char* s) { return MayusculasAscii(s ? s : ""); }
@@ -59,8 +163,9 @@ std::string DosCifras(int n) {
   return b;
 }
 
-// Lee los datos del grupo del documento; sin el grupo en él, no lee nada.
-void LeerDocumentoGrupo(const pugi::xml_document& doc, GrupoDeApuestas& g) {
+// Lee los datos del grupo del documento; sin el grupo en él, no lee nada. Devuelve las apuestas del
+// fichero que no se han tomado, cada una con su motivo.
+std::vector<std::string> LeerDocumentoGrupo(const pugi::xml_document& doc, GrupoDeApuestas& g) {
   // FILTROS está en el tercer nivel: nodos de primer nivel con hijos, sus hijos con hijos, y los hijos de estos.
   pugi::xml_node filtros;
   for (pugi::xml_node a = doc.first_child(); a && !filtros; a = a.next_sibling()) {
@@ -74,7 +179,7 @@ void LeerDocumentoGrupo(const pugi::xml_document& doc, GrupoDeApuestas& g) {
         }
     }
   }
-  if (!filtros) return;
+  if (!filtros) return {};
   pugi::xml_node grupo;
   for (pugi::xml_node f = filtros.first_child(); f; f = f.next_sibling()) {
     if (Mayus(f.attribute("nombre").value()) != "GRUPOSDEAPUESTAS") continue;
@@ -84,12 +189,18 @@ void LeerDocumentoGrupo(const pugi::xml_document& doc, GrupoDeApuestas& g) {
       break;
     }
   }
-  if (!grupo) return;
+  if (!grupo) return {};
 
+  // Cada apuesta n = 1..12000 en su hueco (de un n repetido, la última válida); lo que no sirve se anota.
+  struct Entrada {
+    Apuesta numeros{};
+    uint8_t minimo = 0, maximo = 6;
+  };
   int64_t B = 0;
-  int32_t mayorLeida = 0;
-  std::vector<std::array<uint8_t, 6>> apuestas(kMaxApuestasGrupo);
-  std::vector<uint8_t> minimos(kMaxApuestasGrupo, 0), maximos(kMaxApuestasGrupo, 6);
+  std::vector<std::optional<Entrada>> huecos(kMaxApuestasGrupo + 1);
+  std::vector<std::string> descartadas;  // apuestas no leídas, con el motivo
+  std::vector<pugi::xml_node> nodos;
+  std::vector<bool> ya(kMaxApuestasGrupo + 1, false);  // n ya anotado entre las descartadas
   for (pugi::xml_node d = grupo.first_child(); d; d = d.next_sibling()) {
     const std::string nombre = Mayus(d.name());
     const char* valor = d.attribute("valor").value();
@@ -103,37 +214,59 @@ void LeerDocumentoGrupo(const pugi::xml_document& doc, GrupoDeApuestas& g) {
     } else if (nombre == "ACIERTOSMAXIMOGRUPOSDEAPUESTAS") {
       g.aciertosMaximo = static_cast<int32_t>(ValorEntero(valor));
     } else if (nombre == "APUESTAS") {
-      for (pugi::xml_node a = d.first_child(); a; a = a.next_sibling()) {
-        // Solo las apuestas 1..12000.
-        const int64_t k = ValorEntero(a.attribute("n").value());
-        if (k < 1 || k > kMaxApuestasGrupo) continue;
-        const size_t i = static_cast<size_t>(k - 1);
-        const std::string_view v = a.attribute("valor").value();
-        for (size_t j = 0; j < 6; ++j) apuestas[i][j] = Acotar(ValorEntero(Subcadena(v, 2 * j, 2)), 99);
-        const std::string aciertos = a.attribute("aciertos").value();
-        std::vector<std::string> partes;
-        std::stringstream ss(aciertos);
-        for (std::string p; std::getline(ss, p, '-');) partes.push_back(p);
-        if (!aciertos.empty() && aciertos.back() == '-') partes.emplace_back();
-        if (partes.size() == 2) {
-          minimos[i] = Acotar(ValorEntero(partes[0]), 255);
-          maximos[i] = Acotar(ValorEntero(partes[1]), 255);
-        } else {
-          minimos[i] = 0;
-          maximos[i] = 6;
-        }
-        mayorLeida = std::max(mayorLeida, static_cast<int32_t>(k));
-      }
+      for (pugi::xml_node a = d.first_child(); a; a = a.next_sibling())
+        if (a.type() == pugi::node_element) nodos.push_back(a);
     }
   }
-  // Una cuenta mayor que las apuestas presentes se ignora: quedan las leídas.
-  const size_t n = static_cast<size_t>(std::clamp<int64_t>(B, 0, mayorLeida));
-  apuestas.resize(n);
-  minimos.resize(n);
-  maximos.resize(n);
-  g.apuestas = std::move(apuestas);
-  g.aciertosMinimoApuesta = std::move(minimos);
-  g.aciertosMaximoApuesta = std::move(maximos);
+  // La cuenta del fichero manda, dentro de 1..12000.
+  const int64_t limite = std::clamp<int64_t>(B, 0, kMaxApuestasGrupo);
+  for (const pugi::xml_node& a : nodos) {
+    const std::string textoN = a.attribute("n").value();
+    const int64_t k = ValorEntero(textoN);
+    if (k < 1 || k > limite) {
+      descartadas.push_back("Apuesta n='" + PrimerosCaracteres(textoN, 12) + "' fuera de 1-" + std::to_string(limite));
+      continue;
+    }
+    const std::string apuesta = "Apuesta " + std::to_string(k) + ": ";
+    Entrada e;
+    const std::optional<Apuesta> numeros = ApuestaCamposFijos(a.attribute("valor").value());
+    if (!numeros) {
+      descartadas.push_back(apuesta + "números no válidos");
+      ya[static_cast<size_t>(k)] = true;
+      continue;
+    }
+    e.numeros = *numeros;
+    // "mínimo-máximo" entre 0 y 6; sin exactamente dos partes, 0-6.
+    const std::string_view aciertos = a.attribute("aciertos").value();
+    const size_t guion = aciertos.find('-');
+    if (guion != std::string_view::npos && aciertos.find('-', guion + 1) == std::string_view::npos) {
+      const std::optional<int> lo = CampoNumerico(aciertos.substr(0, guion)),
+                               hi = CampoNumerico(aciertos.substr(guion + 1));
+      if (!lo || !hi || *lo > 6 || *hi > 6 || *lo > *hi) {
+        descartadas.push_back(apuesta + "aciertos '" + PrimerosCaracteres(aciertos, 12) + "' fuera de 0-6");
+        ya[static_cast<size_t>(k)] = true;
+        continue;
+      }
+      e.minimo = static_cast<uint8_t>(*lo);
+      e.maximo = static_cast<uint8_t>(*hi);
+    }
+    huecos[static_cast<size_t>(k)] = e;
+  }
+  // Las apuestas que faltan entre las leídas no se inventan: el grupo queda con las que hay, en orden.
+  int64_t mayor = 0;
+  for (int64_t k = limite; k >= 1 && mayor == 0; --k)
+    if (huecos[static_cast<size_t>(k)]) mayor = k;
+  for (int64_t k = 1; k <= mayor; ++k) {
+    const auto& e = huecos[static_cast<size_t>(k)];
+    if (!e) {
+      if (!ya[static_cast<size_t>(k)]) descartadas.push_back("Apuesta " + std::to_string(k) + ": falta en el fichero");
+      continue;
+    }
+    g.apuestas.push_back(e->numeros);
+    g.aciertosMinimoApuesta.push_back(e->minimo);
+    g.aciertosMaximoApuesta.push_back(e->maximo);
+  }
+  return descartadas;
 }
 
 }  // namespace
@@ -157,30 +290,14 @@ void VaciarGrupoApuestas(GrupoDeApuestas& grupo) { grupo = GrupoDeApuestas(); }
 bool CargarApuestasGrupo(EstadoFiltros& estado, int grupo, const std::filesystem::path& ruta, IServicios& servicios) {
   if (grupo < 1 || grupo > kGruposApuestas) return false;
   GrupoDeApuestas& g = estado.GruposApuestas[grupo];
-  auto fallo = [&] {
-    g.apuestas.clear();
-    g.aciertosMinimoApuesta.clear();
-    g.aciertosMaximoApuesta.clear();
-    g.nombreFichero.clear();
-    g.rutaFichero.clear();
+  std::optional<std::vector<Apuesta>> apuestas = LeerApuestasTexto(ruta);
+  if (!apuestas) {
+    // El grupo que había se conserva.
     servicios.Mensaje("Error al cargar algunas Apuestas.", IconoMensaje::Error);
     return false;
-  };
-  const std::optional<std::string> texto = LeerFicheroTexto(ruta, kMaxBytesFichero);
-  if (!texto) return fallo();
-  std::vector<std::array<uint8_t, 6>> apuestas;
-  for (std::string_view linea : PartirLineas(*texto)) {
-    if (apuestas.size() >= static_cast<size_t>(kMaxApuestasGrupo)) break;
-    std::array<uint8_t, 6> a{};
-    for (size_t j = 0; j < 6; ++j) {
-      const std::optional<int> n = CampoNumerico(Subcadena(linea, 2 * j, 2));
-      if (!n) return fallo();
-      a[j] = static_cast<uint8_t>(*n);
-    }
-    apuestas.push_back(a);
   }
-  const int32_t B = static_cast<int32_t>(apuestas.size());
-  g.apuestas = std::move(apuestas);
+  const int32_t B = static_cast<int32_t>(apuestas->size());
+  g.apuestas = std::move(*apuestas);
   g.aciertosMinimoApuesta.assign(static_cast<size_t>(B), 0);
   g.aciertosMaximoApuesta.assign(static_cast<size_t>(B), 6);
   g.nombreFichero = RutaAUtf8(ruta.filename());
@@ -204,7 +321,7 @@ bool AbrirGrupoXML(EstadoFiltros& estado, int grupo, const std::filesystem::path
   GrupoDeApuestas& g = estado.GruposApuestas[grupo];
   try {
     VaciarGrupoApuestas(g);
-    const std::optional<std::string> bytes = LeerFicheroBytes(ruta, kMaxBytesFichero);
+    const std::optional<std::string> bytes = LeerFicheroBytes(ruta, kMaxBytesGrupoXML);
     if (!bytes) throw std::runtime_error("No se puede leer el fichero " + RutaAUtf8(ruta.filename()));
     const std::string texto = TextoExternoAUtf8(*bytes);
     pugi::xml_document doc;
@@ -212,7 +329,15 @@ bool AbrirGrupoXML(EstadoFiltros& estado, int grupo, const std::filesystem::path
         doc.load_buffer(texto.data(), texto.size(), pugi::parse_default, pugi::encoding_utf8);
     bool correcto = true;
     if (r) {
-      LeerDocumentoGrupo(doc, g);
+      const std::vector<std::string> descartadas = LeerDocumentoGrupo(doc, g);
+      if (!descartadas.empty()) {
+        std::string aviso =
+            "AVISO: No se han cargado " + std::to_string(descartadas.size()) + " apuestas del grupo en XML:";
+        for (size_t i = 0; i < descartadas.size() && i < kMaxLineasAviso; ++i) aviso += "\n" + descartadas[i];
+        if (descartadas.size() > kMaxLineasAviso)
+          aviso += "\n... y " + std::to_string(descartadas.size() - kMaxLineasAviso) + " más";
+        servicios.Mensaje(aviso, IconoMensaje::Aviso);
+      }
     } else {
       correcto = false;
       servicios.Mensaje("ERROR AL ABRIR EL GRUPO EN XML (" + std::to_string(static_cast<int>(r.status)) + ")",

@@ -26,17 +26,19 @@ std::string ForzarExtensionXml(std::string_view ruta);
 // Deja el grupo sin apuestas, sin nombre de fichero y con los límites a 0.
 void VaciarGrupoApuestas(GrupoDeApuestas& grupo);
 
-// Carga las apuestas del grupo (1..10) desde un fichero de texto: una apuesta por línea en los
-// campos de dos caracteres 1-2 … 11-12, como mucho 12000. Activa el filtro y avisa de cuántas se
-// cargaron; si algún campo no es un número o el fichero no se puede leer, avisa del error y deja
-// el grupo sin apuestas ni nombre.
+// Carga las apuestas del grupo (1..10) desde un fichero de texto: una apuesta por línea, seis números
+// separados por blancos (como los escribe la exportación de apuestas) o en los campos de dos caracteres
+// 1-2 … 11-12; las líneas en blanco no cuentan; como mucho 12000 (lo que sigue no se lee). Activa el
+// filtro y avisa de cuántas se cargaron; si algún número no está entre 1 y 99 o el fichero no se puede
+// leer, avisa del error y deja el grupo como estaba.
 bool CargarApuestasGrupo(EstadoFiltros& estado, int grupo, const std::filesystem::path& ruta, IServicios& servicios);
 
 // Antes de abrir un grupo en XML: si ya tiene apuestas, pregunta si se pierden. true = seguir.
 bool ConfirmarSustituirGrupo(const GrupoDeApuestas& grupo, IServicios& servicios);
 
 // Abre un grupo guardado en XML y pone sus datos en el grupo indicado (el número de grupo del
-// fichero no se usa). Devuelve false tras mostrar el error.
+// fichero no se usa). Las apuestas que faltan o no valen (números fuera de 1-99, aciertos fuera de 0-6 o
+// al revés, n fuera de la cuenta) no se toman y se avisa de ellas. Devuelve false tras mostrar el error.
 bool AbrirGrupoXML(EstadoFiltros& estado, int grupo, const std::filesystem::path& ruta, IServicios& servicios);
 
 // Antes de guardar: sin apuestas cargadas avisa "No hay ningún fichero cargado" y devuelve false.

@@ -1,5 +1,7 @@
 #include "i18n/Idioma.h"
 
+#include <algorithm>
+
 #include "services/Texto.h"
 
 namespace combiplan {
@@ -64,6 +66,34 @@ std::string TraducirTexto(const CarpetasPrograma& carpetas, const std::string& p
   const auto ruta = carpetas.BuscarRecurso(NombreFicheroIdioma(idioma));
   if (ruta.empty()) return porDefecto;
   return LeerValorIdioma(ruta, "ERRORES", clave, porDefecto);
+}
+
+std::vector<std::string> IdiomasDisponibles(const CarpetasPrograma& carpetas) {
+  std::vector<std::string> otros;
+  auto yaEsta = [&otros](const std::string& nombre) {
+    const std::string m = MayusculasAscii(nombre);
+    if (m == MayusculasAscii(kIdiomas[0])) return true;
+    for (const auto& o : otros)
+      if (MayusculasAscii(o) == m) return true;
+    return false;
+  };
+  for (const auto& carpeta : carpetas.recursos) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(carpeta, ec), fin;
+    // Se mira un número acotado de entradas por carpeta: una carpeta enorme no detiene el arranque.
+    for (int vistas = 0; !ec && it != fin && vistas < 10000; it.increment(ec), ++vistas) {
+      const auto& ruta = it->path();
+      if (ruta.extension() != ".lng" || !it->is_regular_file(ec)) continue;
+      const std::string nombre = RutaAUtf8(ruta.stem());
+      if (nombre.empty() || !EsUtf8Valido(nombre) || yaEsta(nombre)) continue;
+      if (otros.size() + 1 >= kMaxIdiomasListados) break;
+      otros.push_back(nombre);
+    }
+  }
+  std::sort(otros.begin(), otros.end());
+  std::vector<std::string> r{kIdiomas[0]};
+  r.insert(r.end(), otros.begin(), otros.end());
+  return r;
 }
 
 std::pair<std::string, std::string> PartirClaveControl(std::string_view clave) {

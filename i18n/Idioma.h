@@ -41,6 +41,11 @@ std::string TraducirTexto(const CarpetasPrograma& carpetas, const std::string& p
 
 // Idiomas de la lista (oculta) de la ventana principal; el primero es el que se usa.
 inline constexpr const char* kIdiomas[] = {"Spanish", "English", "Custom"};
+inline constexpr size_t kMaxIdiomasListados = 50;
+
+// Idiomas que se pueden elegir: "Spanish" (los textos del programa) y después, en orden alfabético y sin
+// repetir, el nombre de cada fichero ".lng" de las carpetas de recursos (como mucho kMaxIdiomasListados).
+std::vector<std::string> IdiomasDisponibles(const CarpetasPrograma& carpetas);
 
 // Claves de traducción de una ventana: "Control.propiedad" tal como figuran en su sección.
 struct FormularioTraducible {

@@ -240,7 +240,7 @@ ResultadoEstadistica CalcularEstadistica(const std::vector<SorteoHistorico>& sor
         int64_t total = 0;
         for (int s = b; s <= b + 9; ++s) total += cuenta[s];
         const std::string bloque = Fmt("%03d", b) + "-" + Fmt("%03d", b + 9);
-        linea(bloque + " ---> " + std::to_string(total), bloque, total, total > 0);
+        linea(bloque + " ---> " + std::to_string(total), Fmt("%03d", b), total, total > 0);
       }
       break;
     case 7:

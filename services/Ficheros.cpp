@@ -1,6 +1,9 @@
 #include "services/Ficheros.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,52 +15,153 @@
 
 namespace combiplan {
 
-bool EscribirFicheroAtomico(const std::filesystem::path& destino, std::string_view contenido, std::string& error) {
-  namespace fs = std::filesystem;
-  const fs::path carpeta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
-  std::random_device azar;
-  fs::path temporal;
-  int fd = -1;
-  for (int intento = 0; intento < 20 && fd < 0; ++intento) {
-    temporal = carpeta / ("." + RutaAUtf8(destino.filename()) + ".tmp" + std::to_string(azar() % 1000000));
-    fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0 && errno != EEXIST) break;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kCifrasTemporal = 6;
+
+// Sigue los enlaces simbólicos hasta el fichero real (que puede no existir todavía).
+bool ResolverEnlaces(fs::path& ruta, std::string& error) {
+  for (int i = 0; i < 40; ++i) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(ruta, ec))) return true;
+    const fs::path destino = fs::read_symlink(ruta, ec);
+    if (ec) {
+      error = ec.message();
+      return false;
+    }
+    ruta = destino.is_absolute() ? destino : ruta.parent_path() / destino;
   }
-  if (fd < 0) {
-    error = std::strerror(errno);
+  error = std::strerror(ELOOP);
+  return false;
+}
+
+bool EsTemporalDe(const char* entrada, const std::string& prefijo) {
+  if (std::strncmp(entrada, prefijo.c_str(), prefijo.size()) != 0) return false;
+  const char* resto = entrada + prefijo.size();
+  for (int i = 0; i < kCifrasTemporal; ++i)
+    if (resto[i] < '0' || resto[i] > '9') return false;
+  return resto[kCifrasTemporal] == '\0';
+}
+
+// Borra los temporales del mismo destino que nadie tiene bloqueados: los dejó un guardado que murió.
+void LimpiarTemporalesAbandonados(const fs::path& carpeta, const std::string& prefijo) {
+  DIR* d = ::opendir(carpeta.c_str());
+  if (d == nullptr) return;
+  const int fdCarpeta = ::dirfd(d);
+  while (const dirent* e = ::readdir(d)) {
+    if (!EsTemporalDe(e->d_name, prefijo)) continue;
+    const int fd = ::openat(fdCarpeta, e->d_name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) continue;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+      ::unlinkat(fdCarpeta, e->d_name, 0);
+    ::close(fd);
+  }
+  ::closedir(d);
+}
+
+// Un destino que existe y no se puede escribir se rechaza (también para root: sin ningún permiso de
+// escritura el fichero es de solo lectura).
+bool DestinoEscribible(const fs::path& destino, std::string& error) {
+  struct stat st {};
+  if (::stat(destino.c_str(), &st) != 0) return true;  // no existe: se crea
+  if (S_ISDIR(st.st_mode)) {
+    error = std::strerror(EISDIR);
     return false;
   }
-  const char* p = contenido.data();
-  size_t falta = contenido.size();
-  bool ok = true;
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(destino.c_str(), W_OK) != 0) {
+    error = std::strerror(EACCES);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string PrefijoTemporal(const std::string& nombre, size_t limite) {
+  const size_t fijo = 1 + 4 + kCifrasTemporal;  // "." ".tmp" y las cifras
+  std::string base = nombre;
+  if (limite > fijo && base.size() > limite - fijo) base.resize(limite - fijo);
+  return "." + base + ".tmp";
+}
+
+FicheroAtomico::FicheroAtomico(const fs::path& destino) : destino_(destino) {
+  if (!ResolverEnlaces(destino_, error_)) return;
+  if (!DestinoEscribible(destino_, error_)) return;
+  const fs::path carpeta = destino_.has_parent_path() ? destino_.parent_path() : fs::path(".");
+  long limite = ::pathconf(carpeta.c_str(), _PC_NAME_MAX);
+  if (limite <= 0) limite = 255;
+  const std::string prefijo = PrefijoTemporal(destino_.filename().native(), static_cast<size_t>(limite));
+  LimpiarTemporalesAbandonados(carpeta, prefijo);
+  std::random_device azar;
+  for (int intento = 0; intento < 20 && fd_ < 0; ++intento) {
+    char cifras[16];
+    std::snprintf(cifras, sizeof cifras, "%06u", static_cast<unsigned>(azar() % 1000000));
+    temporal_ = carpeta / (prefijo + cifras);
+    fd_ = ::open(temporal_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd_ < 0 && errno != EEXIST) break;
+  }
+  if (fd_ < 0) {
+    error_ = std::strerror(errno);
+    return;
+  }
+  // El bloqueo dura lo que la escritura: marca el temporal como vivo para otros guardados.
+  ::flock(fd_, LOCK_EX | LOCK_NB);
+}
+
+FicheroAtomico::~FicheroAtomico() {
+  if (fd_ >= 0) {
+    ::unlink(temporal_.c_str());
+    ::close(fd_);
+  }
+}
+
+bool FicheroAtomico::Escribir(std::string_view datos) {
+  if (fd_ < 0) return false;
+  const char* p = datos.data();
+  size_t falta = datos.size();
   while (falta > 0) {
-    const ssize_t n = ::write(fd, p, falta);
+    const ssize_t n = ::write(fd_, p, falta);
     if (n < 0) {
       if (errno == EINTR) continue;
-      ok = false;
-      break;
+      error_ = std::strerror(errno);
+      return false;
     }
     p += n;
     falta -= static_cast<size_t>(n);
   }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (!ok) error = std::strerror(errno);
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = std::strerror(errno);
-  }
+  return true;
+}
+
+bool FicheroAtomico::Confirmar() {
+  if (fd_ < 0) return false;
+  bool ok = ::fsync(fd_) == 0;
+  if (!ok) error_ = std::strerror(errno);
   if (ok) {
     // Conserva los permisos de un fichero que ya existía.
-    std::error_code ec;
-    const auto permisos = fs::status(destino, ec).permissions();
-    if (!ec && fs::exists(destino, ec)) fs::permissions(temporal, permisos, ec);
-    if (std::rename(temporal.c_str(), destino.c_str()) != 0) {
+    struct stat st {};
+    if (::stat(destino_.c_str(), &st) == 0) ::fchmod(fd_, st.st_mode & 07777);
+    if (std::rename(temporal_.c_str(), destino_.c_str()) != 0) {
       ok = false;
-      error = std::strerror(errno);
+      error_ = std::strerror(errno);
     }
   }
-  if (!ok) ::unlink(temporal.c_str());
+  if (!ok) ::unlink(temporal_.c_str());
+  if (::close(fd_) != 0 && ok) {
+    ok = false;
+    error_ = std::strerror(errno);
+  }
+  fd_ = -1;
   return ok;
+}
+
+bool EscribirFicheroAtomico(const fs::path& destino, std::string_view contenido, std::string& error) {
+  FicheroAtomico fichero(destino);
+  if (fichero.Abierto() && fichero.Escribir(contenido) && fichero.Confirmar()) return true;
+  error = fichero.Error();
+  return false;
 }
 
 std::filesystem::path CarpetasPrograma::BuscarRecurso(std::string_view nombre) const {

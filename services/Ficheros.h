@@ -6,9 +6,44 @@
 
 namespace combiplan {
 
-// Escribe un fichero por completo en uno temporal de la misma carpeta y lo renombra sobre el destino:
-// un fallo nunca destruye el fichero anterior. Devuelve false y la descripción del fallo en `error`.
-bool EscribirFicheroAtomico(const std::filesystem::path& destino, std::string_view contenido, std::string& error);
+// El escritor de todos los ficheros que el programa guarda. El contenido va a un temporal de la carpeta
+// del destino ("." + nombre + ".tmp" + seis cifras, recortado para no pasar del límite de nombre) que
+// solo sustituye al destino al confirmarlo: un fallo, una parada o un cierre a destiempo nunca destruyen
+// el fichero anterior. Reglas:
+// - si el destino es un enlace simbólico, se escribe en el fichero al que apunta (el enlace queda);
+// - un destino de solo lectura se rechaza; uno que ya existía conserva sus permisos;
+// - los temporales abandonados del mismo destino (de un guardado que murió) se borran al abrir;
+//   el temporal de una escritura en curso está bloqueado y no se toca.
+// Cada fallo deja en Error() la descripción del sistema ("Permission denied"...), que quien llama
+// muestra tras su propio mensaje.
+class FicheroAtomico {
+ public:
+  explicit FicheroAtomico(const std::filesystem::path& destino);
+  ~FicheroAtomico();  // sin confirmar, borra el temporal
+  FicheroAtomico(const FicheroAtomico&) = delete;
+  FicheroAtomico& operator=(const FicheroAtomico&) = delete;
+
+  [[nodiscard]] bool Abierto() const { return fd_ >= 0; }
+  [[nodiscard]] bool Escribir(std::string_view datos);
+  // Vuelca al disco y renombra sobre el destino.
+  [[nodiscard]] bool Confirmar();
+  const std::string& Error() const { return error_; }
+  // Ruta real que se sustituye (el destino con sus enlaces resueltos).
+  const std::filesystem::path& Destino() const { return destino_; }
+
+ private:
+  std::filesystem::path destino_, temporal_;
+  int fd_ = -1;
+  std::string error_;
+};
+
+// El mismo escritor con todo el contenido de una vez. Devuelve false y la descripción en `error`.
+[[nodiscard]] bool EscribirFicheroAtomico(const std::filesystem::path& destino, std::string_view contenido,
+                                          std::string& error);
+
+// Prefijo de los temporales de un destino (sin las seis cifras): "." + nombre + ".tmp", con el nombre
+// recortado para que el temporal completo quepa en `limite` bytes.
+std::string PrefijoTemporal(const std::string& nombre, size_t limite = 255);
 
 // Carpetas del programa: los recursos de solo lectura (catálogo de tipos de juego, ficheros de idioma,
 // manual) se buscan en orden en `recursos`; lo que el programa escribe para sí va a `datos`.

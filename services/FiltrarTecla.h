@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace combiplan {
@@ -20,5 +21,10 @@ enum ModoTecla : int {
 // Devuelve el código si la caja lo acepta, o 0 si hay que tragarlo (con un pitido).
 // `textoCaja` es lo que la caja contiene antes de la tecla.
 int FiltrarTecla(std::u16string_view textoCaja, int codigo, int modo);
+
+// Texto que entra de golpe (pegado, arrastrado): queda lo que se habría podido escribir tecla a tecla
+// en la caja vacía con ese modo; los caracteres que la tecla rechazaría se quitan. `quitados` recibe
+// cuántos se quitaron antes de la posición `posicion` (para colocar el cursor), si no es nulo.
+std::u16string FiltrarTexto(std::u16string_view texto, int modo, int posicion = 0, int* quitados = nullptr);
 
 }  // namespace combiplan

@@ -48,12 +48,19 @@ void DialogoFiltro::Volver() {
 
 void DialogoFiltro::EncenderFiltro(bool tambienBandera) {
   if (tambienBandera) et_.Filtros.FiltrosActivados[static_cast<size_t>(filtro_)] = 1;
+  ultimoAviso_ = 1;
   emit filtroEncendido(filtro_);
 }
 
 void DialogoFiltro::ApagarFiltro() {
   et_.Filtros.FiltrosActivados[static_cast<size_t>(filtro_)] = 0;
+  ultimoAviso_ = 0;
   emit filtroApagado(filtro_);
+}
+
+void DialogoFiltro::RepetirAvisoPanel() {
+  if (ultimoAviso_ == 1) emit filtroEncendido(filtro_);
+  if (ultimoAviso_ == 0) emit filtroApagado(filtro_);
 }
 
 void DialogoFiltro::ElegirAciertos(uint8_t* lista, int tam, int minimo, int maximo, bool ocultarCero) {

@@ -29,6 +29,9 @@ class DialogoFiltro : public QDialog {
   int NumeroFiltro() const { return filtro_; }
   // Cómo leer la casilla de un filtro en el panel (sin panel, su bandera).
   void FijarConsultaPanel(std::function<bool(int)> consulta) { casillaPanel_ = std::move(consulta); }
+  // Repite el último aviso al panel (encendido o apagado) dado antes de conectarse: al cargar las
+  // figuras guardadas el diálogo ya enciende el filtro en su constructor.
+  void RepetirAvisoPanel();
 
  signals:
   // El panel marca o desmarca la casilla del filtro.
@@ -72,6 +75,7 @@ class DialogoFiltro : public QDialog {
  private:
   QVBoxLayout* capa_;
   std::function<bool(int)> casillaPanel_;
+  int ultimoAviso_ = -1;  // -1 ninguno, 1 encendido, 0 apagado
   QPushButton *menos_ = nullptr, *mas_ = nullptr;
   int pagina_ = 1;
 };

@@ -170,7 +170,15 @@ void frmFiltroGRUPOSApuestas::AbrirXML() {
   p.filtro = kFiltroGrupoXML;
   const std::string ruta = servicios_.AbrirFicheroDialogo(p);
   if (ruta.empty()) return;
-  if (AbrirGrupoXML(et_.Filtros, et_.Paginas.gruposApuestas, RutaDesdeUtf8(ruta), servicios_)) EncenderFiltro();
+  // La apertura enciende el filtro aunque el XML traiga un error de formato; solo un fallo de lectura no.
+  auto& bandera = et_.Filtros.FiltrosActivados[kFiltroGruposApuestas];
+  const uint8_t antes = bandera;
+  bandera = 0;
+  const bool correcto = AbrirGrupoXML(et_.Filtros, et_.Paginas.gruposApuestas, RutaDesdeUtf8(ruta), servicios_);
+  if (correcto || bandera == 1)
+    EncenderFiltro();
+  else
+    bandera = antes;
   MostrarGrupo();
 }
 

@@ -196,6 +196,7 @@ void frmFiltros::AbrirFiltro(int f) {
           [this](int n) { casillas_[static_cast<size_t>(n)]->setChecked(true); });
   connect(d.get(), &DialogoFiltro::filtroApagado, this,
           [this](int n) { casillas_[static_cast<size_t>(n)]->setChecked(false); });
+  d->RepetirAvisoPanel();
   d->exec();
   d.reset();
   switch (f) {

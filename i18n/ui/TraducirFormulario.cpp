@@ -47,6 +47,22 @@ QList<QObject*> Destinos(QWidget* ventana, QString control) {
   return r;
 }
 
+QString LeerTexto(QObject* o) {
+  if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow()) return w->windowTitle();
+  if (auto* l = qobject_cast<QLabel*>(o)) return l->text();
+  if (auto* b = qobject_cast<QAbstractButton*>(o)) return b->text();
+  if (auto* g = qobject_cast<QGroupBox*>(o)) return g->title();
+  if (auto* m = qobject_cast<QMenu*>(o)) return m->title();
+  if (auto* a = qobject_cast<QAction*>(o)) return a->text();
+  return {};
+}
+
+QString LeerAyuda(QObject* o) {
+  if (auto* w = qobject_cast<QWidget*>(o)) return w->toolTip();
+  if (auto* a = qobject_cast<QAction*>(o)) return a->toolTip();
+  return {};
+}
+
 void PonerTexto(QObject* o, const QString& t) {
   if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow())
     w->setWindowTitle(t);
@@ -69,6 +85,17 @@ void PonerAyuda(QObject* o, const QString& t) {
     a->setToolTip(t);
 }
 
+// El texto en español se guarda en el objeto la primera vez que se traduce, para poder volver a él.
+constexpr const char* kTextoEspanol = "combiplanTextoEspanol";
+constexpr const char* kAyudaEspanol = "combiplanAyudaEspanol";
+
+QString Original(QObject* o, const char* propiedad, const QString& actual) {
+  const QVariant v = o->property(propiedad);
+  if (v.isValid()) return v.toString();
+  o->setProperty(propiedad, actual);
+  return actual;
+}
+
 }  // namespace
 
 bool TraducirFormulario(QWidget* ventana, std::string_view claveFormulario, std::string_view idioma,
@@ -81,17 +108,30 @@ bool TraducirFormulario(QWidget* ventana, std::string_view claveFormulario, std:
   if (!formulario) return true;
   for (std::string_view clave : formulario->claves) {
     const auto valor = fichero->Valor(claveFormulario, clave);
-    if (!valor) continue;  // falta o está vacío: se queda el texto en español
     const auto [control, propiedad] = PartirClaveControl(clave);
-    const QString texto = QString::fromStdString(*valor);
     for (QObject* o : Destinos(ventana, QString::fromStdString(control))) {
-      if (propiedad == "caption")
-        PonerTexto(o, texto);
-      else if (propiedad == "tooltiptext")
-        PonerAyuda(o, texto);
+      // Falta o está vacío: el texto en español (también tras haber elegido otro idioma).
+      if (propiedad == "caption") {
+        const QString espanol = Original(o, kTextoEspanol, LeerTexto(o));
+        PonerTexto(o, valor ? QString::fromStdString(*valor) : espanol);
+      } else if (propiedad == "tooltiptext") {
+        const QString espanol = Original(o, kAyudaEspanol, LeerAyuda(o));
+        PonerAyuda(o, valor ? QString::fromStdString(*valor) : espanol);
+      }
     }
   }
   return true;
+}
+
+void RestaurarFormulario(QWidget* ventana) {
+  QList<QObject*> objetos = ventana->findChildren<QObject*>();
+  objetos.prepend(ventana);
+  for (QObject* o : objetos) {
+    const QVariant texto = o->property(kTextoEspanol);
+    if (texto.isValid()) PonerTexto(o, texto.toString());
+    const QVariant ayuda = o->property(kAyudaEspanol);
+    if (ayuda.isValid()) PonerAyuda(o, ayuda.toString());
+  }
 }
 
 }  // namespace combiplan

@@ -13,4 +13,7 @@ struct CarpetasPrograma;
 bool TraducirFormulario(QWidget* ventana, std::string_view claveFormulario, std::string_view idioma,
                         const CarpetasPrograma& carpetas);
 
+// Devuelve a la ventana los textos y ayudas en español que tenía antes de traducirla.
+void RestaurarFormulario(QWidget* ventana);
+
 }  // namespace combiplan

@@ -13,7 +13,19 @@
 #include "filters/ui/DialogosFiltros.h"
 #include "filters/ui/frmAciertos.h"
 #include "filters/ui/frmFiltros.h"
+#include "scrutiny/ui/frmCalculadoraPremios.h"
+#include "scrutiny/ui/frmEscrutarSimple.h"
+#include "scrutiny/ui/frmEstadisticas.h"
+#include "scrutiny/ui/frmMultiEscrutinio.h"
 #include "services/Formato.h"
+#include "tests/support/ServiciosFalsos.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <filesystem>
+#include <fstream>
 
 namespace combiplan::captura {
 
@@ -24,6 +36,43 @@ QWidget* Dialogo(int f, EspacioTrabajo& et, IServicios& s) {
   ConstruirListaNumeros(et);
   et.Filtros.Bajos[2] = et.Filtros.Bajos[3] = 1;
   return CrearDialogoFiltro(f, et, s, nullptr);
+}
+
+// La ventana principal tras pasar por "01: Juego Libre" y elegir el tipo, a 1024 × 768 menos el marco.
+QWidget* PrincipalConTipo(EspacioTrabajo& et, IServicios& s, int tipo) {
+  auto* v = new frmPrincipal(et, s);
+  auto* tipos = v->findChild<QComboBox*>(QStringLiteral("cboTipoJuego"));
+  tipos->setCurrentIndex(0);
+  tipos->setCurrentIndex(tipo);
+  for (int n : {3, 7, 12, 18, 22, 30}) ConmutarNumero(et, n);
+  v->Refrescar();
+  v->resize(1024, 740);
+  return v;
+}
+
+// 30 apuestas de los números 3..49 con reintegros y una combinación ganadora guardada.
+void ApuestasDeEjemplo(EspacioTrabajo& et) {
+  for (int n : {3, 7, 12, 18, 22, 30, 31, 40, 45, 49}) et.Principal.numerosElegidos[static_cast<size_t>(n)] = true;
+  ConstruirListaNumeros(et);
+  et.Principal.tipologiaCombinacion = "C(10,6,4,6 L=1)=30";
+  et.ApuestasReducidas.Redimensionar(30, 6);
+  et.ExtrasPorApuesta.assign(31, 0);
+  for (int32_t b = 1; b <= 30; ++b) {
+    for (int i = 1; i <= 6; ++i) et.ApuestasReducidas(b, i) = static_cast<uint8_t>(et.ListaNumeros[static_cast<size_t>((b * i + i * i) % 10 + 1)]);
+    std::sort(et.ApuestasReducidas.Apuesta(b), et.ApuestasReducidas.Apuesta(b) + 6);
+    for (int i = 1; i < 6; ++i)
+      if (et.ApuestasReducidas(b, i + 1) <= et.ApuestasReducidas(b, i)) et.ApuestasReducidas(b, i + 1) = static_cast<uint8_t>(et.ApuestasReducidas(b, i) + 1);
+    et.ExtrasPorApuesta[static_cast<size_t>(b)] = static_cast<uint8_t>(b % 10);
+  }
+  et.Ganadora.numeros = {0, 3, 7, 12, 18, 22, 33};
+  et.Ganadora.indiceComplementario = 30;
+  et.Ganadora.indiceReintegro = 4;
+}
+
+std::string FicheroTemporal(const char* nombre, const std::string& texto) {
+  const auto p = std::filesystem::temp_directory_path() / nombre;
+  std::ofstream(p, std::ios::binary) << texto;
+  return p.string();
 }
 }  // namespace
 
@@ -54,6 +103,15 @@ const std::vector<VentanaCapturable>& Ventanas() {
          v->findChild<QComboBox*>(QStringLiteral("cboTipoJuego"))->setCurrentIndex(1);
          return v;
        }},
+      // La ventana principal con cada tipo de juego en una pantalla de 1024 × 768.
+      {"frmPrincipal-tipo1", [](EspacioTrabajo& et, IServicios& s) { return PrincipalConTipo(et, s, 0); }},
+      {"frmPrincipal-tipo2", [](EspacioTrabajo& et, IServicios& s) { return PrincipalConTipo(et, s, 1); }},
+      {"frmPrincipal-tipo3", [](EspacioTrabajo& et, IServicios& s) { return PrincipalConTipo(et, s, 2); }},
+      {"frmPrincipal-tipo4", [](EspacioTrabajo& et, IServicios& s) { return PrincipalConTipo(et, s, 3); }},
+      {"frmPrincipal-tipo5", [](EspacioTrabajo& et, IServicios& s) { return PrincipalConTipo(et, s, 4); }},
+      {"frmPrincipal-tipo6", [](EspacioTrabajo& et, IServicios& s) { return PrincipalConTipo(et, s, 5); }},
+      {"frmPrincipal-tipo7", [](EspacioTrabajo& et, IServicios& s) { return PrincipalConTipo(et, s, 6); }},
+      {"frmPrincipal-tipo8", [](EspacioTrabajo& et, IServicios& s) { return PrincipalConTipo(et, s, 7); }},
       {"frmReduccion", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return new frmReduccion(et, s); }},
       {"frmVentanaProceso",
        [](EspacioTrabajo& et, IServicios&) -> QWidget* {
@@ -107,6 +165,66 @@ const std::vector<VentanaCapturable>& Ventanas() {
       {"frmFiltroGRUPOSApuestas", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return Dialogo(12, et, s); }},
       {"frmFiltroVALORACIONES", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return Dialogo(13, et, s); }},
       {"frmFiltroSUMASPORTRIOS", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return Dialogo(14, et, s); }},
+      {"frmEscrutarSimple",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         ApuestasDeEjemplo(et);
+         return new frmEscrutarSimple(et, s);
+       }},
+      {"frmEscrutarSimple-k5",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         ApuestasDeEjemplo(et);
+         AplicarTipoJuego(et, 0);
+         FijarK(et, 5);
+         et.ApuestasReducidas.Redimensionar(3, 5);
+         for (int32_t b = 1; b <= 3; ++b)
+           for (int i = 1; i <= 5; ++i) et.ApuestasReducidas(b, i) = static_cast<uint8_t>(b * 10 + i * 11);
+         et.Ganadora.numeros = {0, 21, 32, 43, 54, 65};
+         return new frmEscrutarSimple(et, s);
+       }},
+      {"frmCalculadoraPremios",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         auto* v = new frmCalculadoraPremios(et, s, {0, 0, 1, 4, 10}, 100, nullptr);
+         v->findChild<QLineEdit*>(QStringLiteral("txtCombinacionGanadora"))
+             ->setText(QStringLiteral("03 - 07 - 12 - 18 - 22 - 33 C(30) R(4)"));
+         return v;
+       }},
+      {"frmMultiEscrutinio",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         auto& f = dynamic_cast<pruebas::ServiciosFalsos&>(s);
+         const std::string a = FicheroTemporal("captura_a.txt", "01 02 03 04 05 06\n01 02 03 04 05 07\n01 02 03 20 21 22\n");
+         const std::string b = FicheroTemporal("captura_b.txt", "10 11 12 13 14 15\n01 02 03 04 08 09\n");
+         const std::string d = FicheroTemporal("captura_s.txt", "010203040506\n010203040809\n101112131415\n");
+         auto* v = new frmMultiEscrutinio(et, s);
+         f.EncolarFicheros({a, b});
+         v->findChild<QAbstractButton*>(QStringLiteral("cmdADD"))->click();
+         f.EncolarFichero(d);
+         v->findChild<QAbstractButton*>(QStringLiteral("cmdDesdeFicheroSORTEOS"))->click();
+         v->findChild<QAbstractButton*>(QStringLiteral("chkTipoListadoPremios"))->click();
+         v->findChild<QAbstractButton*>(QStringLiteral("cmdEscrutar"))->click();
+         return v;
+       }},
+      {"frmEstadisticas",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         auto& f = dynamic_cast<pruebas::ServiciosFalsos&>(s);
+         std::string texto;
+         for (int i = 0; i < 300; ++i) {
+           char linea[64];
+           int n[6];
+           for (int j = 0; j < 6; ++j) n[j] = 1 + (i * 7 + j * 9 + (i * j) % 5) % 49;
+           std::sort(n, n + 6);
+           for (int j = 1; j < 6; ++j)
+             if (n[j] <= n[j - 1]) n[j] = n[j - 1] + 1;
+           std::snprintf(linea, sizeof linea, "%02d,%02d,%02d,%02d,%02d,%02d %d %d %s\n", n[0], n[1], n[2], n[3],
+                         n[4] > 48 ? 48 : n[4], n[5] > 49 ? 49 : n[5], 2000 + i / 100, i % 100 + 1, i % 2 ? "J" : "S");
+           texto += linea;
+         }
+         f.EncolarFichero(FicheroTemporal("captura_sorteos.txt", texto));
+         auto* v = new frmEstadisticas(et, s);
+         v->findChild<QAbstractButton*>(QStringLiteral("cmdDesdeFichero"))->click();
+         for (auto* o : v->findChildren<QAbstractButton*>(QStringLiteral("optFiltro")))
+           if (o->property("Index").toInt() == 6) o->click();
+         return v;
+       }},
   };
   return tabla;
 }

@@ -3,8 +3,10 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QValidator>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 
 #include "services/FiltrarTecla.h"
 #include "services/Servicios.h"
@@ -47,6 +49,31 @@ class FiltroTeclas : public QObject {
   IServicios& servicios_;
 };
 
+// Lo que entra en la caja sin pasar por una tecla (pegar con Ctrl+V o Mayús+Insert, el menú contextual,
+// arrastrar y soltar, el botón central) se filtra con la misma regla: se quita lo que la tecla rechazaría.
+class ValidadorTeclas : public QValidator {
+ public:
+  ValidadorTeclas(QLineEdit* caja, int modo, IServicios& servicios)
+      : QValidator(caja), modo_(modo), servicios_(servicios) {
+    setObjectName(QStringLiteral("validadorTeclas"));
+  }
+
+  State validate(QString& texto, int& posicion) const override {
+    int quitados = 0;
+    const std::u16string limpio = FiltrarTexto(texto.toStdU16String(), modo_, posicion, &quitados);
+    if (limpio.size() != static_cast<size_t>(texto.size())) {
+      texto = QString::fromStdU16String(limpio);
+      posicion = std::max(0, posicion - quitados);
+      servicios_.Pitido();
+    }
+    return Acceptable;
+  }
+
+ private:
+  int modo_;
+  IServicios& servicios_;
+};
+
 class FiltroCierre : public QObject {
  public:
   explicit FiltroCierre(QWidget* ventana) : QObject(ventana) { setObjectName(QStringLiteral("filtroCierre")); }
@@ -67,6 +94,7 @@ class FiltroCierre : public QObject {
 
 void AplicarFiltroTeclas(QLineEdit* caja, int modo, IServicios& servicios) {
   caja->installEventFilter(new FiltroTeclas(caja, modo, servicios));
+  caja->setValidator(new ValidadorTeclas(caja, modo, servicios));
 }
 
 void QuitarCerrarMenuSistema(QWidget* ventana, bool quitar) {

@@ -9,7 +9,7 @@ namespace combiplan {
 class IServicios;
 
 // Filtra las teclas de una caja de texto con uno de los modos de FiltrarTecla; una tecla rechazada
-// se traga con un pitido de los servicios.
+// se traga con un pitido de los servicios. El texto pegado o soltado se filtra con la misma regla.
 void AplicarFiltroTeclas(QLineEdit* caja, int modo, IServicios& servicios);
 
 // Con `quitar`, la ventana pierde su botón de cerrar y rechaza las peticiones de cierre (la tecla Esc

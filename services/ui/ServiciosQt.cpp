@@ -6,8 +6,11 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPrinterInfo>
+#include <QTranslator>
 #include <QUrl>
 #include <QWidget>
 
@@ -24,6 +27,25 @@ QWidget* Propietario() {
 }
 
 }  // namespace
+
+bool InstalarTraduccionesQt() {
+  auto* app = QCoreApplication::instance();
+  if (!app) return false;
+  if (app->findChild<QTranslator*>(QStringLiteral("traduccionQt"), Qt::FindDirectChildrenOnly)) return true;
+  auto* traductor = new QTranslator(app);
+  traductor->setObjectName(QStringLiteral("traduccionQt"));
+  const QLocale espanol(QLocale::Spanish, QLocale::Spain);
+  const QStringList carpetas = {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};
+  for (const QString& carpeta : carpetas) {
+    if (traductor->load(espanol, QStringLiteral("qtbase"), QStringLiteral("_"), carpeta)) {
+      QCoreApplication::installTranslator(traductor);
+      return true;
+    }
+  }
+  delete traductor;
+  return false;
+}
 
 ServiciosQt::ServiciosQt() { ultimaCesion_.start(); }
 

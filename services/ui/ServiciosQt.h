@@ -29,4 +29,8 @@ class ServiciosQt : public IServicios {
   QElapsedTimer ultimaCesion_;
 };
 
+// Instala en la aplicación las traducciones al español de Qt (qtbase: diálogos de ficheros, botones
+// de las cajas de mensaje, menús contextuales). Devuelve false si no se encuentran.
+bool InstalarTraduccionesQt();
+
 }  // namespace combiplan

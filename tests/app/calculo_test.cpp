@@ -215,7 +215,7 @@ TEST_F(Calculo, BaseDesdeFichero) {
 
 TEST_F(Calculo, GanchosDeDiscoYGuardadoAutomatico) {
   int disco = 0, guardado = 0;
-  g.generarADisco = [&](EspacioTrabajo&) { ++disco; };
+  g.generarADisco = [&](EspacioTrabajo&, IProgresoCalculo&) { ++disco; };
   g.guardarAutomaticamente = [&](EspacioTrabajo& e) { guardado += e.NumReducidas(); };
   et->Principal.guardarAutomaticamente = true;
   Calcular();

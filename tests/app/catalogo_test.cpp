@@ -112,7 +112,7 @@ TEST(CatalogoTiposJuego, CargaDesdeLaCarpetaYAplicaLaFila) {
 }
 
 TEST(CatalogoTiposJuego, ElEjemploDelProgramaSeLee) {
-  const auto ruta = std::filesystem::path(__FILE__).parent_path() / "../../resources/ejemplos" / kFicheroCatalogoTipos;
+  const auto ruta = std::filesystem::path(COMBIPLAN_DATOS_PRUEBA) / "../../resources/ejemplos" / kFicheroCatalogoTipos;
   const auto filas = LeerCatalogoTiposJuego(ruta);
   ASSERT_EQ(filas.size(), 3u);
   EXPECT_EQ(filas[0], (TipoJuego{"Lotería 6/45", "45", "6", "0"}));

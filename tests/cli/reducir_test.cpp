@@ -1,41 +1,25 @@
 // combiplan-cli reducir: salida, mensajes y estado de salida, ejecutando el programa.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "tests/cli/Programa.h"
+
+using combiplan::pruebas::EjecutarCli;
+using combiplan::pruebas::Palabras;
+using combiplan::pruebas::Salida;
 
 namespace {
 
-struct Salida {
-  int estado = -1;
-  std::string out, err;
-};
-
-std::string Leer(const std::filesystem::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+const std::filesystem::path kCarpeta =
+    std::filesystem::temp_directory_path() / ("cli_reducir_" + std::to_string(::getpid()));
 
 Salida Ejecutar(const std::string& argumentos) {
-  const auto dir = std::filesystem::temp_directory_path() / ("cli_reducir_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const auto out = dir / "out.txt", err = dir / "err.txt";
-  const std::string orden = std::string(COMBIPLAN_CLI) + " " + argumentos + " >" + out.string() + " 2>" + err.string();
-  const int r = std::system(orden.c_str());
-  Salida s;
-  s.estado = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
-  s.out = Leer(out);
-  s.err = Leer(err);
-  std::filesystem::remove_all(dir);
+  Salida s = EjecutarCli(kCarpeta, Palabras(argumentos));
+  std::filesystem::remove_all(kCarpeta);
   return s;
 }
 
@@ -97,4 +81,38 @@ TEST(CliReducir, LineaDeOrdenesIncorrectaSaleConEstado2) {
     EXPECT_EQ(s.estado, 2) << mal;
     EXPECT_TRUE(s.out.empty()) << mal;
   }
+}
+
+TEST(CliReducir, CtrlCAntesDeTenerResultadoSaleCon130) {
+  // V = 40, (n-2): segundos de trabajo; Ctrl-C en cuanto el programa lo atiende.
+  std::string numeros = "1";
+  for (int n = 2; n <= 40; ++n) numeros += "," + std::to_string(n);
+  const auto s = EjecutarCli(kCarpeta, Palabras("reducir --numeros " + numeros + " --k 6 --nivel 2 --metodo fast"), {},
+                             [](const std::string&) { return true; });
+  std::filesystem::remove_all(kCarpeta);
+  EXPECT_EQ(s.estado, 130) << s.err;
+  EXPECT_TRUE(s.out.empty());
+  EXPECT_NE(s.err.find("Cálculo detenido\n"), std::string::npos) << s.err;
+  EXPECT_NE(s.err.find("Apuestas Reducidas: 0\n"), std::string::npos) << s.err;
+}
+
+TEST(CliReducir, TextosDeFueraSalenConLosCaracteresDeControlEscapados) {
+  // Lo que se repite de la línea de órdenes no llega al terminal como órdenes suyas.
+  const std::pair<std::string, std::string> casos[] = {
+      {"\x1b]0;titulo\x07", "\\x1b]0;titulo\\x07"},
+      {"a\tb\rc\nd\x7f", "a\\x09b\\x0dc\\x0ad\\x7f"},
+      {"\xc2\x9b"
+       "31m\xff\xc3",
+       "\\u009b31m\\xff\\xc3"},  // CSI de C1 y bytes que no son UTF-8
+      {"ñandú €", "ñandú €"},
+  };
+  for (const auto& [orden, escapada] : casos) {
+    const auto s = EjecutarCli(kCarpeta, {orden});
+    EXPECT_EQ(s.estado, 2);
+    EXPECT_EQ(s.err.substr(0, s.err.find("\n\n")), "Orden desconocida: " + escapada);
+  }
+  const auto s = EjecutarCli(kCarpeta, {"reducir", "--k", "\x1b[2J"});
+  std::filesystem::remove_all(kCarpeta);
+  EXPECT_EQ(s.estado, 2);
+  EXPECT_NE(s.err.find("valor no numérico en --k: \\x1b[2J\n"), std::string::npos) << s.err;
 }

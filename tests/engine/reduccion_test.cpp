@@ -202,6 +202,21 @@ TEST_F(V10K6, FastNivel0Al50PorCientoSinYConCiclos) {
   EXPECT_EQ(y.cuenta, 105);
 }
 
+TEST(Reduccion, RotuloDeCiclosConMiles) {
+  // Al 50 % los ciclos no bajan de su primer resultado: se sigue hasta la parada.
+  const auto cond = Condicionadas(8, 6);
+  const auto lista = ListaPrueba(8);
+  Ejecucion x;
+  x.opciones.Metodo = kMetodoFast;
+  x.opciones.Porcentaje = 50;
+  x.opciones.ActivarCiclos = 1;
+  x.progreso.pararTrasCiclos = 1000;
+  Ejecutar(x, cond, lista, 8, 6, true);
+  EXPECT_EQ(x.ciclos, 1000);
+  ASSERT_FALSE(x.progreso.rotulosCiclos.empty());
+  EXPECT_EQ(x.progreso.rotulosCiclos.back(), "1.000");
+}
+
 TEST(Reduccion, OptimusNivel0Al40PorCientoDeCien) {
   int32_t vistas = 0;
   const auto cond = Condicionadas(10, 6, [&](const uint8_t*) { return ++vistas <= 100; });

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/GeneracionDisco.h"
+#include "files/GeneracionDisco.h"
 #include "app/RegistroEliminadas.h"
 #include "engine/Desarrollo.h"
 #include "files/InformeEliminadas.h"

@@ -229,3 +229,85 @@ TEST(Importar, DesdeFicheroConElTercerFiltroLeeASD) {
   EXPECT_EQ(et->ApuestasReducidas(2, 1), 1);
   EXPECT_EQ(et->Principal.ficheroApuestas, "s.json");
 }
+
+TEST(Importar, LineaDemasiadoLargaRechazaElFicheroEnCuantoSeLee) {
+  const std::string bien = "01 02 03 04 05 06";
+  // Una línea de apuesta con blancos hasta el límite se lee; un carácter más rechaza el fichero.
+  const std::string alLimite = bien + std::string(kMaxLongitudLineaImportacion - bien.size(), ' ');
+  EXPECT_EQ(Importar(alLimite + "\n").n, 1);
+  const std::string detalle = " (La línea 3 pasa de 4096 caracteres: no es un fichero de apuestas )";
+  for (const std::string& larga : {alLimite + " ", std::string(5000000, '7')}) {
+    for (const char* fin : {"\n", "\r\n", ""}) {
+      const auto r = Importar(bien + "\n\n" + larga + fin + bien + "\n");
+      EXPECT_EQ(r.n, 0);
+      ASSERT_EQ(r.mensajes.size(), 1u);
+      EXPECT_EQ(r.mensajes[0], kError + detalle);
+    }
+  }
+}
+
+TEST(Importar, ASDConKNumerosPorApuestaYElReintegroDelBoleto) {
+  struct Caso {
+    std::string json;
+    int K;
+    bool reintegros;
+    std::vector<std::vector<int>> apuestas;  // vacío: rechazado con `detalle`
+    std::string detalle;
+  };
+  const Caso casos[] = {
+      // El reintegro es el del boleto, no un séptimo número.
+      {R"({"boletos": [{"reintegro": 3, "apuestas": [[1,2,3,4,5,6]]}, {"reintegro": 8, "apuestas": [[7,8,9,10,11,12]]}]})",
+       6,
+       true,
+       {{1, 2, 3, 4, 5, 6, 3}, {7, 8, 9, 10, 11, 12, 8}},
+       ""},
+      {R"({"boletos": [{"reintegro": 2, "apuestas": [[1,2,3,4,5]]}]})", 5, true, {{1, 2, 3, 4, 5, 2}}, ""},
+      // Más números que K: rechazo, con reintegros o sin ellos.
+      {R"({"boletos": [{"reintegro": 3, "apuestas": [[1,2,3,4,5,6],[1,2,3,4,5,6,7]]}]})",
+       6,
+       true,
+       {},
+       " ( Ha elegido K=6) y hay apuestas con 7 números (Apuesta 2))"},
+      {R"({"boletos": [{"reintegro": 3, "apuestas": [[1,2,3,4,5,6,7]]}]})",
+       6,
+       false,
+       {},
+       " ( Ha elegido K=6) y hay apuestas con 7 números (Apuesta 1))"},
+      // Menos: tampoco se salta como una línea corta.
+      {R"({"boletos": [{"reintegro": 3, "apuestas": [[1,2]]}]})",
+       6,
+       false,
+       {},
+       " ( Ha elegido K=6) y hay apuestas con 2 números (Apuesta 1))"},
+      {R"({"boletos": [{"reintegro": null, "apuestas": [[1,2,3,4,5,6]]}]})",
+       6,
+       true,
+       {},
+       " ( Ha elegido la opción de Cargar Reintegros y el fichero no tiene reintegros en sus apuestas (Apuesta 1))"},
+  };
+  CarpetaTemporal dir;
+  for (const auto& c : casos) {
+    ServiciosFalsos sv;
+    auto et = NuevoEspacio();
+    OpcionesImportacion op;
+    op.K = c.K;
+    op.cargarReintegros = c.reintegros ? 1 : 0;
+    MatrizApuestas m;
+    const int32_t n = ImportarApuestasASD(*et, sv, dir.Escribir("a.json", c.json), m, op);
+    std::vector<std::vector<int>> leidas;
+    for (int32_t b = 1; b <= n; ++b) {
+      std::vector<int> a;
+      for (int i = 1; i <= c.K; ++i) a.push_back(m(b, i));
+      if (c.reintegros) a.push_back(et->ExtrasPorApuesta[static_cast<size_t>(b)]);
+      leidas.push_back(a);
+    }
+    EXPECT_EQ(leidas, c.apuestas) << c.json;
+    if (c.detalle.empty()) {
+      EXPECT_TRUE(sv.mensajes.empty()) << c.json;
+    } else {
+      ASSERT_EQ(sv.mensajes.size(), 1u) << c.json;
+      EXPECT_EQ(sv.Ultimo().texto, kError + c.detalle);
+      EXPECT_TRUE(et->FrecuenciasImportadas.empty());
+    }
+  }
+}

@@ -3,6 +3,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -81,27 +82,58 @@ TEST_F(FicheroGrupos, CargaComoMucho12000) {
   EXPECT_EQ(s.Ultimo().texto, "Se han cargado 12000 Apuestas (máximo 12000)");
 }
 
-TEST_F(FicheroGrupos, CargaConCamposMalosVaciaElGrupo) {
-  const std::string malos[] = {"01020A040506\n", "010203040506\n\n070809101112\n", "0102030405\n", "01-203040506\n",
-                               Bytes("\x00\xff\xfe\x01\x02garbage\x80")};
-  for (const std::string& contenido : malos) {
-    e = EstadoFiltros();
+TEST_F(FicheroGrupos, LeeLaExportacionDeApuestasYElFormatoFijo) {
+  const std::vector<std::array<uint8_t, 6>> dos = {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}};
+  const std::string casos[] = {
+      "01 02 03 04 05 06\n07 08 09 10 11 12\n",          // la exportación de apuestas
+      "01 02 03 04 05 06 3\r\n07 08 09 10 11 12 0\r\n",  // la exportación con reintegros
+      "1 2 3 4 5 6\n\t7  8 9 10 11 12\n",
+      "010203040506\r\n\r\n \t\n070809101112 resto ignorado\r\n\r\n\n",  // líneas en blanco, también al final
+      "010203040506\r070809101112\r",                                    // CR solo
+      "\xEF\xBB\xBF 1 2 3 4 5 6\n0708 9101112\n",                        // BOM; blancos dentro de los campos fijos
+  };
+  for (const std::string& contenido : casos) {
     s.mensajes.clear();
-    ASSERT_TRUE(CargarApuestasGrupo(e, 2, Escribir("bien.txt", "010203040506\n"), s));
+    ASSERT_TRUE(CargarApuestasGrupo(e, 2, Escribir("a.txt", contenido), s)) << contenido;
+    EXPECT_EQ(e.GruposApuestas[2].apuestas, dos) << contenido;
+    EXPECT_EQ(s.Ultimo().texto, "Se han cargado 2 Apuestas (máximo 12000)");
+  }
+}
+
+TEST_F(FicheroGrupos, CargaFallidaConservaElGrupoAnterior) {
+  // Un fichero de 100 MB de una sola línea (disperso: no ocupa disco).
+  const fs::path enorme = Escribir("enorme.txt", "010203040506");
+  fs::resize_file(enorme, 100ull << 20);
+  const std::string malos[] = {"01020A040506\n",
+                               "0102030405\n",
+                               "01-203040506\n",
+                               "00 01 02 03 04 05\n",
+                               "010203040500\n",
+                               "01 02 03 04 05\n",
+                               "010203040506\n" + std::string(5000, '1') + "\n",
+                               Bytes("\x00\xff\xfe\x01\x02garbage\x80")};
+  std::vector<fs::path> rutas = {enorme, dir_ / "no_existe.txt"};
+  for (const std::string& contenido : malos)
+    rutas.push_back(Escribir("malo" + std::to_string(rutas.size()), contenido));
+  ASSERT_TRUE(CargarApuestasGrupo(e, 2, Escribir("bien.txt", "010203040506\n"), s));
+  const GrupoDeApuestas antes = e.GruposApuestas[2];
+  for (const fs::path& ruta : rutas) {
     e.FiltrosActivados.fill(0);
-    EXPECT_FALSE(CargarApuestasGrupo(e, 2, Escribir("malo.txt", contenido), s)) << contenido;
-    const GrupoDeApuestas& g = e.GruposApuestas[2];
-    EXPECT_EQ(g.NumApuestas(), 0);
-    EXPECT_EQ(g.nombreFichero, "");
+    EXPECT_FALSE(CargarApuestasGrupo(e, 2, ruta, s)) << ruta;
+    EXPECT_EQ(e.GruposApuestas[2], antes) << ruta;
     EXPECT_EQ(e.FiltrosActivados[kFiltroGruposApuestas], 0);
     EXPECT_EQ(s.Ultimo().texto, "Error al cargar algunas Apuestas.");
     EXPECT_EQ(s.Ultimo().icono, IconoMensaje::Error);
   }
-  EXPECT_FALSE(CargarApuestasGrupo(e, 2, dir_ / "no_existe.txt", s));
-  EXPECT_EQ(s.Ultimo().texto, "Error al cargar algunas Apuestas.");
-  // Blancos dentro del campo valen: " 1" es 1.
-  EXPECT_TRUE(CargarApuestasGrupo(e, 2, Escribir("blancos.txt", " 1 2 3 4 5 6\n"), s));
-  EXPECT_EQ(e.GruposApuestas[2].apuestas[0], (std::array<uint8_t, 6>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(FicheroGrupos, ElLimiteEsDe12000ApuestasNoElTamanoDelFichero) {
+  // 12000 apuestas y detrás 70 MB que ya no se leen (disperso: no ocupa disco).
+  const fs::path p = Escribir("grande.txt", Lineas(12000));
+  fs::resize_file(p, 70ull << 20);
+  ASSERT_TRUE(CargarApuestasGrupo(e, 1, p, s));
+  EXPECT_EQ(e.GruposApuestas[1].NumApuestas(), 12000);
+  EXPECT_EQ(s.Ultimo().texto, "Se han cargado 12000 Apuestas (máximo 12000)");
 }
 
 TEST_F(FicheroGrupos, GuardarYAbrirDevuelveElMismoGrupoEnLaPaginaActual) {
@@ -154,19 +186,23 @@ TEST_F(FicheroGrupos, TextoDelGrupo) {
   EXPECT_FALSE(doc.select_node("/XML/BASE/Filtros/Filtro/grupo"));
 }
 
-TEST_F(FicheroGrupos, AciertosSinGuionYValoresFueraDeRango) {
+TEST_F(FicheroGrupos, ApuestasNoValidasDelXmlSeDescartanYSeAvisan) {
   const fs::path p = GrupoXml("raro.xml",
                               "<NOMBREFICHEROGRUPOSDEAPUESTAS valor='r.txt'/>"
-                              "<numeroColumnasTotalesGRUPOSdeAPUESTAS valor='99999'/>"
+                              "<numeroColumnasTotalesGRUPOSdeAPUESTAS valor='9'/>"
                               "<aciertosMinimoGRUPOSdeAPUESTAS valor='abc'/>"
                               "<aciertosMaximoGRUPOSdeAPUESTAS valor='-7'/>"
                               "<apuestas>"
                               "<apuesta n='1' valor='010203040506' aciertos='2'/>"
-                              "<apuesta n='2' valor='07' aciertos='1-3'/>"
-                              "<apuesta n='4' valor='-5xx99' aciertos='1-2-3'/>"
+                              "<apuesta n='2' valor='070809101112' aciertos='1-3'/>"
+                              "<apuesta n='4' valor='131415161718' aciertos='5-2'/>"
+                              "<apuesta n='5' valor='192021222324' aciertos='0-200'/>"
+                              "<apuesta n='6' valor='252627282930' aciertos='1-2-3'/>"
+                              "<apuesta n='7' valor='07' aciertos='0-6'/>"
+                              "<apuesta n='8' valor='-5xx99000000'/>"
+                              "<apuesta n='9' valor='000102030405'/>"
                               "<apuesta n='0' valor='111111111111'/>"
-                              "<apuesta n='12001' valor='111111111111'/>"
-                              "<apuesta n='-3' valor='111111111111'/>"
+                              "<apuesta n='10' valor='111111111111'/>"
                               "<apuesta n='zz' valor='111111111111'/>"
                               "</apuestas>");
   ASSERT_TRUE(AbrirGrupoXML(e, 1, p, s));
@@ -174,16 +210,28 @@ TEST_F(FicheroGrupos, AciertosSinGuionYValoresFueraDeRango) {
   EXPECT_EQ(g.nombreFichero, "r.txt");
   EXPECT_EQ(g.aciertosMinimo, 0);
   EXPECT_EQ(g.aciertosMaximo, -7);
-  // La cuenta 99999 pasa de las apuestas presentes: quedan 1..4 (la 3, ausente, vacía).
-  ASSERT_EQ(g.NumApuestas(), 4);
-  EXPECT_EQ(g.apuestas[0], (std::array<uint8_t, 6>{1, 2, 3, 4, 5, 6}));
-  EXPECT_EQ(g.apuestas[1], (std::array<uint8_t, 6>{7, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(g.apuestas[2], (std::array<uint8_t, 6>{}));
-  EXPECT_EQ(g.apuestas[3], (std::array<uint8_t, 6>{0, 0, 99, 0, 0, 0}));
-  EXPECT_EQ(g.aciertosMinimoApuesta, (std::vector<uint8_t>{0, 1, 0, 0}));
-  EXPECT_EQ(g.aciertosMaximoApuesta, (std::vector<uint8_t>{6, 3, 6, 6}));
+  // Ni apuestas inventadas para los huecos ni intervalos de aciertos imposibles.
+  EXPECT_EQ(g.apuestas,
+            (std::vector<std::array<uint8_t, 6>>{{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}, {25, 26, 27, 28, 29, 30}}));
+  EXPECT_EQ(g.aciertosMinimoApuesta, (std::vector<uint8_t>{0, 1, 0}));
+  EXPECT_EQ(g.aciertosMaximoApuesta, (std::vector<uint8_t>{6, 3, 6}));
+  EXPECT_EQ(e.FiltrosActivados[kFiltroGruposApuestas], 1);
+  ASSERT_EQ(s.mensajes.size(), 1u);
+  EXPECT_EQ(s.Ultimo().texto,
+            "AVISO: No se han cargado 9 apuestas del grupo en XML:\n"
+            "Apuesta 4: aciertos '5-2' fuera de 0-6\n"
+            "Apuesta 5: aciertos '0-200' fuera de 0-6\n"
+            "Apuesta 7: números no válidos\n"
+            "Apuesta 8: números no válidos\n"
+            "Apuesta 9: números no válidos\n"
+            "Apuesta n='0' fuera de 1-9\n"
+            "Apuesta n='10' fuera de 1-9\n"
+            "Apuesta n='zz' fuera de 1-9\n"
+            "Apuesta 3: falta en el fichero");
+  EXPECT_EQ(s.Ultimo().icono, IconoMensaje::Aviso);
 
   // Una cuenta menor que las presentes manda.
+  s.mensajes.clear();
   ASSERT_TRUE(AbrirGrupoXML(e, 1,
                             GrupoXml("corto.xml",
                                      "<numeroColumnasTotalesGRUPOSdeAPUESTAS valor='1'/><apuestas>"
@@ -191,6 +239,21 @@ TEST_F(FicheroGrupos, AciertosSinGuionYValoresFueraDeRango) {
                                      "</apuestas>"),
                             s));
   EXPECT_EQ(e.GruposApuestas[1].NumApuestas(), 1);
+  EXPECT_EQ(s.Ultimo().texto, "AVISO: No se han cargado 1 apuestas del grupo en XML:\nApuesta n='2' fuera de 1-1");
+
+  // Solo la última de 12000: el aviso lista diez y cuenta las demás.
+  s.mensajes.clear();
+  ASSERT_TRUE(AbrirGrupoXML(e, 1,
+                            GrupoXml("ultima.xml",
+                                     "<numeroColumnasTotalesGRUPOSdeAPUESTAS valor='99999'/><apuestas>"
+                                     "<apuesta n='12000' valor='010203040506' aciertos='6-6'/></apuestas>"),
+                            s));
+  EXPECT_EQ(e.GruposApuestas[1].apuestas, (std::vector<std::array<uint8_t, 6>>{{1, 2, 3, 4, 5, 6}}));
+  EXPECT_EQ(e.GruposApuestas[1].aciertosMinimoApuesta, (std::vector<uint8_t>{6}));
+  const std::string aviso = s.Ultimo().texto;
+  EXPECT_EQ(aviso.substr(0, aviso.find('\n')), "AVISO: No se han cargado 11999 apuestas del grupo en XML:");
+  EXPECT_EQ(std::count(aviso.begin(), aviso.end(), '\n'), 11);
+  EXPECT_EQ(aviso.substr(aviso.rfind('\n')), "\n... y 11989 más");
 }
 
 TEST_F(FicheroGrupos, RecorridoDelDocumento) {

@@ -89,6 +89,22 @@ TEST(Idioma, LaCarpetaDelUsuarioVaPrimero) {
   EXPECT_EQ(TraducirTexto(c.carpetas, "d", "A", "Spanish"), "usuario");
 }
 
+TEST(Idioma, IdiomasDisponiblesEnLasCarpetas) {
+  CarpetaIdioma c("lista");
+  EXPECT_EQ(IdiomasDisponibles(c.carpetas), std::vector<std::string>{"Spanish"});  // la carpeta "usuario" no existe
+  fs::create_directories(c.dir / "usuario");
+  c.Escribir("usuario/English.lng", "");
+  c.Escribir("English.lng", "");   // repetido en otra carpeta
+  c.Escribir("spanish.lng", "");   // el español va siempre primero y una sola vez
+  c.Escribir("Catala.lng", "");
+  c.Escribir("notas.txt", "");
+  c.Escribir("Custom.LNG.bak", "");
+  fs::create_directories(c.dir / "Carpeta.lng");  // no es un fichero
+  EXPECT_EQ(IdiomasDisponibles(c.carpetas), (std::vector<std::string>{"Spanish", "Catala", "English"}));
+  for (int i = 0; i < 80; ++i) c.Escribir("L" + std::to_string(100 + i) + ".lng", "");
+  EXPECT_EQ(IdiomasDisponibles(c.carpetas).size(), kMaxIdiomasListados);
+}
+
 TEST(Idioma, TablaDeFormularios) {
   const auto* f = BuscarFormularioTraducible("frmFiltros");
   ASSERT_NE(f, nullptr);

@@ -391,22 +391,21 @@ TEST(PruebaGarantias, EntradasRotasYHostilesSeRechazan) {
       cambiar("\"modo\": \"sistema\"", "\"modo\": \"si\""),       // sin aciertos
       cambiar("\"nivel\": 5", "\"nivel\": -1"),
       cambiar("\"numeros\": [", "\"numeros\": [0,"),
-      cambiar("\"numeros\": [\n   1,", "\"numeros\": [\n   2, 1,"),
+      cambiar("\"numeros\": [1, 2", "\"numeros\": [2, 1"),
       cambiar("\"comprobadas\": 210", "\"comprobadas\": -210"),
       cambiar("\"comprobadas\": 210", "\"comprobadas\": 1e400"),
       cambiar("\"sha256\": \"", "\"sha256\": \"" + std::string(100, 'a')),
       cambiar("\"celdas\": [", "\"celdas\": [\"9-1\","),
-      cambiar("\"celdas\": [\n     \"", "\"celdas\": [\n     \"x"),
+      cambiar("\"celdas\": [\"", "\"celdas\": [\"x"),
       cambiar("\"total\":", "\"totales\":"),
       cambiar("\"programa\": \"COMBIPLAN\"", "\"programa\": 7"),
   };
   for (size_t i = 0; i < malos.size(); ++i) EXPECT_THROW(LeerPruebaGarantias(malos[i]), ErrorCombiplan) << i;
 
   // Apuestas resultado rotas: pocas cifras, desordenadas, fuera del juego, demasiadas entradas.
-  const std::string resultado = "\"apuestas\": [\n  [\n   1,";
-  for (const char* a : {"\"apuestas\": [\n  [\n   7,", "\"apuestas\": [\n  [\n   50,",
-                               "\"apuestas\": [\n  [\n   1, 1, 1,", "\"apuestas\": [\n  [\n   -1,",
-                               "\"apuestas\": [\n  [\n   true,", "\"apuestas\": {\n  [\n   1,"})
+  const std::string resultado = "\"apuestas\": [\n    [1,";
+  for (const char* a : {"\"apuestas\": [\n    [7,", "\"apuestas\": [\n    [50,", "\"apuestas\": [\n    [1, 1, 1,",
+                        "\"apuestas\": [\n    [-1,", "\"apuestas\": [\n    [true,", "\"apuestas\": {\n    [1,"})
     EXPECT_THROW(LeerPruebaGarantias(cambiar(resultado, a)), ErrorCombiplan) << a;
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -94,6 +97,29 @@ TEST(FiltrarTecla, ModosDeLasCajas) {
   }
 }
 
+TEST(FiltrarTecla, TextoPegadoConLaReglaDeLaTecla) {
+  struct Caso {
+    const char16_t* texto;
+    int modo;
+    const char16_t* queda;
+  };
+  const Caso casos[] = {
+      {u"-5x", kSoloDigitos, u"5"},
+      {u"-3", kSoloDigitos, u"3"},
+      {u" 12\t3\n", kSoloDigitos, u"123"},
+      {u"-5x", kMargen, u"-5"},
+      {u"5-3+", kMargen, u"53"},
+      {u"1,5,7.2e", kImporte, u"1,57.2"},
+      {u"1, 2,3", kDigitosYComas, u"1,2,3"},
+      {u"4\r", kDigitosConIntro, u"4"},
+      {u"ñ٣", kSoloDigitos, u""},
+  };
+  for (const auto& c : casos) EXPECT_EQ(FiltrarTexto(c.texto, c.modo), std::u16string(c.queda)) << c.modo;
+  int quitados = -1;
+  EXPECT_EQ(FiltrarTexto(u"a1b2", kSoloDigitos, 3, &quitados), u"12");
+  EXPECT_EQ(quitados, 2);  // "a" y "b" estaban antes del cursor
+}
+
 TEST(Texto, Utf8YWindows1252) {
   EXPECT_TRUE(EsUtf8Valido("Números"));
   EXPECT_FALSE(EsUtf8Valido("N\xfameros"));
@@ -129,6 +155,97 @@ TEST(Ficheros, EscrituraAtomicaSustituyeSinDejarTemporales) {
   EXPECT_FALSE(EscribirFicheroAtomico(carpeta / "no" / "x.txt", "tres", error));
   EXPECT_FALSE(error.empty());
   fs::remove_all(carpeta);
+}
+
+namespace {
+struct CarpetaAtomica : ::testing::Test {
+  std::filesystem::path carpeta = std::filesystem::temp_directory_path() / "combiplan_atomico2";
+  void SetUp() override {
+    std::filesystem::remove_all(carpeta);
+    std::filesystem::create_directories(carpeta);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::permissions(carpeta / "solo.txt", std::filesystem::perms::owner_all, ec);
+    std::filesystem::remove_all(carpeta);
+  }
+  std::vector<std::string> Entradas() const {
+    std::vector<std::string> r;
+    for (const auto& e : std::filesystem::directory_iterator(carpeta)) r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+  void Crear(const std::string& nombre, const std::string& contenido) const {
+    std::ofstream(carpeta / nombre, std::ios::binary) << contenido;
+  }
+};
+}  // namespace
+
+// Un guardado muerto deja su temporal; el siguiente guardado del mismo destino lo borra, pero no toca
+// los de otros ficheros ni el de una escritura que sigue en curso.
+TEST_F(CarpetaAtomica, TemporalesAbandonadosSeBorranYLosVivosNo) {
+  Crear(".base.xml.tmp123456", "muerto");
+  Crear(".otra.xml.tmp123456", "de otro fichero");
+  Crear(".base.xml.tmp12345x", "no es un temporal");
+  FicheroAtomico enCurso(carpeta / "base.xml");
+  ASSERT_TRUE(enCurso.Abierto());
+  ASSERT_TRUE(enCurso.Escribir("primero"));
+  std::string error;
+  ASSERT_TRUE(EscribirFicheroAtomico(carpeta / "base.xml", "segundo", error)) << error;
+  EXPECT_EQ(*LeerFicheroBytes(carpeta / "base.xml"), "segundo");
+  EXPECT_EQ(Entradas().size(), 4u);  // base.xml, los dos ajenos y el temporal vivo
+  ASSERT_TRUE(enCurso.Confirmar()) << enCurso.Error();
+  EXPECT_EQ(*LeerFicheroBytes(carpeta / "base.xml"), "primero");
+  EXPECT_EQ(Entradas(), (std::vector<std::string>{".base.xml.tmp12345x", ".otra.xml.tmp123456", "base.xml"}));
+}
+
+TEST_F(CarpetaAtomica, NombreLargoSinConfirmarYEnlaces) {
+  // Un nombre de 250 caracteres se guarda: el temporal se recorta al límite.
+  const std::string largo(246, 'n');
+  std::string error;
+  ASSERT_TRUE(EscribirFicheroAtomico(carpeta / (largo + ".xml"), "x", error)) << error;
+  EXPECT_EQ(PrefijoTemporal(largo + ".xml").size() + 6, 255u);
+  EXPECT_EQ(PrefijoTemporal("a.xml"), ".a.xml.tmp");
+  // Sin confirmar, el destino no cambia y el temporal desaparece.
+  {
+    FicheroAtomico f(carpeta / (largo + ".xml"));
+    ASSERT_TRUE(f.Escribir("a medias"));
+  }
+  EXPECT_EQ(*LeerFicheroBytes(carpeta / (largo + ".xml")), "x");
+  EXPECT_EQ(Entradas().size(), 1u);
+  // Guardar sobre un enlace simbólico escribe en su destino y el enlace sigue siéndolo.
+  std::filesystem::create_directories(carpeta / "real");
+  Crear("real/destino.txt", "antes");
+  std::filesystem::create_symlink("real/destino.txt", carpeta / "enlace.txt");
+  ASSERT_TRUE(EscribirFicheroAtomico(carpeta / "enlace.txt", "después", error)) << error;
+  EXPECT_TRUE(std::filesystem::is_symlink(carpeta / "enlace.txt"));
+  EXPECT_EQ(*LeerFicheroBytes(carpeta / "real" / "destino.txt"), "después");
+  // Un enlace a un fichero que aún no existe lo crea.
+  std::filesystem::create_symlink("real/nuevo.txt", carpeta / "colgante.txt");
+  ASSERT_TRUE(EscribirFicheroAtomico(carpeta / "colgante.txt", "nuevo", error)) << error;
+  EXPECT_EQ(*LeerFicheroBytes(carpeta / "real" / "nuevo.txt"), "nuevo");
+  // Un bucle de enlaces falla sin escribir nada.
+  std::filesystem::create_symlink("bucle2", carpeta / "bucle1");
+  std::filesystem::create_symlink("bucle1", carpeta / "bucle2");
+  EXPECT_FALSE(EscribirFicheroAtomico(carpeta / "bucle1", "z", error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST_F(CarpetaAtomica, DestinoDeSoloLecturaSeRechazaYLosPermisosSeConservan) {
+  Crear("solo.txt", "intacto");
+  std::filesystem::permissions(carpeta / "solo.txt", std::filesystem::perms::owner_read);
+  std::string error;
+  EXPECT_FALSE(EscribirFicheroAtomico(carpeta / "solo.txt", "pisado", error));
+  EXPECT_EQ(error, std::strerror(EACCES));
+  EXPECT_EQ(*LeerFicheroBytes(carpeta / "solo.txt"), "intacto");
+  EXPECT_EQ(Entradas().size(), 1u);
+  Crear("propio.txt", "a");
+  const auto permisos = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+  std::filesystem::permissions(carpeta / "propio.txt", permisos);
+  ASSERT_TRUE(EscribirFicheroAtomico(carpeta / "propio.txt", "b", error)) << error;
+  EXPECT_EQ(std::filesystem::status(carpeta / "propio.txt").permissions(), permisos);
+  // Una carpeta como destino tampoco se sustituye.
+  EXPECT_FALSE(EscribirFicheroAtomico(carpeta, "c", error));
 }
 
 // Reglas de los diálogos de ficheros, contra los servicios falsos.

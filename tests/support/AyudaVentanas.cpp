@@ -1,8 +1,18 @@
 #include "tests/support/AyudaVentanas.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+
+#include "services/ui/ServiciosQt.h"
 
 namespace combiplan::pruebas {
+namespace {
+
+// Las pruebas de ventanas ven los diálogos de Qt en español, como el programa.
+void TraduccionesAlArrancar() { InstalarTraduccionesQt(); }
+Q_COREAPP_STARTUP_FUNCTION(TraduccionesAlArrancar)
+
+}  // namespace
 
 QWidget* ControlObligatorio(QWidget* raiz, const QString& nombre, int indice) {
   QWidget* w = BuscarControl(raiz, nombre, indice);

@@ -227,6 +227,27 @@ class PruebaFiltrosGrupos : public QObject {
     QCOMPARE(et->Filtros.GruposApuestas[2].aciertosMaximo, 3);
   }
 
+  // Un XML de grupo con un error de formato avisa y, como la apertura correcta, enciende el filtro 12
+  // también en la casilla del panel; un fichero que no se puede leer no lo enciende.
+  void grupoXMLConErrorEnciendeLaCasillaDelPanel() {
+    const std::string roto = Fichero("roto.xml", "<XML><BASE><FILTROS></BASE>");
+    frmFiltros h(*et, *s);
+    h.show();
+    AlAbrirse("frmFiltroGRUPOSApuestas", [this, roto](QWidget* d) {
+      s->EncolarFichero((dir.path() + QStringLiteral("/no_existe.xml")).toStdString());
+      Pulsar(Control<QPushButton>(d, "cmdAbrirColumnasXML"));
+      QCOMPARE(et->Filtros.FiltrosActivados[12], uint8_t{0});
+      s->EncolarFichero(roto);
+      Pulsar(Control<QPushButton>(d, "cmdAbrirColumnasXML"));
+      QVERIFY(Ultimo(*s).startsWith(QStringLiteral("ERROR AL ABRIR EL GRUPO EN XML (")));
+      Pulsar(Control<QPushButton>(d, "cmdVolver"));
+    });
+    Pulsar(Control<QPushButton>(&h, "cmdFILTROGruposApuestas"));
+    QVERIFY(Control<QCheckBox>(&h, "chkFiltros", 11)->isChecked());
+    Pulsar(Control<QPushButton>(&h, "cmdVolver"));
+    QCOMPARE(et->Filtros.FiltrosActivados[12], uint8_t{1});
+  }
+
   void valoracionesIntervaloSinValoracionesNoCambiaDePagina() {
     auto d = Abrir<frmFiltroVALORACIONES>();
     QVERIFY(!Control<QComboBox>(d.get(), "cboPorcentaje", 0)->isEnabled());

@@ -286,6 +286,34 @@ class PruebaFiltros : public QObject {
     QCOMPARE(et->Filtros.FigurasDecenas[9], uint8_t{1});
   }
 
+  // Abrir desde el panel un diálogo con figuras guardadas enciende el filtro también en su casilla, y
+  // "&Volver" del panel lo deja encendido.
+  void figurasGuardadasEnciendenLaCasillaDelPanel() {
+    struct Caso {
+      const char* boton;
+      const char* dialogo;
+      int filtro;
+      uint8_t* figura;
+    };
+    const Caso casos[] = {
+        {"cmdFILTRODecenas", "frmFiltroDECENAS", 2, &et->Filtros.FigurasDecenas[3]},
+        {"cmdFILTROSeguidos", "frmFiltroSEGUIDOS", 7, &et->Filtros.FigurasSeguidos[5]},
+        {"cmdFILTROTerminaciones", "frmFiltroTERMINACIONES", 9, &et->Filtros.FigurasTerminaciones[1]},
+    };
+    for (const auto& c : casos) {
+      et->Filtros.FiltrosActivados.fill(0);
+      *c.figura = 1;
+      frmFiltros h(*et, *s);
+      h.show();
+      QVERIFY(!Control<QCheckBox>(&h, "chkFiltros", c.filtro - 1)->isChecked());
+      AlAbrirse(c.dialogo, [](QWidget* d) { Pulsar(Control<QPushButton>(d, "cmdVolver")); });
+      Pulsar(Control<QPushButton>(&h, c.boton));
+      QVERIFY2(Control<QCheckBox>(&h, "chkFiltros", c.filtro - 1)->isChecked(), c.dialogo);
+      Pulsar(Control<QPushButton>(&h, "cmdVolver"));
+      QCOMPARE(et->Filtros.FiltrosActivados[static_cast<size_t>(c.filtro)], uint8_t{1});
+    }
+  }
+
   void paresImparesGuardaCadaPulsacion() {
     auto d = Abrir<frmFiltroPARESIMPARES>();
     Pulsar(Control<QCheckBox>(d.get(), "chkParesImpares", 3));

@@ -270,6 +270,197 @@ class PruebaPrincipal : public QObject {
     QVERIFY(s->mensajes.empty());
   }
 
+  // Un tipo del catálogo con V = "1" o con pocas columnas: el selector muestra el rango y cada conmutador
+  // de columna queda encima de su columna.
+  void catalogoConRangoCortoAlineaLosConmutadores() {
+    v.reset();
+    EscribirCatalogo(QStringLiteral("<R><D><TIPOJUEGO>"
+                                    "<BASE_TIPO DESCRIPCION=\"Uno\" V=\"1\" K=\"2\" ESTRELLASVISIBLES=\"0\"/>"
+                                    "<BASE_TIPO DESCRIPCION=\"Quince\" V=\"15\" K=\"2\" ESTRELLASVISIBLES=\"0\"/>"
+                                    "</TIPOJUEGO></D></R>"));
+    Abrir();
+    struct Caso {
+      int indice;
+      QString rango;
+      int columnas;
+    };
+    for (const Caso& c : {Caso{8, QStringLiteral("2"), 1}, Caso{9, QStringLiteral("15"), 2}}) {
+      Combo("cboTipoJuego")->setCurrentIndex(c.indice);
+      QCOMPARE(Combo("cboV")->currentText(), c.rango);
+      QCoreApplication::processEvents();
+      for (int col = 0; col < 9; ++col) {
+        auto* conmutador = Control<QToolButton>(v.get(), "imgINIColumna", col);
+        QCOMPARE(conmutador->isVisible(), col < c.columnas);
+        if (col >= c.columnas) continue;
+        auto* casilla = Control<QPushButton>(v.get(), "lblNumero", 10 * col);
+        const int centroConmutador = conmutador->mapTo(v.get(), conmutador->rect().center()).x();
+        const int centroCasilla = casilla->mapTo(v.get(), casilla->rect().center()).x();
+        QVERIFY2(std::abs(centroConmutador - centroCasilla) <= 2, qPrintable(QString::number(col)));
+      }
+    }
+  }
+
+  // cboIdioma lista los ficheros de idioma de las carpetas; elegir uno traduce la ventana y volver al
+  // español devuelve sus textos; un fichero que ya no está se avisa y todo queda en español.
+  void idiomaElegidoTraduceYAvisaSiFaltaElFichero() {
+    QVERIFY(!Combo("cboIdioma")->isVisible());  // sin ficheros de idioma no hay nada que elegir
+    QCOMPARE(Combo("cboIdioma")->count(), 1);
+    v.reset();
+    const QString ingles = carpeta.path() + QStringLiteral("/English.lng");
+    {
+      std::ofstream f(RutaDesdeUtf8(ingles.toStdString()), std::ios::binary);
+      f << "[FPRINCIPAL]\nFiltros.caption=Filters\nimgCalcular.ToolTipText=Compute\n"
+           "[ERRORES]\nFPRINCIPAL0004=No bets\n";
+    }
+    Abrir();
+    auto* idioma = Combo("cboIdioma");
+    QVERIFY(idioma->isVisible());
+    QCOMPARE(idioma->count(), 2);
+    QCOMPARE(idioma->itemText(0), QStringLiteral("Spanish"));
+    QCOMPARE(idioma->itemText(1), QStringLiteral("English"));
+    auto* filtros = Control<QPushButton>(v.get(), "cmdFiltros");
+    auto* calcular = Control<QToolButton>(v.get(), "imgCalcular");
+    const QString ayudaCalcular = calcular->toolTip();
+    idioma->setCurrentIndex(1);
+    QCOMPARE(filtros->text(), QStringLiteral("Filters"));
+    QCOMPARE(calcular->toolTip(), QStringLiteral("Compute"));
+    QCOMPARE(et->Principal.idioma, std::string("English"));
+    QCOMPARE(et->Texto("FPRINCIPAL0004", "ERROR: No hay apuestas generadas"), std::string("No bets"));
+    idioma->setCurrentIndex(0);  // el español no necesita fichero
+    QCOMPARE(filtros->text(), QStringLiteral("Filtros"));
+    QCOMPARE(calcular->toolTip(), ayudaCalcular);
+    QVERIFY(s->mensajes.empty());
+    QFile::remove(ingles);
+    idioma->setCurrentIndex(1);
+    QCOMPARE(QString::fromStdString(s->Ultimo().texto), QStringLiteral("ERROR: No existe el fichero de idiomas 'English.lng'"));
+    QVERIFY(s->Ultimo().icono == IconoMensaje::Error);
+    QCOMPARE(filtros->text(), QStringLiteral("Filtros"));
+  }
+
+  // Con cada tipo de juego la ventana cabe en 1024 × 768 (y no crece al cambiar de tipo), y a su tamaño
+  // mínimo los textos caben en sus cajas.
+  void cabeEnLaPantallaConCadaTipoDeJuego() {
+    auto cabe = [](QWidget* w, const QString& texto) {
+      return w->fontMetrics().horizontalAdvance(texto) + 8 <= w->width();
+    };
+    v->resize(1000, 700);
+    for (int tipo : {0, 1, 2, 3, 4, 5, 6, 7, 0}) {
+      Combo("cboTipoJuego")->setCurrentIndex(tipo);
+      QCoreApplication::processEvents();
+      const QSize minimo = v->minimumSizeHint().expandedTo(v->minimumSize());
+      QVERIFY2(minimo.width() <= 1024 && minimo.height() <= 740, qPrintable(QString::number(tipo)));
+      QVERIFY2(v->width() <= 1024 && v->height() <= 740, qPrintable(QString::number(tipo)));
+      // Sin extras (Bonoloto, 6/49, 7/39) no queda un marco de extras vacío.
+      QCOMPARE(Control<QWidget>(v.get(), "picREINTEGROS")->isVisible(), tipo <= 2 || tipo >= 6);
+    }
+    v->resize(v->minimumSizeHint());
+    QCoreApplication::processEvents();
+    auto* inversa = Control<QLineEdit>(v.get(), "txtInversaCombinacion");
+    QCOMPARE(inversa->text(), QStringLiteral("IC(V,V-K,(V-M)-(K-T),V-M L=1)=>Imposible construcción"));
+    QVERIFY(cabe(inversa, inversa->text()));
+    QVERIFY(cabe(inversa, QStringLiteral("IC(V,V-K,(V-M)-(K-T),V-M L=1)=>Combinación Importada")));
+    auto* base = Control<QLineEdit>(v.get(), "txtFicheroBASE");
+    QCOMPARE(base->text(), QStringLiteral("Sin guardar.xml"));
+    QVERIFY(cabe(base, base->text()));
+    auto* automatico = Control<QCheckBox>(v.get(), "chkGuardarAutomaticamente");
+    QVERIFY(automatico->width() >= automatico->sizeHint().width());
+  }
+
+  // La rejilla se usa sin ratón: cada casilla y conmutador toma el foco con un marco visible, Espacio
+  // conmuta, las flechas se mueven por la rejilla y Tab la recorre por filas.
+  void rejillaDeNumerosConTeclado() {
+    v->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(v.get()));
+    struct Grupo {
+      const char* nombre;
+      int cuantos;
+    };
+    for (const Grupo& g : {Grupo{"lblNumero", 49}, Grupo{"imgINIFila", 10}, Grupo{"imgINIColumna", 5},
+                           Grupo{"lblEstrella", 10}, Grupo{"imgALLNumeros", -1}}) {
+      for (int i = g.cuantos < 0 ? -1 : 0; i < std::max(g.cuantos, 0); ++i) {
+        QWidget* w = pruebas::ControlObligatorio(v.get(), QString::fromLatin1(g.nombre), i);
+        QVERIFY2(w->focusPolicy() & Qt::TabFocus, g.nombre);
+      }
+    }
+    auto casilla = [this](int n) { return Control<QPushButton>(v.get(), "lblNumero", n - 1); };
+    auto foco = [] { return QApplication::focusWidget(); };
+    casilla(1)->setFocus();
+    QCOMPARE(foco(), casilla(1));
+    QTest::keyClick(foco(), Qt::Key_Space);
+    QVERIFY(et->Principal.numerosElegidos[1]);
+    QTest::keyClick(foco(), Qt::Key_Right);
+    QCOMPARE(foco(), casilla(11));
+    QTest::keyClick(foco(), Qt::Key_Down);
+    QCOMPARE(foco(), casilla(12));
+    QTest::keyClick(foco(), Qt::Key_Left);
+    QCOMPARE(foco(), casilla(2));
+    QTest::keyClick(foco(), Qt::Key_Up);
+    QTest::keyClick(foco(), Qt::Key_Up);
+    QCOMPARE(foco(), static_cast<QWidget*>(Control<QToolButton>(v.get(), "imgINIColumna", 0)));
+    QTest::keyClick(foco(), Qt::Key_Down);
+    QTest::keyClick(foco(), Qt::Key_Left);
+    QCOMPARE(foco(), static_cast<QWidget*>(Control<QToolButton>(v.get(), "imgINIFila", 0)));
+    QTest::keyClick(foco(), Qt::Key_Space);  // el 1 estaba elegido: la fila se desmarca
+    QVERIFY(Elegidos(v.get()).isEmpty());
+    QTest::keyClick(foco(), Qt::Key_Space);
+    QCOMPARE(Elegidos(v.get()).join(u','), QStringLiteral("1,11,21,31,41"));
+    QTest::keyClick(foco(), Qt::Key_Tab);
+    QCOMPARE(foco(), casilla(1));
+    QTest::keyClick(foco(), Qt::Key_Tab);
+    QCOMPARE(foco(), casilla(11));  // Tab sigue la fila
+    // Extras: flechas y Espacio.
+    auto* extra = Control<QPushButton>(v.get(), "lblEstrella", 0);
+    extra->setFocus();
+    QTest::keyClick(foco(), Qt::Key_Right);
+    QCOMPARE(foco(), static_cast<QWidget*>(Control<QPushButton>(v.get(), "lblEstrella", 1)));
+    QTest::keyClick(foco(), Qt::Key_Space);
+    QVERIFY(et->Principal.extrasElegidos[1]);
+    // El foco se ve: la casilla con foco no se dibuja igual que sin él.
+    casilla(5)->setFocus();
+    const QImage conFoco = casilla(5)->grab().toImage();
+    casilla(6)->setFocus();
+    QVERIFY(conFoco != casilla(5)->grab().toImage());
+    auto* fila = Control<QToolButton>(v.get(), "imgINIFila", 3);
+    fila->setFocus();
+    const QImage filaConFoco = fila->grab().toImage();
+    casilla(6)->setFocus();
+    QVERIFY(filaConFoco != fila->grab().toImage());
+  }
+
+  // Las imágenes del reductor T si M y de los filtros no son la misma figura (se comparan sus siluetas).
+  void reductorYFiltrosConImagenPropia() {
+    // Silueta a 24 × 24 (las dos se dibujan a tamaños distintos).
+    auto silueta = [](const QIcon& icono) {
+      const QImage i = icono.pixmap(QSize(48, 48))
+                           .toImage()
+                           .scaled(24, 24, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                           .convertToFormat(QImage::Format_ARGB32);
+      std::vector<bool> m;
+      for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x) m.push_back(qAlpha(i.pixel(x, y)) > 128);
+      return m;
+    };
+    const auto tsim = silueta(Control<QToolButton>(v.get(), "imgReductorTsiM")->icon());
+    const auto filtros = silueta(Control<QPushButton>(v.get(), "cmdFiltros")->icon());
+    int distintos = 0;
+    for (size_t i = 0; i < tsim.size(); ++i) distintos += tsim[i] != filtros[i];
+    QVERIFY2(distintos > 24 * 24 / 8, qPrintable(QString::number(distintos)));
+  }
+
+  // Las opciones de la base tienen su rótulo: pulsar sobre el texto elige la opción.
+  void opcionesDeLaBaseConRotuloPropio() {
+    auto* cero = Control<QRadioButton>(v.get(), "optBase", 0);
+    auto* fichero = Control<QRadioButton>(v.get(), "optBase", 1);
+    QCOMPARE(cero->text(), QStringLiteral("Desde cero ..."));
+    QCOMPARE(fichero->text(), QStringLiteral("Desde fichero"));
+    QVERIFY(fichero->isEnabled());
+    QTest::mouseClick(fichero, Qt::LeftButton, {}, QPoint(fichero->width() - 6, fichero->height() / 2));
+    QVERIFY(fichero->isChecked());
+    QCOMPARE(et->Principal.base, TipoBase::DesdeFichero);
+    QTest::mouseClick(cero, Qt::LeftButton, {}, QPoint(cero->width() - 6, cero->height() / 2));
+    QCOMPARE(et->Principal.base, TipoBase::DesdeCero);
+  }
+
   void desdeFicheroTrasElegirPreguntaYNoDejaTodo() {
     Numeros({1, 2, 3, 4, 5, 6, 7});
     s->respuestas.push_back(Respuesta::No);

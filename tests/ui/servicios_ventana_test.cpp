@@ -1,9 +1,14 @@
 // Ayudas de ventana: filtro de teclas, quitar el cierre y traducción de ventanas.
+#include <QAbstractButton>
+#include <QClipboard>
 #include <QDialog>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 #include <fstream>
 
@@ -47,6 +52,56 @@ class PruebaAyudasVentana : public QObject {
     pruebas::Escribir(&caja, QStringLiteral("1,5,x"));
     QCOMPARE(caja.text(), QStringLiteral("1,5"));
     QCOMPARE(s.pitidos, 2);
+  }
+
+  // Pegar (Ctrl+V, Mayús+Insert, el menú contextual) y soltar no se saltan el filtro de teclas.
+  void textoPegadoOSoltadoPasaPorElFiltro() {
+    struct Caso {
+      int modo;
+      QString pegado, queda;
+    };
+    const Caso casos[] = {
+        {kSoloDigitos, QStringLiteral("-5x"), QStringLiteral("5")},
+        {kSoloDigitos, QStringLiteral("-3"), QStringLiteral("3")},
+        {kMargen, QStringLiteral("-5x"), QStringLiteral("-5")},
+        {kImporte, QStringLiteral("1,5,0"), QStringLiteral("1,50")},
+    };
+    for (const auto& c : casos) {
+      for (int via = 0; via < 4; ++via) {
+        ServiciosFalsos s;
+        QLineEdit caja;
+        AplicarFiltroTeclas(&caja, c.modo, s);
+        caja.show();
+        caja.setFocus();
+        QApplication::clipboard()->setText(c.pegado);
+        if (via == 0) {
+          QTest::keyClick(&caja, Qt::Key_V, Qt::ControlModifier);
+        } else if (via == 1) {
+          QTest::keyClick(&caja, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (via == 2) {
+          caja.paste();  // lo que hace "Pegar" del menú contextual
+        } else {
+          QMimeData datos;
+          datos.setText(c.pegado);
+          QDragEnterEvent entra(QPoint(5, 5), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+          QApplication::sendEvent(&caja, &entra);
+          QDropEvent suelta(QPointF(5, 5), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+          QApplication::sendEvent(&caja, &suelta);
+        }
+        QCOMPARE(caja.text(), c.queda);
+        QCOMPARE(s.pitidos, 1);
+      }
+    }
+    // Pegar en medio deja el cursor tras lo pegado.
+    ServiciosFalsos s;
+    QLineEdit caja;
+    AplicarFiltroTeclas(&caja, kSoloDigitos, s);
+    caja.setText(QStringLiteral("19"));
+    caja.setCursorPosition(1);
+    QApplication::clipboard()->setText(QStringLiteral("a2b3"));
+    caja.paste();
+    QCOMPARE(caja.text(), QStringLiteral("1239"));
+    QCOMPARE(caja.cursorPosition(), 3);
   }
 
   void ventanaSinCierreSoloSeCierraConSusBotones() {
@@ -119,6 +174,26 @@ class PruebaAyudasVentana : public QObject {
     QVERIFY(TraducirFormulario(&d, "FGARANTIAS", "Spanish", carpetas));
     QCOMPARE(titulos[0]->text(), QStringLiteral("t"));
     QCOMPARE(titulos[1]->text(), QStringLiteral("Segundo"));
+  }
+
+  // Los diálogos propios de Qt salen en español: las cajas de mensaje y el diálogo de ficheros.
+  void dialogosDeQtEnEspanol() {
+    QVERIFY(qApp->findChild<QTranslator*>(QStringLiteral("traduccionQt")));
+    ServiciosQt s;
+    QStringList botones;
+    auto leerBotones = [&botones](QWidget* caja) {
+      botones.clear();
+      for (auto* b : caja->findChildren<QAbstractButton*>()) botones << b->text().remove(QLatin1Char('&'));
+      botones.sort();
+      static_cast<QDialog*>(caja)->reject();
+    };
+    pruebas::AlAbrirse("cajaPregunta", leerBotones);
+    QCOMPARE(s.PreguntarSiNo("¿ Seguro ?"), Respuesta::No);  // Esc responde No
+    QCOMPARE(botones, QStringList({QStringLiteral("No"), QStringLiteral("Sí")}));
+    pruebas::AlAbrirse("cajaMensaje", leerBotones);
+    s.Mensaje("Hecho", IconoMensaje::Informacion);
+    QCOMPARE(botones, QStringList({QStringLiteral("Aceptar")}));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Ver en:"));
   }
 
   void filtrosDeNombresDeQt() {

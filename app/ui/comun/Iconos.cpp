@@ -96,8 +96,19 @@ void Dibujar(QPainter& p, Icono icono) {
       break;
     }
     case Icono::ReductorTsiM: {
+      // T aciertos dentro de M: un círculo pequeño dentro de uno grande, con sus letras.
+      p.setBrush(QColor(0xfd, 0xeb, 0xd0));
+      p.drawEllipse(QPointF(24, 24), 20, 20);
       p.setBrush(kNaranja);
-      p.drawPath(Embudo());
+      p.drawEllipse(QPointF(18, 27), 11, 11);
+      QFont f = p.font();
+      f.setPixelSize(14);
+      f.setBold(true);
+      p.setFont(f);
+      p.setPen(Qt::white);
+      p.drawText(QRectF(7, 16, 22, 22), Qt::AlignCenter, QStringLiteral("T"));
+      p.setPen(kGris);
+      p.drawText(QRectF(26, 8, 16, 18), Qt::AlignCenter, QStringLiteral("M"));
       break;
     }
     case Icono::Filtros: {
@@ -254,12 +265,15 @@ void CasillaNumero::FijarElegida(bool elegida) {
   if (elegida == elegida_) return;
   elegida_ = elegida;
   setProperty("elegida", elegida);
+  // Con el foco, un marco azul de dos píxeles (elegida o no).
   setStyleSheet(elegida
                     ? QStringLiteral("QPushButton { background: #404040; color: white; border: 1px solid #404040;"
-                                     " border-radius: 3px; font-weight: bold; }")
+                                     " border-radius: 3px; font-weight: bold; }"
+                                     "QPushButton:focus { border: 2px solid #1f5fa8; }")
                     : QStringLiteral("QPushButton { background: transparent; color: #404040; border: 1px solid #c8c8c8;"
                                      " border-radius: 3px; }"
                                      "QPushButton:hover { border-color: #404040; }"
+                                     "QPushButton:focus { border: 2px solid #1f5fa8; }"
                                      "QPushButton:disabled { color: #a0a0a0; }"));
 }
 

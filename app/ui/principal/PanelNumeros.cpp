@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -13,6 +14,53 @@
 #include "app/ui/comun/Iconos.h"
 
 namespace combiplan {
+namespace {
+
+// Las flechas llevan el foco a la casilla vecina de la rejilla (saltando las ocultas o deshabilitadas).
+class FlechasRejilla : public QObject {
+ public:
+  FlechasRejilla(QGridLayout* rejilla, QObject* padre) : QObject(padre), rejilla_(rejilla) {}
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() != QEvent::KeyPress) return false;
+    int df = 0, dc = 0;
+    switch (static_cast<QKeyEvent*>(evento)->key()) {
+      case Qt::Key_Left: dc = -1; break;
+      case Qt::Key_Right: dc = 1; break;
+      case Qt::Key_Up: df = -1; break;
+      case Qt::Key_Down: df = 1; break;
+      default: return false;
+    }
+    const int indice = rejilla_->indexOf(static_cast<QWidget*>(objeto));
+    if (indice < 0) return false;
+    int f = 0, c = 0, sf = 0, sc = 0;
+    rejilla_->getItemPosition(indice, &f, &c, &sf, &sc);
+    for (f += df, c += dc; f >= 0 && c >= 0 && f < rejilla_->rowCount() && c < rejilla_->columnCount();
+         f += df, c += dc) {
+      QLayoutItem* item = rejilla_->itemAtPosition(f, c);
+      QWidget* w = item ? item->widget() : nullptr;
+      if (w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) {
+        w->setFocus(Qt::OtherFocusReason);
+        break;
+      }
+    }
+    return true;  // en el borde la flecha no hace nada
+  }
+
+ private:
+  QGridLayout* rejilla_;
+};
+
+// Casilla o conmutador que se puede elegir con el teclado: Tab, flechas y Espacio.
+void Enfocable(QWidget* w, QObject* flechas) {
+  w->setFocusPolicy(Qt::StrongFocus);
+  w->installEventFilter(flechas);
+  if (qobject_cast<QToolButton*>(w))
+    w->setStyleSheet(w->styleSheet() + QStringLiteral("QToolButton:focus { border: 2px solid #1f5fa8; }"));
+}
+
+}  // namespace
 
 PanelNumeros::PanelNumeros(QWidget* padre) : QGroupBox(QStringLiteral("Números"), padre) {
   setObjectName(QStringLiteral("picNumeros"));
@@ -45,10 +93,11 @@ PanelNumeros::PanelNumeros(QWidget* padre) : QGroupBox(QStringLiteral("Números"
                              QStringLiteral("Desmarcar todos los números y extras"), 18, this);
   connect(todos_, &QToolButton::clicked, this, &PanelNumeros::todosPulsado);
   connect(limpiar_, &QToolButton::clicked, this, &PanelNumeros::limpiarPulsado);
-  auto* esquina = new QHBoxLayout;
+  auto* esquina = new QGridLayout;
+  esquina_ = esquina;
   esquina->setSpacing(0);
-  esquina->addWidget(todos_);
-  esquina->addWidget(limpiar_);
+  esquina->addWidget(todos_, 0, 0);
+  esquina->addWidget(limpiar_, 0, 1);
   rejilla->addLayout(esquina, 0, 0);
 
   cboNumeros_ = new QComboBox(this);
@@ -83,6 +132,19 @@ PanelNumeros::PanelNumeros(QWidget* padre) : QGroupBox(QStringLiteral("Números"
   auto* capa = new QVBoxLayout(this);
   capa->addLayout(rejilla, 1);
   capa->addLayout(pie);
+
+  // Teclado: orden de tabulación por filas, como se ven; las flechas se mueven por la rejilla.
+  auto* flechas = new FlechasRejilla(rejilla, this);
+  QList<QWidget*> orden{todos_, limpiar_};
+  for (auto* c : columnas_) orden << c;
+  for (int r = 0; r < 10; ++r) {
+    orden << filas_[r];
+    for (int c = 0; c < 9; ++c) orden << casillas_[static_cast<size_t>(10 * c + r)];
+  }
+  auto* flechasEsquina = new FlechasRejilla(esquina_, this);
+  for (QWidget* w : orden) Enfocable(w, w == todos_ || w == limpiar_ ? flechasEsquina : flechas);
+  orden << cboNumeros_ << alAzar << generador;
+  for (int i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
 }
 
 void PanelNumeros::Refrescar(const EspacioTrabajo& et, int primeraColumnaOculta) {
@@ -101,7 +163,8 @@ void PanelNumeros::Refrescar(const EspacioTrabajo& et, int primeraColumnaOculta)
     QSizePolicy sp = columnas_[c]->sizePolicy();
     sp.setRetainSizeWhenHidden(10 * c + 1 <= et.NumeroMaximo);
     columnas_[c]->setSizePolicy(sp);
-    columnas_[c]->setVisible(c < primeraColumnaOculta);
+    // Una columna sin ningún número visible no tiene conmutador: quedaría fuera de su columna.
+    columnas_[c]->setVisible(c < primeraColumnaOculta && 10 * c + 1 <= et.NumeroMaximo);
   }
   lblTipoCombinacion_->setText(QString::number(ContarNumerosElegidos(et)));
 }
@@ -113,18 +176,19 @@ PanelExtras::PanelExtras(QWidget* padre) : QGroupBox(padre) {
   QFont f = titulo_->font();
   f.setBold(true);
   titulo_->setFont(f);
-  auto* fila = new QHBoxLayout;
+  // Diez casillas por fila: con los veinte extras de "Juego Libre" la ventana sigue cabiendo en 1024.
+  auto* fila = new QGridLayout;
   fila->setSpacing(3);
   for (int e = 0; e < 20; ++e) {
     casillas_[e] = new CasillaNumero(QStringLiteral("lblEstrella"), e, QString::number(e), this);
-    casillas_[e]->setMinimumSize(26, 24);
-    QSizePolicy sp = casillas_[e]->sizePolicy();
-    sp.setRetainSizeWhenHidden(false);
-    casillas_[e]->setSizePolicy(sp);
-    fila->addWidget(casillas_[e]);
+    casillas_[e]->setFixedSize(30, 26);
+    fila->addWidget(casillas_[e], e / 10, e % 10);
     connect(casillas_[e], &QPushButton::clicked, this, [this, e]() { emit extraPulsado(e); });
   }
-  fila->addStretch(1);
+  fila->setColumnStretch(10, 1);
+  rejillaExtras_ = fila;
+  auto* flechas = new FlechasRejilla(fila, this);
+  for (auto* c : casillas_) Enfocable(c, flechas);
   modo_ = new QComboBox(this);
   modo_->setObjectName(QStringLiteral("cboTipoReintegros"));
   modo_->addItems({QStringLiteral("Al directo"), QStringLiteral("Secuenciales"), QStringLiteral("Aleatorios")});
@@ -147,11 +211,19 @@ PanelExtras::PanelExtras(QWidget* padre) : QGroupBox(padre) {
 void PanelExtras::Refrescar(const EspacioTrabajo& et, bool mostrarModo) {
   const auto& p = et.Principal;
   bool alguno = false;
+  // Las casillas visibles, seguidas, de diez en diez.
+  int puestas = 0;
   for (int e = 0; e < 20; ++e) {
+    rejillaExtras_->removeWidget(casillas_[e]);
+    if (p.extrasVisibles[e]) {
+      rejillaExtras_->addWidget(casillas_[e], puestas / 10, puestas % 10);
+      ++puestas;
+    }
     casillas_[e]->setVisible(p.extrasVisibles[e]);
     casillas_[e]->FijarElegida(p.extrasElegidos[e]);
     alguno = alguno || p.extrasVisibles[e];
   }
+  hayExtras_ = alguno;
   titulo_->setText(QString::fromStdString(p.tituloExtras));
   titulo_->setVisible(alguno);
   guardar_->setVisible(alguno);

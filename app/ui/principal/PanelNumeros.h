@@ -3,6 +3,7 @@
 #include <array>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QCheckBox;
@@ -43,6 +44,7 @@ class PanelNumeros : public QGroupBox {
   BotonImagen* limpiar_ = nullptr;
   QComboBox* cboNumeros_ = nullptr;
   QLabel* lblTipoCombinacion_ = nullptr;
+  QGridLayout* esquina_ = nullptr;
 };
 
 // Panel de extras (picREINTEGROS): las casillas 0..19, el modo de asignación, "Guardar" y su rótulo.
@@ -53,6 +55,8 @@ class PanelExtras : public QGroupBox {
   void Refrescar(const EspacioTrabajo& et, bool mostrarModo);
   QComboBox* cboTipoReintegros() const { return modo_; }
   QCheckBox* chkGuardarREINTEGROS() const { return guardar_; }
+  // El tipo de juego ofrece algún extra (sin extras el panel no se muestra).
+  bool HayExtras() const { return hayExtras_; }
 
  signals:
   void extraPulsado(int extra);
@@ -64,6 +68,8 @@ class PanelExtras : public QGroupBox {
   QComboBox* modo_ = nullptr;
   QCheckBox* guardar_ = nullptr;
   QLabel* titulo_ = nullptr;
+  bool hayExtras_ = false;
+  QGridLayout* rejillaExtras_ = nullptr;
 };
 
 }  // namespace combiplan

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/ui/comun/Iconos.h"
 #include "i18n/Idioma.h"
@@ -111,6 +112,14 @@ PanelParametros::PanelParametros(QWidget* padre) : QGroupBox(QStringLiteral("Par
   txtTipologiaCombinacion->setToolTip(QStringLiteral("Tipología de la combinación"));
   txtInversaCombinacion = CajaLectura("txtInversaCombinacion", this);
   txtInversaCombinacion->setToolTip(QStringLiteral("Tipología de la combinación inversa"));
+  // Caben los textos más largos que pueden mostrar (la tipología inversa imposible o importada).
+  for (QLineEdit* c : {txtTipologiaCombinacion, txtInversaCombinacion}) {
+    const QFontMetrics fm(c->font());
+    const int ancho =
+        std::max(fm.horizontalAdvance(QStringLiteral("IC(V,V-K,(V-M)-(K-T),V-M L=1)=>Imposible construcción")),
+                 fm.horizontalAdvance(QStringLiteral("IC(V,V-K,(V-M)-(K-T),V-M L=1)=>Combinación Importada")));
+    c->setMinimumWidth(ancho + 16);
+  }
   g->addWidget(txtTipologiaCombinacion, fila++, 0, 1, 3);
   g->addWidget(txtInversaCombinacion, fila++, 0, 1, 3);
   chkGenerarADISCO = new QCheckBox(QStringLiteral("Activar Modo generar a Disco"), this);
@@ -126,13 +135,13 @@ PanelBase::PanelBase(QWidget* padre) : QGroupBox(QStringLiteral("Base de la comb
   QLabel* rotulos[2];
   auto* filaOpciones = new QHBoxLayout;
   for (int i = 0; i < 2; ++i) {
-    optBase[i] = new QRadioButton(this);
+    // La opción lleva su rótulo (se pulsa entera); la etiqueta oculta guarda el texto del fichero de idioma.
+    optBase[i] = new QRadioButton(QString::fromLatin1(titulos[i]), this);
     optBase[i]->setObjectName(QStringLiteral("optBase"));
     optBase[i]->setProperty("Index", i);
     rotulos[i] = Rotulo(QString::fromLatin1(titulos[i]), this, i == 0 ? "lblTitDesdeCero" : "lblTitDesdeFichero");
-    rotulos[i]->setBuddy(optBase[i]);
+    rotulos[i]->hide();
     filaOpciones->addWidget(optBase[i]);
-    filaOpciones->addWidget(rotulos[i]);
     filaOpciones->addSpacing(12);
   }
   lblTitDesdeCero = rotulos[0];
@@ -162,25 +171,31 @@ PanelBase::PanelBase(QWidget* padre) : QGroupBox(QStringLiteral("Base de la comb
   cmdGuardarBASE = Boton("cmdGuardarBASE", Icono::Guardar, "Guardar la base en XML", 22, this);
   cmdVerResumenFiltros =
       Boton("cmdVerResumenFiltros", Icono::Resumen, "Ver el resumen de la combinación y sus filtros", 22, this);
+  // El nombre de la base en su propia fila, con sitio para "Sin guardar.xml"; las órdenes debajo.
+  txtFicheroBASE->setMinimumWidth(QFontMetrics(txtFicheroBASE->font()).horizontalAdvance(QStringLiteral("Sin guardar.xml")) + 16);
   auto* filaBase = new QHBoxLayout;
-  filaBase->addWidget(txtFicheroBASE, 1);
+  filaBase->addStretch(1);
   for (QWidget* b : {imgINICombinacion, cmdAbrirBASE, cmdGuardarBASE, cmdVerResumenFiltros}) filaBase->addWidget(b);
-  g->addWidget(Rotulo(QStringLiteral("Base :"), this), 3, 0);
-  g->addLayout(filaBase, 3, 1, 1, 2);
+  auto* rotuloBase = Rotulo(QStringLiteral("Base :"), this, "lblTitBase");
+  rotuloBase->setBuddy(txtFicheroBASE);
+  g->addWidget(rotuloBase, 3, 0);
+  g->addWidget(txtFicheroBASE, 3, 1, 1, 2);
+  g->addLayout(filaBase, 4, 0, 1, 3);
 
   auto* lblIdioma = Rotulo(QStringLiteral("Idioma :"), this, "lblIdioma");
   cboIdioma = new QComboBox(this);
   cboIdioma->setObjectName(QStringLiteral("cboIdioma"));
-  for (const char* i : kIdiomas) cboIdioma->addItem(QString::fromLatin1(i));
+  cboIdioma->setToolTip(QStringLiteral("Idioma de los textos y mensajes"));
+  lblIdioma->setBuddy(cboIdioma);
+  // Solo se muestra cuando hay ficheros de idioma entre los que elegir.
   lblIdioma->hide();
   cboIdioma->hide();
-  g->addWidget(lblIdioma, 4, 0);
-  g->addWidget(cboIdioma, 4, 1);
+  g->addWidget(lblIdioma, 5, 0);
+  g->addWidget(cboIdioma, 5, 1, 1, 2);
 }
 
 PanelApuestas::PanelApuestas(QWidget* padre) : QGroupBox(QStringLiteral("Apuestas"), padre) {
   setObjectName(QStringLiteral("picApuestas"));
-  setMinimumWidth(250);
   auto* capa = new QVBoxLayout(this);
   auto contador = [&](const char* nombre, const char* rotulo) {
     capa->addWidget(Rotulo(QString::fromUtf8(rotulo), this));
@@ -241,14 +256,19 @@ PanelApuestas::PanelApuestas(QWidget* padre) : QGroupBox(QStringLiteral("Apuesta
 
   picOpcionesGuardar = new QFrame(this);
   picOpcionesGuardar->setObjectName(QStringLiteral("picOpcionesGuardar"));
-  auto* filaGuardar = new QHBoxLayout(picOpcionesGuardar);
-  filaGuardar->setContentsMargins(0, 6, 0, 0);
+  auto* capaGuardar = new QVBoxLayout(picOpcionesGuardar);
+  capaGuardar->setContentsMargins(0, 6, 0, 0);
   chkGuardarAutomaticamente = new QCheckBox(QStringLiteral("Guardar modo Auto :"), picOpcionesGuardar);
   chkGuardarAutomaticamente->setObjectName(QStringLiteral("chkGuardarAutomaticamente"));
   chkGuardarAutomaticamente->setLayoutDirection(Qt::RightToLeft);
   chkGuardarAutomaticamente->setToolTip(QStringLiteral("Guardar las apuestas en texto al terminar cada cálculo"));
-  filaGuardar->addWidget(chkGuardarAutomaticamente);
+  auto* filaAuto = new QHBoxLayout;
+  filaAuto->addWidget(chkGuardarAutomaticamente);
+  filaAuto->addStretch(1);
+  capaGuardar->addLayout(filaAuto);
+  auto* filaGuardar = new QHBoxLayout;
   filaGuardar->addStretch(1);
+  capaGuardar->addLayout(filaGuardar);
   imgGuardarReduccion = Boton("imgGuardarReduccion", Icono::Guardar, "Guardar las apuestas en un fichero de texto", 22,
                               picOpcionesGuardar);
   cmdImprimirInformeApuestas = Boton("cmdImprimirInformeApuestas", Icono::Informe,

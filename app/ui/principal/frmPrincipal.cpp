@@ -1,6 +1,7 @@
 #include "app/ui/principal/frmPrincipal.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -28,6 +30,7 @@
 #include "app/ui/principal/PanelesPrincipal.h"
 #include "engine/OpcionesReduccion.h"
 #include "i18n/Idioma.h"
+#include "i18n/ui/TraducirFormulario.h"
 #include "services/Formato.h"
 #include "services/Servicios.h"
 #include "services/Version.h"
@@ -103,7 +106,9 @@ frmPrincipal::frmPrincipal(EspacioTrabajo& espacio, IServicios& servicios, QWidg
     if (et_.Principal.base == TipoBase::DesdeCero) et_.ExtrasPorApuesta.clear();
   });
 
-  resize(1180, 760);
+  // Tamaño inicial dentro de la pantalla (la ventana cabe en 1024 × 768).
+  const QSize inicial(1180, 760);
+  resize(screen() ? inicial.boundedTo(screen()->availableGeometry().size()) : inicial);
   PuestaEnMarcha();
 }
 
@@ -283,6 +288,7 @@ void frmPrincipal::CrearPaneles(QWidget* centro) {
   connect(cboV_, &QComboBox::currentIndexChanged, this, &frmPrincipal::CambiarRangoUsuario);
   connect(cboK_, &QComboBox::currentIndexChanged, this, &frmPrincipal::CambiarKUsuario);
   connect(cboT_, &QComboBox::currentIndexChanged, this, &frmPrincipal::CambiarNivelT);
+  connect(cboIdioma_, &QComboBox::currentTextChanged, this, &frmPrincipal::CambiarIdioma);
   connect(chkGenerarADISCO_, &QCheckBox::clicked, this, &frmPrincipal::PulsarGenerarADisco);
   // Base.
   for (int i = 0; i < 2; ++i) connect(optBase_[i], &QRadioButton::clicked, this, [this, i]() { PulsarBase(i); });
@@ -349,7 +355,45 @@ void frmPrincipal::PuestaEnMarcha() {
   LlenarSelectorGarantia();
   cambiosActivos_ = true;
   cambiosTipoActivos_ = true;
+  LlenarIdiomas();
   Refrescar();
+}
+
+void frmPrincipal::LlenarIdiomas() {
+  const QSignalBlocker b(cboIdioma_);
+  cboIdioma_->clear();
+  for (const auto& i : IdiomasDisponibles(et_.Carpetas)) cboIdioma_->addItem(Q(i));
+  cboIdioma_->setCurrentIndex(0);
+  const bool elegir = cboIdioma_->count() > 1;
+  cboIdioma_->setVisible(elegir);
+  if (auto* rotulo = findChild<QLabel*>(QStringLiteral("lblIdioma"))) rotulo->setVisible(elegir);
+  // Con la lista visible, el idioma inicial se aplica como cualquier cambio (sin aviso si falta).
+  if (elegir) TraducirFormulario(this, "FPRINCIPAL", et_.Principal.idioma, et_.Carpetas);
+  optBase_[0]->setText(lblTitDesdeCero_->text());
+  optBase_[1]->setText(lblTitDesdeFichero_->text());
+}
+
+void frmPrincipal::CambiarIdioma(const QString& idioma) {
+  if (idioma.isEmpty()) return;
+  et_.Principal.idioma = idioma.toStdString();
+  const bool espanol = idioma == QString::fromLatin1(kIdiomas[0]);
+  bool falta = false;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible()) continue;
+    const auto* f = BuscarFormularioTraducible(w->objectName().toStdString());
+    if (!f) continue;
+    if (!TraducirFormulario(w, f->claveFormulario, et_.Principal.idioma, et_.Carpetas)) {
+      // Sin fichero, los textos en español del programa.
+      RestaurarFormulario(w);
+      falta = true;
+    }
+  }
+  // Las opciones de la base llevan el texto de sus rótulos (los que traduce el fichero de idioma).
+  optBase_[0]->setText(lblTitDesdeCero_->text());
+  optBase_[1]->setText(lblTitDesdeFichero_->text());
+  if (falta && !espanol)
+    servicios_.Mensaje("ERROR: No existe el fichero de idiomas '" + et_.Principal.idioma + ".lng'",
+                       IconoMensaje::Error);
 }
 
 void frmPrincipal::LlenarSelectorGarantia() {
@@ -399,6 +443,8 @@ void frmPrincipal::Refrescar() {
   txtFicheroASCII_->setText(Q(p.ficheroApuestas));
   txtFicheroASCII_->setToolTip(Q(p.rutaFicheroApuestas));
   txtFicheroBASE_->setText(Q(p.ficheroBase));
+  txtFicheroBASE_->setCursorPosition(0);
+  txtFicheroASCII_->setCursorPosition(0);
   txtFicheroBASE_->setToolTip(Q(p.rutaFicheroBase));
   RefrescarContadores();
   ActualizarEstadoControles();
@@ -445,8 +491,6 @@ void frmPrincipal::ActualizarEstadoControles() {
     iconos_[QString::fromLatin1(i)]->setEnabled(libre);
 
   // Base: lo que se muestra y se oculta.
-  lblTitDesdeCero_->setEnabled(desdeCero);
-  lblTitDesdeFichero_->setEnabled(!desdeCero);
   lblTitFichero_->setVisible(!desdeCero);
   txtFicheroASCII_->setVisible(!desdeCero);
   cmdDesdeFichero_->setVisible(!desdeCero);
@@ -461,7 +505,7 @@ void frmPrincipal::ActualizarEstadoControles() {
   picOpcionesGuardar_->setVisible(!disco);
   for (const char* i : {"imgImprimir", "imgSistemasPropios", "imgAnalisis", "imgEscrutadorSimple", "imgGarantias"})
     iconos_[QString::fromLatin1(i)]->setVisible(!disco);
-  extras_->setVisible(!disco);
+  extras_->setVisible(!disco && extras_->HayExtras());
   for (const char* a :
        {"menuImprimirCombinacion", "menuAnalisis", "menuGarantiasYPremios", "menuGuardarASCII", "menuEscrutadorSimple"})
     BuscarAccion(a)->setEnabled(!disco);

@@ -82,6 +82,9 @@ class frmPrincipal : public QMainWindow {
   void CambiarRangoUsuario(int indice);
   void CambiarKUsuario(int indice);
   void CambiarNivelT(int indice);
+  // Idioma elegido en cboIdioma: vuelve a traducir las ventanas abiertas.
+  void CambiarIdioma(const QString& idioma);
+  void LlenarIdiomas();
   void PulsarBase(int item);
   void PulsarGenerarADisco(bool marcado);
   void PulsarCargarReintegros(bool marcado);

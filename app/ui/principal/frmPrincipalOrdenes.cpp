@@ -14,6 +14,7 @@
 #include "engine/ui/frmReduccion.h"
 #include "files/BaseXML.h"
 #include "files/ExportarApuestas.h"
+#include "files/GeneracionDisco.h"
 #include "files/ImportarApuestas.h"
 #include "files/InformeEliminadas.h"
 #include "files/Resumen.h"
@@ -143,6 +144,11 @@ void frmPrincipal::CalcularCombinacion() {
   ProgresoPantalla progreso(*this, et_);
   GanchosCalculo ganchos;
   ganchos.guardarAutomaticamente = [this](EspacioTrabajo&) { ExportarASCII(1); };
+  ganchos.generarADisco = [this](EspacioTrabajo& e, IProgresoCalculo& p) {
+    OpcionesGeneracionDisco op;
+    op.rotulo = [&p](const std::string& t) { p.TituloEspera(t); };
+    GenerarADisco(e, servicios_, op);
+  };
   combiplan::CalcularCombinacion(et_, servicios_, progreso, ganchos);
   Refrescar();
 }

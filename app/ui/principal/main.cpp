@@ -36,6 +36,8 @@ CarpetasPrograma Carpetas() {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("COMBIPLAN"));
+  // Diálogos de ficheros y botones de Qt en español.
+  InstalarTraduccionesQt();
   ServiciosQt servicios;
   auto espacio = std::make_unique<EspacioTrabajo>();
   espacio->Carpetas = Carpetas();

@@ -1,10 +1,11 @@
-#include "app/GeneracionDisco.h"
+#include "files/GeneracionDisco.h"
 
 #include <cstring>
 
-#include "app/SalidaApuestas.h"
+#include "files/SalidaApuestas.h"
 #include "engine/Desarrollo.h"
 #include "services/Errores.h"
+#include "services/Ficheros.h"
 #include "services/Formato.h"
 #include "services/Texto.h"
 
@@ -41,7 +42,7 @@ bool GenerarADiscoEn(EspacioTrabajo& et, IServicios& sv, const std::string& ruta
   p.apuestasCondicionadas = 0;
   p.apuestasReducidas = 0;
 
-  FicheroAtomicoEnCurso fichero(RutaDesdeUtf8(ruta));
+  FicheroAtomico fichero(RutaDesdeUtf8(ruta));
   if (!fichero.Abierto()) {
     sv.Mensaje(et.Texto("FPRINCIPAL0012", "ERROR AL GUARDAR EL FICHERO") + " (" + fichero.Error() + ")",
                IconoMensaje::Error);

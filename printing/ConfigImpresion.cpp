@@ -1,0 +1,53 @@
+#include "printing/ConfigImpresion.h"
+
+#include <charconv>
+#include <vector>
+
+#include "services/Ficheros.h"
+#include "services/Texto.h"
+
+namespace combiplan {
+namespace {
+
+constexpr int kMargenMaximo = 99999;
+
+bool Entero(std::string_view linea, int minimo, int maximo, int& valor) {
+  std::string t = Recortar(linea);
+  if (!t.empty() && t[0] == '+') t.erase(0, 1);
+  if (t.empty()) return false;
+  int v = 0;
+  const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (ec != std::errc() || p != t.data() + t.size() || v < minimo || v > maximo) return false;
+  valor = v;
+  return true;
+}
+
+}  // namespace
+
+ConfigImpresion InterpretarConfigImpresion(std::string_view texto) {
+  const ConfigImpresion porDefecto;
+  std::vector<std::string_view> lineas = PartirLineas(texto.substr(0, 4096));
+  if (lineas.size() < 3) return porDefecto;
+  ConfigImpresion c;
+  if (!Entero(lineas[0], -kMargenMaximo, kMargenMaximo, c.margenSuperior) ||
+      !Entero(lineas[1], -kMargenMaximo, kMargenMaximo, c.margenIzquierdo) || !Entero(lineas[2], 0, 1, c.orientacion))
+    return porDefecto;
+  return c;
+}
+
+std::string TextoConfigImpresion(const ConfigImpresion& c) {
+  return std::to_string(c.margenSuperior) + "\r\n" + std::to_string(c.margenIzquierdo) + "\r\n" +
+         std::to_string(c.orientacion) + "\r\n";
+}
+
+ConfigImpresion LeerConfigImpresion(const std::filesystem::path& ruta) {
+  const auto bytes = LeerFicheroBytes(ruta, 4096);
+  if (!bytes) return {};
+  return InterpretarConfigImpresion(*bytes);
+}
+
+bool GuardarConfigImpresion(const std::filesystem::path& ruta, const ConfigImpresion& c, std::string& error) {
+  return EscribirFicheroAtomico(ruta, TextoConfigImpresion(c), error);
+}
+
+}  // namespace combiplan

@@ -1,0 +1,26 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace combiplan {
+
+inline constexpr const char* kFicheroConfigImpresion = "config_imp.txt";
+
+// "config_imp.txt": margen superior, margen izquierdo (twips) y orientación (0 o 1), uno por línea.
+struct ConfigImpresion {
+  int margenSuperior = 1000;
+  int margenIzquierdo = 1000;
+  int orientacion = 0;
+  bool operator==(const ConfigImpresion&) const = default;
+};
+
+// Interpreta el texto del fichero; uno incompleto o roto da los valores por defecto.
+ConfigImpresion InterpretarConfigImpresion(std::string_view texto);
+std::string TextoConfigImpresion(const ConfigImpresion& c);
+// Lee el fichero (que falte o esté roto da los valores por defecto).
+ConfigImpresion LeerConfigImpresion(const std::filesystem::path& ruta);
+// Lo escribe entero de forma atómica; false y la causa en `error` si falla.
+bool GuardarConfigImpresion(const std::filesystem::path& ruta, const ConfigImpresion& c, std::string& error);
+
+}  // namespace combiplan

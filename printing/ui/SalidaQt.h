@@ -1,0 +1,53 @@
+#pragma once
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "printing/Pagina.h"
+
+class QPagedPaintDevice;
+class QPrinter;
+class QPdfWriter;
+class QWidget;
+
+namespace combiplan {
+
+class IServicios;
+
+// Última entrada de la lista de impresoras: escribe un PDF con el nombre que pida el usuario.
+inline constexpr const char* kDocumentoPDF = "Documento PDF";
+
+// Dibuja una hoja con el pintor en twips (el pintor ya está a escala: una unidad, un twip).
+void DibujarPagina(QPainter& pintor, const PaginaImpresion& pagina);
+// Dibujo de un código QR en una imagen de `lado` píxeles (módulos nítidos, sin suavizado).
+QImage ImagenDeQR(const ImagenQR& qr, int lado);
+// Impresoras del sistema (por los servicios) más "Documento PDF", y la que se elige al abrir.
+QStringList ListaImpresoras(IServicios& servicios, int& indicePorDefecto);
+
+// Salida a una impresora del sistema o, con "Documento PDF", a un fichero PDF que se pide al empezar.
+// Cada hoja se dibuja y se suelta al llegar; el PDF se escribe en un temporal que solo sustituye al
+// destino al terminar.
+class SalidaQt : public ISalidaImpresion {
+ public:
+  SalidaQt(IServicios& servicios, QString impresora, QString nombrePDF = QStringLiteral("COMBIPLAN.pdf"));
+  ~SalidaQt() override;
+  bool Empezar(bool apaisada) override;
+  void Pagina(const PaginaImpresion& pagina) override;
+  void Terminar() override;
+  bool Detener() override;
+  // Ruta del PDF escrito (vacía para una impresora).
+  const QString& RutaPDF() const { return rutaPDF_; }
+
+ private:
+  IServicios& servicios_;
+  QString impresora_, nombrePDF_, rutaPDF_, temporal_;
+  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QPdfWriter> pdf_;
+  QPagedPaintDevice* dispositivo_ = nullptr;
+  QPainter pintor_;
+  bool primera_ = true;
+};
+
+}  // namespace combiplan

@@ -1,0 +1,331 @@
+#include "scrutiny/ui/frmEstadisticas.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include "app/EspacioTrabajo.h"
+#include "files/Comun.h"
+#include "files/ImportarApuestas.h"
+#include "scrutiny/ui/ComunEscrutinio.h"
+#include "services/Ficheros.h"
+#include "services/FiltrarTecla.h"
+#include "services/Formato.h"
+#include "services/Servicios.h"
+#include "services/Texto.h"
+#include "services/ui/AyudasVentana.h"
+
+namespace combiplan {
+namespace {
+
+const char* const kOpciones[] = {"&Números",          "&Bajos y Altos", "&Decenas", "D&istancias",
+                                 "&Pares e Impares", "&Seguidos",      "S&umas",   "&Terminaciones"};
+
+}  // namespace
+
+frmEstadisticas::frmEstadisticas(EspacioTrabajo& et, IServicios& servicios, QWidget* padre)
+    : QDialog(padre), et_(et), servicios_(servicios) {
+  setObjectName(QStringLiteral("frmEstadisticas"));
+  setWindowTitle(QStringLiteral("ESTADISTICAS"));
+  setModal(true);
+
+  fraFichero_ = new QGroupBox(QStringLiteral("Datos Fichero Estadísticas"), this);
+  fraFichero_->setObjectName(QStringLiteral("fraFichero"));
+  auto* gf = new QGridLayout(fraFichero_);
+  txtFicheroASCII_ = Caja("txtFicheroASCII", {}, fraFichero_);
+  txtFicheroASCII_->setReadOnly(true);
+  cmdDesdeFichero_ = Boton(QStringLiteral("&Ascii"), "cmdDesdeFichero", fraFichero_);
+  cmdDesdeFichero_->setToolTip(QStringLiteral("Cargar un fichero de sorteos"));
+  imgINIFichero_ = Imagen("imgINIFichero", QStyle::SP_DialogResetButton, QStringLiteral("Quitar el fichero cargado"),
+                          fraFichero_);
+  chkSolo6Numeros_ = new QCheckBox(QStringLiteral("Cargar sólo &combinaciones de 6 números (sin fechas)"), fraFichero_);
+  chkSolo6Numeros_->setObjectName(QStringLiteral("chkSolo6Numeros"));
+  txtSorteosCargados_ = Caja("txtSorteosCargados", QStringLiteral("0"), fraFichero_);
+  txtSorteosCargados_->setReadOnly(true);
+  txtSorteosCargados_->setAlignment(Qt::AlignRight);
+  lblTemporadaDESDE_ = Etiqueta(QStringLiteral("-"), "lblTemporadaDESDE", fraFichero_);
+  lblSorteoDESDE_ = Etiqueta(QStringLiteral("-"), "lblSorteoDESDE", fraFichero_);
+  lblTemporadaHASTA_ = Etiqueta(QStringLiteral("-"), "lblTemporadaHASTA", fraFichero_);
+  lblSorteoHASTA_ = Etiqueta(QStringLiteral("-"), "lblSorteoHASTA", fraFichero_);
+  gf->addWidget(new QLabel(QStringLiteral("Fichero :"), fraFichero_), 0, 0);
+  gf->addWidget(txtFicheroASCII_, 0, 1, 1, 3);
+  gf->addWidget(cmdDesdeFichero_, 0, 4);
+  gf->addWidget(imgINIFichero_, 0, 5);
+  gf->addWidget(chkSolo6Numeros_, 1, 0, 1, 6);
+  gf->addWidget(new QLabel(QStringLiteral("Sorteos cargados :"), fraFichero_), 2, 0);
+  gf->addWidget(txtSorteosCargados_, 2, 1);
+  gf->addWidget(new QLabel(QStringLiteral("Primero (temporada/sorteo) :"), fraFichero_), 3, 0);
+  gf->addWidget(lblTemporadaDESDE_, 3, 1);
+  gf->addWidget(lblSorteoDESDE_, 3, 2);
+  gf->addWidget(new QLabel(QStringLiteral("Último (temporada/sorteo) :"), fraFichero_), 4, 0);
+  gf->addWidget(lblTemporadaHASTA_, 4, 1);
+  gf->addWidget(lblSorteoHASTA_, 4, 2);
+
+  fraConsultas_ = new QGroupBox(QStringLiteral("Consultas"), this);
+  fraConsultas_->setObjectName(QStringLiteral("fraConsultas"));
+  auto* gc = new QGridLayout(fraConsultas_);
+  txtTemporadaDESDE_ = Caja("txtTemporadaDESDE", QStringLiteral("1985"), fraConsultas_);
+  txtTemporadaHASTA_ = Caja("txtTemporadaHASTA", QString::number(servicios.Ahora().anio), fraConsultas_);
+  txtSorteoDESDE_ = Caja("txtSorteoDESDE", QStringLiteral("1"), fraConsultas_);
+  txtSorteoHASTA_ = Caja("txtSorteoHASTA", QStringLiteral("999"), fraConsultas_);
+  for (QLineEdit* c : {txtTemporadaDESDE_, txtTemporadaHASTA_, txtSorteoDESDE_, txtSorteoHASTA_}) {
+    AplicarFiltroTeclas(c, kSoloDigitos, servicios_);
+    c->setMaxLength(5);
+    c->setMaximumWidth(70);
+  }
+  cboDia_ = new QComboBox(fraConsultas_);
+  cboDia_->setObjectName(QStringLiteral("cboDia"));
+  cboDia_->addItems({QStringLiteral("Todos"), QStringLiteral("Jueves"), QStringLiteral("Sábado")});
+  cmdConsultar_ = Boton(QStringLiteral("C&onsultar"), "cmdConsultar", fraConsultas_);
+  lblSorteosConsultados_ = Etiqueta({}, "lblSorteosConsultados", fraConsultas_);
+  auto* lblTemp = new QLabel(QStringLiteral("T&emporadas desde :"), fraConsultas_);
+  lblTemp->setBuddy(txtTemporadaDESDE_);
+  gc->addWidget(lblTemp, 0, 0);
+  gc->addWidget(txtTemporadaDESDE_, 0, 1);
+  gc->addWidget(new QLabel(QStringLiteral("hasta :"), fraConsultas_), 0, 2);
+  gc->addWidget(txtTemporadaHASTA_, 0, 3);
+  auto* lblSort = new QLabel(QStringLiteral("Sorteos desde :"), fraConsultas_);
+  gc->addWidget(lblSort, 1, 0);
+  gc->addWidget(txtSorteoDESDE_, 1, 1);
+  gc->addWidget(new QLabel(QStringLiteral("hasta :"), fraConsultas_), 1, 2);
+  gc->addWidget(txtSorteoHASTA_, 1, 3);
+  auto* lblDia = new QLabel(QStringLiteral("Dí&a :"), fraConsultas_);
+  lblDia->setBuddy(cboDia_);
+  gc->addWidget(lblDia, 2, 0);
+  gc->addWidget(cboDia_, 2, 1, 1, 2);
+  gc->addWidget(cmdConsultar_, 2, 3);
+  gc->addWidget(new QLabel(QStringLiteral("Sorteos consultados :"), fraConsultas_), 3, 0, 1, 2);
+  gc->addWidget(lblSorteosConsultados_, 3, 2, 1, 2);
+
+  fraDatos_ = new QGroupBox(QStringLiteral("Datos"), this);
+  fraDatos_->setObjectName(QStringLiteral("fraDatos"));
+  auto* gd = new QGridLayout(fraDatos_);
+  auto* opciones = new QVBoxLayout;
+  for (int i = 0; i < kNumEstadisticas; ++i) {
+    auto* o = new QRadioButton(QString::fromUtf8(kOpciones[i]), fraDatos_);
+    o->setObjectName(QStringLiteral("optFiltro"));
+    o->setProperty("Index", i);
+    optFiltro_[static_cast<size_t>(i)] = o;
+    opciones->addWidget(o);
+    connect(o, &QRadioButton::clicked, this, [this, i] { ElegirDato(i); });
+  }
+  cmdVerInformeTabulado_ = Imagen("cmdVerInformeTabulado", QStyle::SP_FileDialogDetailedView,
+                                  QStringLiteral("Informe tabulado con las ocho estadísticas"), fraDatos_);
+  opciones->addWidget(cmdVerInformeTabulado_);
+  opciones->addStretch(1);
+  lblDatos_ = Etiqueta(QString::fromUtf8(CabeceraEstadistica(0)), "lblDatos", fraDatos_);
+  lblDatos_->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 9));
+  txtDatos_ = new QPlainTextEdit(fraDatos_);
+  txtDatos_->setObjectName(QStringLiteral("txtDatos"));
+  txtDatos_->setReadOnly(true);
+  txtDatos_->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 9));
+  txtDatos_->setMinimumWidth(270);
+  grafico_ = new QChartView(fraDatos_);
+  grafico_->setObjectName(QStringLiteral("chtDatos"));
+  grafico_->setRenderHint(QPainter::Antialiasing);
+  grafico_->setMinimumSize(420, 300);
+  gd->addLayout(opciones, 0, 0, 2, 1);
+  gd->addWidget(lblDatos_, 0, 1);
+  gd->addWidget(txtDatos_, 1, 1);
+  gd->addWidget(grafico_, 0, 2, 2, 1);
+  gd->setColumnStretch(2, 1);
+
+  cmdVolver_ = Boton(QStringLiteral("&Volver"), "cmdVolver", this);
+  auto* arriba = new QHBoxLayout;
+  arriba->addWidget(fraFichero_, 3);
+  arriba->addWidget(fraConsultas_, 2);
+  auto* pie = new QHBoxLayout;
+  pie->addStretch(1);
+  pie->addWidget(cmdVolver_);
+  auto* capa = new QVBoxLayout(this);
+  capa->addLayout(arriba);
+  capa->addWidget(fraDatos_, 1);
+  capa->addLayout(pie);
+
+  connect(cmdDesdeFichero_, &QPushButton::clicked, this, &frmEstadisticas::Cargar);
+  connect(imgINIFichero_, &QToolButton::clicked, this, &frmEstadisticas::Limpiar);
+  connect(chkSolo6Numeros_, &QCheckBox::toggled, this, [this](bool marcado) {
+    Limpiar();
+    fraConsultas_->setEnabled(!marcado);
+    cmdConsultar_->setEnabled(!marcado);
+  });
+  connect(cmdConsultar_, &QPushButton::clicked, this, &frmEstadisticas::Consultar);
+  connect(cmdVerInformeTabulado_, &QToolButton::clicked, this, &frmEstadisticas::InformeTabulado);
+  connect(cmdVolver_, &QPushButton::clicked, this, &QDialog::accept);
+  optFiltro_[0]->setChecked(true);
+  for (size_t i = 0; i < optFiltro_.size(); ++i)
+    optFiltro_[i]->setStyleSheet(i == 0 ? QStringLiteral("color:black;") : QStringLiteral("color:#808080;"));
+  DibujarGrafico();
+  QuitarCerrarMenuSistema(this, true);
+  resize(1000, 700);
+}
+
+void frmEstadisticas::Habilitar(bool si) {
+  for (QWidget* w : std::initializer_list<QWidget*>{cmdDesdeFichero_, cmdConsultar_, cmdVolver_, fraFichero_, fraDatos_})
+    w->setEnabled(si);
+  fraConsultas_->setEnabled(si && !chkSolo6Numeros_->isChecked());
+  cmdConsultar_->setEnabled(si && !chkSolo6Numeros_->isChecked());
+}
+
+void frmEstadisticas::Limpiar() {
+  sorteos_.clear();
+  sorteos_.shrink_to_fit();
+  ruta_.clear();
+  txtFicheroASCII_->clear();
+  txtFicheroASCII_->setToolTip({});
+  txtDatos_->clear();
+  lblSorteosConsultados_->clear();
+  for (QLabel* l : {lblTemporadaDESDE_, lblSorteoDESDE_, lblTemporadaHASTA_, lblSorteoHASTA_})
+    l->setText(QStringLiteral("-"));
+  txtSorteosCargados_->setText(QStringLiteral("0"));
+  ultima_ = {};
+  DibujarGrafico();
+}
+
+void frmEstadisticas::Cargar() {
+  PeticionFichero p;
+  p.filtro = "Ficheros de Estadísticas (*.TXT)|*.TXT|todos los archivos (*.*)|*.*|";
+  p.titulo = "Abrir Fichero";
+  const std::string ruta = servicios_.AbrirFicheroDialogo(p);
+  if (Recortar(ruta).empty()) return;
+  Habilitar(false);
+  Limpiar();
+  ruta_ = ruta;
+  txtFicheroASCII_->setText(Qs(NombreSinCarpeta(ruta)));
+  txtFicheroASCII_->setToolTip(Qs(ruta));
+  auto progreso = [this](int32_t n) {
+    txtSorteosCargados_->setText(Qs(FormatoCantidad(n)));
+    servicios_.CederEventos();
+  };
+  if (chkSolo6Numeros_->isChecked()) {
+    auto espacio = EspacioImportacion(et_, 49);
+    MatrizApuestas apuestas;
+    OpcionesImportacion op;
+    op.K = 6;
+    op.progreso = progreso;
+    const int32_t n = ImportarApuestasASCII(*espacio, servicios_, ruta, apuestas, op);
+    sorteos_ = SorteosDesdeApuestas(apuestas, n);
+    txtTemporadaDESDE_->setText(QStringLiteral("1985"));
+    txtTemporadaHASTA_->setText(QString::number(servicios_.Ahora().anio));
+    txtSorteoDESDE_->setText(QStringLiteral("1"));
+    txtSorteoHASTA_->setText(QStringLiteral("999"));
+    cboDia_->setCurrentIndex(0);
+  } else {
+    CargaSorteos c = CargarFicheroSorteos(ruta, progreso);
+    const std::string mensaje = c.Mensaje();
+    if (!c.correcto) {
+      servicios_.Mensaje(mensaje, IconoMensaje::Error);
+      Limpiar();
+      Habilitar(true);
+      return;
+    }
+    if (!c.sorteos.empty()) {
+      lblTemporadaDESDE_->setText(QString::number(c.primeraTemporada));
+      lblSorteoDESDE_->setText(QString::number(c.primerSorteo));
+      lblTemporadaHASTA_->setText(QString::number(c.ultimaTemporada));
+      lblSorteoHASTA_->setText(QString::number(c.ultimoSorteo));
+    }
+    sorteos_ = std::move(c.sorteos);
+    if (!mensaje.empty()) servicios_.Mensaje(mensaje, IconoMensaje::Aviso);
+  }
+  txtSorteosCargados_->setText(Qs(FormatoCantidad(static_cast<double>(sorteos_.size()))));
+  Habilitar(true);
+}
+
+void frmEstadisticas::ElegirDato(int dato) {
+  dato_ = dato;
+  for (size_t i = 0; i < optFiltro_.size(); ++i)
+    optFiltro_[i]->setStyleSheet(static_cast<int>(i) == dato ? QStringLiteral("color:black;")
+                                                             : QStringLiteral("color:#808080;"));
+  optFiltro_[static_cast<size_t>(dato)]->setChecked(true);
+  lblDatos_->setText(QString::fromUtf8(CabeceraEstadistica(dato)));
+  txtDatos_->clear();
+  if (cmdConsultar_->isEnabled()) Consultar();
+}
+
+ConsultaSorteos frmEstadisticas::LeerConsulta() const {
+  ConsultaSorteos c;
+  c.temporadaDesde = txtTemporadaDESDE_->text().toInt();
+  c.temporadaHasta = txtTemporadaHASTA_->text().toInt();
+  c.sorteoDesde = txtSorteoDESDE_->text().toInt();
+  c.sorteoHasta = txtSorteoHASTA_->text().toInt();
+  c.dia = cboDia_->currentIndex();
+  return c;
+}
+
+void frmEstadisticas::Consultar() {
+  ultima_ = CalcularEstadistica(sorteos_, LeerConsulta(), dato_);
+  txtDatos_->setPlainText(Qs(ultima_.Texto()));
+  lblSorteosConsultados_->setText(Qs(FormatoCantidad(ultima_.consultados)));
+  DibujarGrafico();
+}
+
+void frmEstadisticas::DibujarGrafico() {
+  auto* chart = new QChart;
+  chart->setTitle(QString::fromUtf8(NombreEstadistica(dato_)).remove(QLatin1Char('&')));
+  chart->legend()->hide();
+  auto* serie = new QBarSeries(chart);
+  auto* barras = new QBarSet(QStringLiteral("Apariciones"));
+  barras->setColor(QColor(0x40, 0x70, 0xb0));
+  QStringList etiquetas;
+  qreal maximo = 1;
+  for (const auto& [etiqueta, valor] : ultima_.barras) {
+    *barras << static_cast<qreal>(valor);
+    etiquetas << Qs(etiqueta);
+    maximo = std::max<qreal>(maximo, static_cast<qreal>(valor));
+  }
+  serie->append(barras);
+  serie->setBarWidth(0.8);
+  chart->addSeries(serie);
+  auto* ejeX = new QBarCategoryAxis(chart);
+  ejeX->append(etiquetas);
+  QFont f = ejeX->labelsFont();
+  f.setPointSizeF(etiquetas.size() > 20 ? 6.5 : 8);
+  ejeX->setLabelsFont(f);
+  if (etiquetas.size() > 12) ejeX->setLabelsAngle(-90);
+  auto* ejeY = new QValueAxis(chart);
+  ejeY->setRange(0, maximo);
+  ejeY->setLabelFormat(QStringLiteral("%d"));
+  chart->addAxis(ejeX, Qt::AlignBottom);
+  chart->addAxis(ejeY, Qt::AlignLeft);
+  serie->attachAxis(ejeX);
+  serie->attachAxis(ejeY);
+  QChart* anterior = grafico_->chart();
+  grafico_->setChart(chart);
+  delete anterior;
+}
+
+void frmEstadisticas::InformeTabulado() {
+  if (sorteos_.empty()) {
+    servicios_.Mensaje("No hay sorteos cargados", IconoMensaje::Aviso);
+    return;
+  }
+  const std::string texto = InformeTabuladoEstadisticas(sorteos_, LeerConsulta(), ruta_);
+  std::string error;
+  const auto ruta = et_.Carpetas.RutaDatos("COMBIPLAN_ESTADISTICAS.txt");
+  if (!EscribirFicheroAtomico(ruta, texto, error)) {
+    servicios_.Mensaje("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (" + error + ")", IconoMensaje::Error);
+    return;
+  }
+  if (!servicios_.AbrirEnEditorTexto(RutaAUtf8(ruta)))
+    servicios_.Mensaje("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (No se puede abrir " + RutaAUtf8(ruta) + ")",
+                       IconoMensaje::Error);
+}
+
+}  // namespace combiplan

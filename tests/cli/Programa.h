@@ -1,0 +1,103 @@
+// Ejecución de combiplan-cli desde las pruebas: con la salida recogida y, si hace falta, con un Ctrl-C
+// enviado en el momento justo.
+#pragma once
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace combiplan::pruebas {
+
+struct Salida {
+  int estado = -1;  // estado de salida; -1 si el programa murió por una señal
+  std::string out, err;
+};
+
+inline std::string LeerFichero(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// Palabras de una línea de órdenes separadas por blancos.
+inline std::vector<std::string> Palabras(const std::string& linea) {
+  std::istringstream s(linea);
+  std::vector<std::string> r;
+  for (std::string p; s >> p;) r.push_back(p);
+  return r;
+}
+
+// Ejecuta combiplan-cli con los argumentos dados (sin pasar por el intérprete de órdenes) y con las
+// variables de entorno añadidas ("NOMBRE=valor"). `antesDeCtrlC`, si se da, se espera una vez instalado
+// el manejador de Ctrl-C del programa (recibe lo escrito en la salida de errores hasta ese momento y dice
+// si ya es hora); entonces se envía SIGINT.
+inline Salida EjecutarCli(const std::filesystem::path& carpeta, const std::vector<std::string>& argumentos,
+                          const std::vector<std::string>& entorno = {},
+                          const std::function<bool(const std::string& err)>& antesDeCtrlC = {}) {
+  namespace fs = std::filesystem;
+  fs::create_directories(carpeta);
+  const fs::path out = carpeta / "salida.txt", err = carpeta / "errores.txt";
+  posix_spawn_file_actions_t acciones;
+  posix_spawn_file_actions_init(&acciones);
+  posix_spawn_file_actions_addopen(&acciones, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&acciones, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&acciones, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  std::vector<std::string> args = {COMBIPLAN_CLI};
+  args.insert(args.end(), argumentos.begin(), argumentos.end());
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> variables = entorno;
+  for (char** e = environ; *e; ++e) variables.emplace_back(*e);  // las primeras mandan
+  std::vector<char*> envp;
+  for (auto& v : variables) envp.push_back(v.data());
+  envp.push_back(nullptr);
+  pid_t pid = 0;
+  Salida s;
+  const int r = posix_spawn(&pid, argv[0], &acciones, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&acciones);
+  if (r != 0) return s;
+  int st = 0;
+  bool terminado = false;
+  if (antesDeCtrlC) {
+    // SIGINT solo cuando el programa lo atiende (SigCgt lleva el bit de la señal 2) y la prueba lo pide.
+    const auto atendida = [&] {
+      std::ifstream estado("/proc/" + std::to_string(pid) + "/status");
+      for (std::string linea; std::getline(estado, linea);)
+        if (linea.rfind("SigCgt:", 0) == 0) return (std::stoull(linea.substr(7), nullptr, 16) & 2u) != 0;
+      return false;
+    };
+    for (;;) {
+      if (waitpid(pid, &st, WNOHANG) == pid) {
+        terminado = true;  // antes de la señal: la prueba lo verá en la salida
+        break;
+      }
+      if (atendida() && antesDeCtrlC(LeerFichero(err))) {
+        kill(pid, SIGINT);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  if (!terminado) waitpid(pid, &st, 0);
+  s.estado = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  s.out = LeerFichero(out);
+  s.err = LeerFichero(err);
+  return s;
+}
+
+}  // namespace combiplan::pruebas

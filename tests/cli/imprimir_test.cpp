@@ -1,0 +1,174 @@
+// combiplan-cli imprimir: boletos y páginas QR en PDF desde un fichero de apuestas o una base.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "app/EspacioTrabajo.h"
+#include "files/BaseXML.h"
+#include "tests/support/ServiciosFalsos.h"
+
+using namespace combiplan;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Salida {
+  int estado = -1;
+  std::string out, err;
+};
+
+std::string Leer(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+struct CliImprimir : ::testing::Test {
+  fs::path dir = fs::temp_directory_path() / ("cli_imprimir_" + std::to_string(::getpid()));
+  void SetUp() override { fs::create_directories(dir); }
+  void TearDown() override { fs::remove_all(dir); }
+
+  Salida Sistema(const std::string& orden) {
+    const auto out = dir / "out.txt", err = dir / "err.txt";
+    const int r = std::system((orden + " >" + out.string() + " 2>" + err.string() + " </dev/null").c_str());
+    Salida s;
+    s.estado = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+    s.out = Leer(out);
+    s.err = Leer(err);
+    return s;
+  }
+  Salida Ejecutar(const std::string& argumentos) { return Sistema(std::string(COMBIPLAN_CLI) + " " + argumentos); }
+  int Paginas(const fs::path& pdf) {
+    const auto s = Sistema("pdfinfo " + pdf.string());
+    const auto p = s.out.find("Pages:");
+    return p == std::string::npos ? -1 : std::stoi(s.out.substr(p + 6));
+  }
+  // Textos de los códigos QR de un PDF, ordenados (zbarimg no los lee en un orden fijo).
+  std::multiset<std::string> QRLeidos(const fs::path& pdf) {
+    Sistema("pdftoppm -r 72 -png " + pdf.string() + " " + (dir / "hoja").string());
+    return Lineas(Sistema("zbarimg -q --raw " + (dir / "hoja-*.png").string()).out);
+  }
+  static std::multiset<std::string> Lineas(const std::string& texto) {
+    std::multiset<std::string> r;
+    std::istringstream l(texto);
+    for (std::string linea; std::getline(l, linea);) r.insert(linea);
+    return r;
+  }
+  fs::path Fichero(const std::string& nombre, const std::string& contenido) {
+    std::ofstream(dir / nombre, std::ios::binary) << contenido;
+    return dir / nombre;
+  }
+};
+
+}  // namespace
+
+TEST_F(CliImprimir, PaginasQRConSusTextos) {
+  std::string apuestas;
+  for (int i = 1; i <= 17; ++i) {
+    char l[64];
+    std::snprintf(l, sizeof l, "%02d %02d %02d %02d %02d %02d 4\n", i, i + 1, i + 2, i + 3, i + 4, i + 5);
+    apuestas += l;
+  }
+  const auto entrada = Fichero("a.txt", apuestas);
+  const auto pdf = dir / "qr.pdf";
+  const auto a = Ejecutar(entrada.string() + " --pdf " + pdf.string() + " --papel qr-primitiva --reintegro --joker "
+                          "--sorteo 1 --textos-qr");
+  const auto b = Ejecutar("imprimir " + entrada.string() + " --pdf " + pdf.string() +
+                          " --papel qr-primitiva --reintegro --joker --sorteo 1 --textos-qr");
+  EXPECT_EQ(a.estado, 2);  // sin orden
+  ASSERT_EQ(b.estado, 0) << b.err;
+  const std::string esperado =
+      "A=0;P=1;S=0:1;W=1;.1=010203040506.2=020304050607.3=030405060708.4=040506070809.5=050607080910"
+      ".6=060708091011.7=070809101112.8=080910111213;R=4;J=1;T=00000-0;\n"
+      "A=0;P=1;S=0:1;W=1;.1=091011121314.2=101112131415.3=111213141516.4=121314151617.5=131415161718"
+      ".6=141516171819.7=151617181920.8=161718192021;R=4;J=1;T=00000-0;\n"
+      "A=0;P=1;S=0:1;W=1;.1=171819202122;R=4;J=1;T=00000-0;\n";
+  EXPECT_EQ(b.out, esperado);
+  EXPECT_EQ(Paginas(pdf), 1);
+  EXPECT_EQ(QRLeidos(pdf), Lineas(esperado));
+}
+
+TEST_F(CliImprimir, BoletosIntervaloYResumen) {
+  std::string apuestas;
+  for (int i = 1; i <= 20; ++i) apuestas += std::to_string(i) + "," + std::to_string(i + 1) + "," +
+                                            std::to_string(i + 2) + "," + std::to_string(i + 3) + "," +
+                                            std::to_string(i + 4) + "," + std::to_string(i + 5) + "\n";
+  const auto entrada = Fichero("b.txt", apuestas);
+  const auto pdf = dir / "b.pdf";
+  auto r = Ejecutar("imprimir " + entrada.string() + " --pdf " + pdf.string() + " --resumen");
+  ASSERT_EQ(r.estado, 0) << r.err;
+  EXPECT_EQ(Paginas(pdf), 4);  // 3 boletos y el resumen
+  r = Ejecutar("imprimir " + entrada.string() + " --pdf " + pdf.string() + " --boletos 2-3 --modelo 117 --textos-qr");
+  ASSERT_EQ(r.estado, 0) << r.err;
+  EXPECT_EQ(Paginas(pdf), 2);
+  EXPECT_EQ(r.out.substr(0, 34), "A=0;P=1;S=0:1;W=0;.1=091011121314.");
+  r = Ejecutar("imprimir " + entrada.string() + " --pdf " + pdf.string() + " --boletos 2-5");
+  EXPECT_EQ(r.estado, 1);
+  EXPECT_NE(r.err.find("ERROR: EL INTERVALO DE BOLETOS DEBE ESTAR ENTRE 1 y 3"), std::string::npos) << r.err;
+  // Bonoloto con un último boleto de una apuesta (17 = 2·8 + 1).
+  std::string diecisiete;
+  for (int i = 1; i <= 17; ++i) diecisiete += "01 02 03 04 05 " + std::to_string(10 + i) + "\n";
+  const auto d = Fichero("d.txt", diecisiete);
+  r = Ejecutar("imprimir " + d.string() + " --pdf " + pdf.string() + " --modelo 342");
+  EXPECT_EQ(r.estado, 1);
+  EXPECT_NE(r.err.find("EN EL JUEGO DE BONOLOTO NO ES POSIBLE"), std::string::npos) << r.err;
+  EXPECT_EQ(Ejecutar("imprimir " + d.string() + " --pdf " + pdf.string() + " --modelo 342 --por-boleto 3").estado, 0);
+}
+
+TEST_F(CliImprimir, EntradasMalasYSalidaImposible) {
+  const auto pdf = dir / "x.pdf";
+  const auto altos = Fichero("altos.txt", "01 02 03 04 05 50\n");
+  auto r = Ejecutar("imprimir " + altos.string() + " --pdf " + pdf.string());
+  EXPECT_EQ(r.estado, 1);
+  EXPECT_NE(r.err.find("ERROR: No se pueden imprimir combinaciones con números más altos del 49."), std::string::npos);
+  EXPECT_FALSE(fs::exists(pdf));
+  const auto basura = Fichero("basura.txt", std::string("\0\xff\xfe garbage\n1 2 x\n", 20));
+  r = Ejecutar("imprimir " + basura.string() + " --pdf " + pdf.string());
+  EXPECT_EQ(r.estado, 1);
+  EXPECT_FALSE(r.err.empty());
+  EXPECT_FALSE(fs::exists(pdf));
+  // Un PDF que no se puede escribir: mensaje claro; uno anterior queda intacto.
+  const auto buena = Fichero("buena.txt", "01 02 03 04 05 06\n");
+  r = Ejecutar("imprimir " + buena.string() + " --pdf " + (dir / "no" / "x.pdf").string());
+  EXPECT_EQ(r.estado, 1);
+  EXPECT_NE(r.err.find("ERROR: SE HA PRODUCIDO UN ERROR AL IMPRIMIR ("), std::string::npos) << r.err;
+  Fichero("previo.pdf", "anterior");
+  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+  r = Ejecutar("imprimir " + buena.string() + " --pdf " + (dir / "previo.pdf").string());
+  fs::permissions(dir, fs::perms::owner_all);
+  if (::geteuid() != 0) {
+    EXPECT_EQ(r.estado, 1);
+    EXPECT_EQ(Leer(dir / "previo.pdf"), "anterior");
+  }
+  // Línea de órdenes incorrecta.
+  for (const char* mal : {"imprimir", "imprimir a.txt", "imprimir a.txt --pdf", "imprimir a.txt --pdf x.pdf --modelo 200",
+                          "imprimir a.txt --pdf x.pdf --por-boleto 9", "imprimir a.txt --pdf x.pdf --boletos 3-2",
+                          "imprimir a.txt --pdf x.pdf --papel otro", "imprimir a.txt --pdf x.pdf --modelo 342 --joker",
+                          "imprimir a.txt --pdf x.pdf --nada"})
+    EXPECT_EQ(Ejecutar(mal).estado, 2) << mal;
+}
+
+TEST_F(CliImprimir, BaseCalculadaAntes) {
+  auto et = std::make_unique<EspacioTrabajo>();
+  IniciarEspacioTrabajo(*et);
+  for (int n = 1; n <= 8; ++n) et->Principal.numerosElegidos[static_cast<size_t>(n)] = true;
+  et->Principal.extrasElegidos[6] = true;
+  pruebas::ServiciosFalsos s;
+  const std::string base = (dir / "base.xml").string();
+  ASSERT_TRUE(GuardarBaseXMLEn(*et, s, base));
+  const auto pdf = dir / "base.pdf";
+  const auto r = Ejecutar("imprimir " + base + " --pdf " + pdf.string() + " --reintegro --textos-qr");
+  ASSERT_EQ(r.estado, 0) << r.err;
+  EXPECT_EQ(Paginas(pdf), 4);  // C(8,6) = 28 apuestas: 4 boletos
+  EXPECT_EQ(r.out.substr(0, 33), "A=0;P=1;S=0:1;W=0;.1=010203040506");
+  EXPECT_NE(r.out.find(";R=6;J=NO;"), std::string::npos);
+}

@@ -1,0 +1,272 @@
+// Texto y dibujo de los códigos QR, apuestas múltiples, informe impreso, config_imp.txt y salida PDF.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "printing/ConfigImpresion.h"
+#include "printing/Informe.h"
+#include "printing/Multiple.h"
+#include "printing/QR.h"
+#include "printing/SalidaPDF.h"
+#include "services/Errores.h"
+#include "services/Ficheros.h"
+#include "services/Texto.h"
+#include "tests/printing/Apoyo.h"
+#include "tests/support/ServiciosFalsos.h"
+
+using namespace combiplan;
+using combiplan::pruebas::Apuestas;
+using combiplan::pruebas::ApuestasDe;
+using combiplan::pruebas::SalidaMemoria;
+using combiplan::pruebas::ServiciosFalsos;
+using combiplan::pruebas::TextosHoja;
+
+namespace fs = std::filesystem;
+
+TEST(TextoQR, PiezasDelTexto) {
+  ApuestasImpresion dos = ApuestasDe({{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}});
+  dos.extras = {0, 5, 5};
+  OpcionesQR op;
+  op.reintegro = true;
+  EXPECT_EQ(TextoQRBoleto(dos, 1, 8, JuegoQR::Primitiva, op),
+            "A=0;P=1;S=0:1;W=0;.1=010203040506.2=070809101112;R=5;J=NO;T=00000-0;");
+  op.joker = true;
+  op.reintegro = false;
+  op.tipoSorteo = 2;
+  EXPECT_EQ(TextoQRBoleto(dos, 1, 8, JuegoQR::Primitiva, op),
+            "A=0;P=1;S=0:1;W=2;.1=010203040506.2=070809101112;J=1;T=00000-0;");
+  // Bonoloto: ni ";R=" ni ";J=".
+  op.reintegro = true;
+  op.tipoSorteo = 1;
+  EXPECT_EQ(TextoQRBoleto(dos, 1, 1, JuegoQR::Bonoloto, op), "A=0;P=2;S=0:1;W=1;.1=010203040506;T=00000-0;");
+  EXPECT_EQ(TextoQRBoleto(dos, 2, 1, JuegoQR::Bonoloto, op), "A=0;P=2;S=0:1;W=1;.1=070809101112;T=00000-0;");
+  // La apuesta 3 7 12 24 33 45 en el tercer lugar.
+  const ApuestasImpresion tres = ApuestasDe({{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {3, 7, 12, 24, 33, 45}});
+  EXPECT_NE(TextoQRBoleto(tres, 1, 8, JuegoQR::Primitiva, {}).find(".3=030712243345;J=NO"), std::string::npos);
+}
+
+TEST(TextoQR, RepartoNormalYDelVisor) {
+  // 17 apuestas a 8 por boleto: impresas 8, 8 y 1; en el visor 8, 7 y 2 (las 16 y 17).
+  using Par = std::pair<int32_t, int>;
+  EXPECT_EQ(ApuestasDelBoleto(17, 8, 1), (Par{1, 8}));
+  EXPECT_EQ(ApuestasDelBoleto(17, 8, 3), (Par{17, 1}));
+  EXPECT_EQ(ApuestasDelBoletoVisor(17, 8, 1), (Par{1, 8}));
+  EXPECT_EQ(ApuestasDelBoletoVisor(17, 8, 2), (Par{9, 7}));
+  EXPECT_EQ(ApuestasDelBoletoVisor(17, 8, 3), (Par{16, 2}));
+  // Sin boleto de una apuesta el visor reparte como la impresión.
+  EXPECT_EQ(ApuestasDelBoletoVisor(16, 8, 2), (Par{9, 8}));
+  EXPECT_EQ(ApuestasDelBoletoVisor(9, 8, 1), (Par{1, 7}));
+  EXPECT_EQ(ApuestasDelBoletoVisor(9, 8, 2), (Par{8, 2}));
+  const ApuestasImpresion a = Apuestas(17);
+  const std::string t = TextoQRApuestas(a, 16, 2, JuegoQR::Primitiva, {});
+  EXPECT_NE(t.find(".1=161718192021.2=171819202122;"), std::string::npos);
+}
+
+TEST(DibujoQR, CodigoHechoEnLaMaquina) {
+  const ClsQrCode qr;
+  const auto img = qr.GetPictureQrCode("A=0;P=1;S=0:1;W=0;.1=010203040506;J=NO;T=00000-0;", 200, 200, "UTF-8", 'L');
+  ASSERT_TRUE(img);
+  ASSERT_GT(img->lado, 21);
+  // Borde blanco de 4 módulos y el patrón de posición arriba a la izquierda.
+  EXPECT_FALSE(img->Negro(0, 0));
+  EXPECT_FALSE(img->Negro(3, 3));
+  EXPECT_TRUE(img->Negro(4, 4));
+  EXPECT_TRUE(img->Negro(10, 4));
+  EXPECT_FALSE(img->Negro(5, 5));
+  EXPECT_FALSE(qr.GetPictureQrCode(""));
+  EXPECT_FALSE(qr.GetPictureQrCode(std::string(8000, 'x')));  // demasiado largo para un QR
+}
+
+TEST(PaginasQR, SeisCeldasPorHoja) {
+  ServiciosFalsos s;
+  SalidaMemoria salida;
+  const ApuestasImpresion a = Apuestas(17 * 8);
+  TrabajoImpresion t;
+  t.apuestas = &a;
+  t.tipoPapel = kPapelQRPrimitiva;
+  t.boleto.cabecera = true;
+  std::vector<std::string> textos;
+  t.alTextoQR = [&](const std::string& x) { textos.push_back(x); };
+  s.respuestas = {Respuesta::Si};
+  ASSERT_TRUE(ImprimirCombinacion(t, s, salida).impreso);
+  ASSERT_EQ(salida.paginas.size(), 3u);  // 17 boletos: 6 + 6 + 5
+  EXPECT_EQ(salida.paginas[2].imagenes.size(), 5u);
+  ASSERT_EQ(textos.size(), 17u);
+  EXPECT_EQ(textos[16], TextoQRBoleto(a, 17, 8, JuegoQR::Primitiva, {}));
+  const auto titulos = TextosHoja(salida.paginas[0]);
+  EXPECT_EQ(titulos[5], DireccionWebImpresa() + " - Bol.: 6 de 17");
+  // Celdas: la 3 abre la columna derecha arriba.
+  EXPECT_EQ(CeldaPaginaQR(3).xTitulo, 4920);
+  EXPECT_EQ(CeldaPaginaQR(2).yDibujo, 10320);
+}
+
+TEST(Multiple, ValidarApuestaMultiple) {
+  struct Caso {
+    const char* texto;
+    const char* error;
+  };
+  const Caso casos[] = {
+      {"1,2,3,4,5", ""},
+      {" 1,2,3,4,5,6,7 ", ""},
+      {"1,2,3,4,5,6,7,8,9,10,11", ""},
+      {"", "ERROR: TODOS LOS NUMEROS DEBEN ESTAR SEPARADOS POR COMAS"},
+      {"1,2,3,4", "ERROR: TIENE QUE HABER MINIMO 5 NUMEROS"},
+      {"12345", "ERROR: TIENE QUE HABER MINIMO 5 NUMEROS"},
+      {"1,2,3,4,5,6,7,8,9,10,11,12", "ERROR: TIENE QUE HABER MAXIMO 11 NUMEROS"},
+      {"1,2,3,4,5,6", "ERROR: EN MODO MULTIPLE NO SE PERMITEN APUESTAS CON 6 NUMEROS"},
+      {"1,2,,4,5", "ERROR: LA APUESTA TIENE UN FORMATO INCORRECTO"},
+      {"1,2,3,4,5,", "ERROR: EN MODO MULTIPLE NO SE PERMITEN APUESTAS CON 6 NUMEROS"},
+      {"1,2,3,4,50", "ERROR: TODOS LOS NUMEROS DEBEN ESTAR ENTRE 1 Y 49"},
+      {"0,2,3,4,5", "ERROR: TODOS LOS NUMEROS DEBEN ESTAR ENTRE 1 Y 49"},
+      {"1,2,3,4,99999999999", "ERROR: TODOS LOS NUMEROS DEBEN ESTAR ENTRE 1 Y 49"},
+      {"1,2,a,4,5", "ERROR: LA APUESTA TIENE UN FORMATO INCORRECTO"},
+      {"1,2,3,4,4,7,8", "ERROR: LA APUESTA TIENE NUMEROS REPETIDOS"},
+      // El formato va antes que la repetición aunque la parte vacía esté detrás.
+      {"1,1,3,4,,7,8", "ERROR: LA APUESTA TIENE UN FORMATO INCORRECTO"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(ValidarApuestaMultiple(c.texto), c.error) << c.texto;
+}
+
+TEST(Multiple, BoletoMarcaLaCasillaDeSuTamano) {
+  OpcionesBoleto op;
+  op.modelo = kModelo117;
+  op.cuadro = true;
+  op.joker = true;
+  op.tipoSorteo = 1;
+  PaginaImpresion p;
+  DibujarBoletoMultiple(p, 0, 0, op, kMultipleReverso, {5, 9, 14, 22, 31, 40, 48}, "Bol.: 1 de 1");
+  std::set<std::pair<int, int>> marcas;
+  for (const auto& e : p.elementos)
+    if (e.tipo == ElementoPagina::Rectangulo) marcas.insert({e.x, e.y});
+  EXPECT_TRUE(marcas.count({1080, 3345}));  // "de 7"
+  EXPECT_TRUE(marcas.count({7905, 3345}));  // Joker
+  EXPECT_TRUE(marcas.count({5985, 3915}));  // "Semana en curso"
+  EXPECT_TRUE(marcas.count({CasillaNumero(0, 40).x, CasillaNumero(0, 40).y}));
+  EXPECT_EQ(marcas.size(), 10u);
+  EXPECT_EQ(CasillaTamanoMultiple(11)->x, 2790);
+  EXPECT_FALSE(CasillaTamanoMultiple(6));
+}
+
+TEST(Multiple, ListaComoFicheroDeTexto) {
+  const fs::path ruta = fs::temp_directory_path() / "combiplan_multiples.txt";
+  const std::vector<std::string> lista = {"1,2,3,4,5", "7,8,9,10,11,12,13"};
+  std::string error;
+  ASSERT_TRUE(EscribirFicheroAtomico(ruta, TextoListaMultiple(lista), error));
+  EXPECT_EQ(LeerListaMultiple(RutaAUtf8(ruta)).apuestas, lista);
+  // Líneas malas: se rechazan con su número y el resto se lee.
+  ASSERT_TRUE(EscribirFicheroAtomico(ruta, "1,2,3,4,5\n\n1,2,3\n\xff\xfe,7\r\n 9,8,7,6,5 \n", error));
+  const ListaLeida l = LeerListaMultiple(RutaAUtf8(ruta));
+  EXPECT_EQ(l.apuestas, (std::vector<std::string>{"1,2,3,4,5", "9,8,7,6,5"}));
+  ASSERT_EQ(l.rechazos.size(), 2u);
+  EXPECT_EQ(l.rechazos[0], "Línea 3: ERROR: TIENE QUE HABER MINIMO 5 NUMEROS");
+  // Un límite de líneas acota lo que se lee.
+  EXPECT_EQ(LeerListaMultiple(RutaAUtf8(ruta), 1).apuestas.size(), 1u);
+  fs::remove(ruta);
+  EXPECT_THROW(LeerListaMultiple(RutaAUtf8(ruta)), ErrorCombiplan);
+}
+
+TEST(Informe, BloquesYPaginas) {
+  const ApuestasImpresion a = Apuestas(17, std::vector<uint8_t>(17, 7));
+  const RepartoInforme r = CalcularRepartoInforme(17);
+  EXPECT_EQ(r.numBoletos, 3);
+  EXPECT_EQ(r.numPaginas, 1);
+  EXPECT_EQ(TextoCabeceraInforme(r, 17), "JUEGO DE LA PRIMITIVA\nTotal Boletos  : 3\nTotal Apuestas : 17\n");
+  EXPECT_EQ(TextoBloqueInforme(a, false, 3, 3), "Bol.: 3/3\n1.17 18 19 20 21 22\n\n\n\n\n\n\n\n\n");
+  EXPECT_EQ(TextoBloqueInforme(a, true, 3, 3).substr(10, 23), "1.17 18 19 20 21 22+7\n\n");
+  const RepartoInforme r161 = CalcularRepartoInforme(161);
+  EXPECT_EQ(r161.numBoletos, 21);
+  EXPECT_EQ(r161.numPaginas, 2);
+  EXPECT_EQ(BloquesDePagina(2, 21), (std::pair<int32_t, int32_t>{21, 21}));
+  EXPECT_EQ(BloquesDePagina(1, 21), (std::pair<int32_t, int32_t>{1, 20}));
+  EXPECT_EQ(PosicionBloqueInforme(19).y, 9240);
+  EXPECT_EQ(PosicionBloqueInforme(5).x, 2520);
+  EXPECT_EQ(TextoNumeroPagina(2, 2), "Página 2/2");
+}
+
+TEST(Informe, ImprimeLasPaginasPedidas) {
+  ServiciosFalsos s;
+  const ApuestasImpresion a = Apuestas(161);
+  TrabajoInforme t;
+  t.apuestas = &a;
+  t.cabecera = TextoCabeceraInforme(CalcularRepartoInforme(161), 161);
+  t.pie = "Pie";
+  SalidaMemoria todas;
+  EXPECT_EQ(ImprimirInforme(t, s, todas).paginas, 2);
+  const auto textos = TextosHoja(todas.paginas[1]);
+  EXPECT_EQ(textos[3], "Bol.: 21/21");
+  EXPECT_EQ(textos.back(), "Página 2/2");
+  t.modoPaginas = 2;
+  t.txtIni = "2";
+  t.txtFin = "3";
+  SalidaMemoria mal;
+  EXPECT_FALSE(ImprimirInforme(t, s, mal).impreso);
+  EXPECT_EQ(s.Ultimo().texto, "ERROR: LAS PAGINAS DEBEN ESTAR ENTRE 1 y 2");
+  t.modoPaginas = 1;
+  SalidaMemoria una;
+  EXPECT_EQ(ImprimirInforme(t, s, una).paginas, 1);
+}
+
+TEST(ConfigImpresion, LecturaTolerante) {
+  struct Caso {
+    std::string texto;
+    ConfigImpresion esperada;
+  };
+  const ConfigImpresion d;
+  const Caso casos[] = {
+      {"1200\r\n800\r\n1\r\n", {1200, 800, 1}},
+      {"  -300 \n 50\n0", {-300, 50, 0}},
+      {"1200\n800\n", d},
+      {"", d},
+      {"abc\n800\n1\n", d},
+      {"1200\n800\n2\n", d},
+      {"99999999999\n800\n1\n", d},
+      {"12 00\n800\n1\n", d},
+      {std::string("\0\0\0", 3), d},
+  };
+  for (const auto& c : casos) EXPECT_EQ(InterpretarConfigImpresion(c.texto), c.esperada) << c.texto;
+  const fs::path ruta = fs::temp_directory_path() / "combiplan_config_imp.txt";
+  fs::remove(ruta);
+  EXPECT_EQ(LeerConfigImpresion(ruta), d);
+  std::string error;
+  const ConfigImpresion c{-120, 900, 1};
+  ASSERT_TRUE(GuardarConfigImpresion(ruta, c, error));
+  EXPECT_EQ(LeerConfigImpresion(ruta), c);
+  EXPECT_FALSE(GuardarConfigImpresion(fs::temp_directory_path() / "no_existe_xyz" / "c.txt", c, error));
+  EXPECT_FALSE(error.empty());
+  fs::remove(ruta);
+}
+
+TEST(SalidaPDF, DocumentoYDestinoIntactoAnteUnFallo) {
+  const fs::path ruta = fs::temp_directory_path() / "combiplan_salida.pdf";
+  {
+    SalidaPDF pdf(RutaAUtf8(ruta));
+    ASSERT_TRUE(pdf.Empezar(false));
+    PaginaImpresion p;
+    p.Texto(1000, 1000, 3000, 200, "Año (1) \\ Nº", {Fuente::Courier, 9, true});
+    p.Rect(1440, 1440, 1440, 720);
+    p.QR(0, 0, 1000, 1000, *ClsQrCode().GetPictureQrCode("hola"));
+    pdf.Pagina(p);
+    p.apaisada = true;
+    pdf.Pagina(p);
+    pdf.Terminar();
+  }
+  const std::string pdf = *LeerFicheroBytes(ruta);
+  EXPECT_EQ(pdf.rfind("%PDF-1.4", 0), 0u);
+  EXPECT_NE(pdf.find("/Count 2"), std::string::npos);
+  EXPECT_NE(pdf.find("(A\xF1o \\(1\\) \\\\ N\xBA) Tj"), std::string::npos);
+  EXPECT_NE(pdf.find("72.00 733.89 72.00 36.00 re f"), std::string::npos);  // 1 pulgada desde arriba
+  EXPECT_NE(pdf.find("/MediaBox [0 0 841.89 595.28]"), std::string::npos);
+  // Sin terminar, el destino anterior sigue intacto.
+  {
+    SalidaPDF otra(RutaAUtf8(ruta));
+    ASSERT_TRUE(otra.Empezar(false));
+    otra.Pagina(PaginaImpresion{});
+  }
+  EXPECT_EQ(*LeerFicheroBytes(ruta), pdf);
+  fs::remove(ruta);
+  SalidaPDF mala(RutaAUtf8(fs::temp_directory_path() / "no_existe_xyz" / "x.pdf"));
+  EXPECT_THROW(mala.Empezar(false), ErrorCombiplan);
+}
