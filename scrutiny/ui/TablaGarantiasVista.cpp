@@ -46,7 +46,7 @@ TablaGarantiasVista::TablaGarantiasVista(QWidget* padre) : QWidget(padre) {
       auto* celda = new QLabel(this);
       celda->setObjectName(QStringLiteral("lblde%1_%2").arg(r).arg(c));
       celda->setFont(fija);
-      celda->setMinimumWidth(ancho + 14);
+      celda->setMinimumWidth(ancho);  // crece si "mínimo-máximo" no cabe
       celda->setAlignment(Qt::AlignCenter);
       celda->setStyleSheet(QStringLiteral("background: rgb(255,255,192); border: 1px solid #c0c0c0;"));
       lblde_[static_cast<size_t>(r)][static_cast<size_t>(c)] = celda;

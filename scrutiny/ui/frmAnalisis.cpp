@@ -1,8 +1,8 @@
 #include "scrutiny/ui/frmAnalisis.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QFontDatabase>
@@ -187,28 +187,31 @@ void frmAnalisis::DibujarGrafico() {
   auto* serie = new QBarSeries(chart);
   auto* barras = new QBarSet(QStringLiteral("Apuestas"));
   barras->setColor(QColor(64, 64, 64));
-  QStringList categorias;
+  auto* ejeX = new QCategoryAxis(chart);
+  ejeX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  ejeX->setStartValue(-0.5);
   int32_t mayor = 0;
   for (int x = 1; x <= et_.NumeroMaximo && x <= 90; ++x) {
     const int32_t c = analisis_.numeros[static_cast<size_t>(x)];
     *barras << c;
     mayor = std::max(mayor, c);
-    categorias << QString::number(x);
+    // Rótulo bajo la barra del 1 y de cada múltiplo de 5 (la barra x está en x − 1).
+    if (x == 1 || x % 5 == 0) ejeX->append(QString::number(x), x - 1);
   }
   serie->append(barras);
   serie->setBarWidth(0.8);
   chart->addSeries(serie);
-  auto* ejeX = new QBarCategoryAxis(chart);
-  ejeX->append(categorias);
-  QFont pequena = ejeX->labelsFont();
-  pequena.setPointSizeF(std::max(5.0, pequena.pointSizeF() - 3));
-  ejeX->setLabelsFont(pequena);
-  ejeX->setLabelsAngle(-90);
+  ejeX->setRange(-0.5, std::max(1, static_cast<int>(et_.NumeroMaximo)) - 0.5);
+  ejeX->setGridLineVisible(false);
   chart->addAxis(ejeX, Qt::AlignBottom);
   serie->attachAxis(ejeX);
   auto* ejeY = new QValueAxis(chart);
   ejeY->setRange(0, std::max(1, mayor));
   ejeY->setLabelFormat(QStringLiteral("%d"));
+  // Marcas en números enteros.
+  ejeY->setTickType(QValueAxis::TicksDynamic);
+  ejeY->setTickAnchor(0);
+  ejeY->setTickInterval(std::max(1, (mayor + 4) / 5));
   chart->addAxis(ejeY, Qt::AlignLeft);
   serie->attachAxis(ejeY);
   QChart* anterior = grafico_->chart();
