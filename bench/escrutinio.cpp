@@ -16,25 +16,11 @@
 #include "scrutiny/Estadisticas.h"
 #include "scrutiny/MultiEscrutinio.h"
 #include "services/Aleatorio.h"
+#include "tests/support/ServiciosFalsos.h"
 
 using namespace combiplan;
 
 namespace {
-
-class ServiciosMudos : public IServicios {
- public:
-  void Mensaje(const std::string&, IconoMensaje) override {}
-  Respuesta PreguntarSiNo(const std::string&) override { return Respuesta::No; }
-  bool AbrirConSistema(const std::string&) override { return true; }
-  bool AbrirEnEditorTexto(const std::string&) override { return true; }
-  void CederEventos() override {}
-  FechaHora Ahora() override { return {}; }
-  void Pitido() override {}
-  std::vector<std::string> Impresoras() override { return {}; }
-
- protected:
-  ResultadoDialogoFichero MostrarDialogoFichero(const SolicitudDialogoFichero&) override { return {}; }
-};
 
 // Apuestas de 6 números distintos de 1..49, ascendentes, al azar con semilla fija.
 MatrizApuestas ApuestasAlAzar(int32_t n, double semilla) {
@@ -90,7 +76,7 @@ void BM_MultiEscrutinio100x10000Contra3500(benchmark::State& estado) {
   std::ofstream(sorteos, std::ios::binary) << Texto(ApuestasAlAzar(3500, 3));
   auto base = std::make_unique<EspacioTrabajo>();
   auto et = EspacioImportacion(*base, 49);
-  ServiciosMudos sv;
+  pruebas::ServiciosFalsos sv;  // la importación correcta no muestra nada
   for (auto _ : estado) {
     ReferenciaEscrutinio ref;
     OpcionesImportacion op;

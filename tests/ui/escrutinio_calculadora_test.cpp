@@ -11,8 +11,10 @@
 #include <sstream>
 
 #include "app/EspacioTrabajo.h"
+#include "scrutiny/ui/VentanasEscrutinio.h"
 #include "scrutiny/ui/frmCalculadoraPremios.h"
 #include "tests/support/AyudaVentanas.h"
+#include "tests/ui/EntornoEscrutinio.h"
 #include "tests/support/ServiciosFalsos.h"
 
 using namespace combiplan;
@@ -21,11 +23,8 @@ using combiplan::pruebas::Escribir;
 using combiplan::pruebas::Pulsar;
 using combiplan::pruebas::ServiciosFalsos;
 
-class PruebaCalculadoraPremios : public QObject {
+class PruebaCalculadoraPremios : public QObject, public pruebas::EntornoEscrutinio {
   Q_OBJECT
-  std::unique_ptr<EspacioTrabajo> et;
-  ServiciosFalsos s;
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "combiplan_calculadora_ui";
 
   static void Teclear(QLineEdit* c, const QString& t) {
     c->selectAll();
@@ -35,14 +34,8 @@ class PruebaCalculadoraPremios : public QObject {
   }
 
  private slots:
-  void init() {
-    et = std::make_unique<EspacioTrabajo>();
-    IniciarEspacioTrabajo(*et);
-    et->Carpetas.datos = dir;
-    s = ServiciosFalsos{};
-    std::filesystem::create_directories(dir);
-  }
-  void cleanup() { std::filesystem::remove_all(dir); }
+  void init() { Iniciar("combiplan_calculadora_ui"); }
+  void cleanup() { Terminar(); }
 
   void totalesRendimientoY6R() {
     frmCalculadoraPremios v(*et, s, {0, 0, 0, 4, 10}, 100);
@@ -142,6 +135,25 @@ class PruebaCalculadoraPremios : public QObject {
     Pulsar(Control<QToolButton>(&v, "cmdIniValoresSorteoActual"));
     QCOMPARE(Control<QLineEdit>(&v, "txtBote")->text(), QStringLiteral("0"));
     QCOMPARE(Control<QLineEdit>(&v, "txtCombinacionGanadora")->text(), QString());
+  }
+
+  void abiertaDesdeElMenuEscrutaLaCombinacionGuardada() {
+    et->ApuestasReducidas.Redimensionar(2, 6);
+    for (int i = 1; i <= 6; ++i) {
+      et->ApuestasReducidas(1, i) = static_cast<uint8_t>(i);
+      et->ApuestasReducidas(2, i) = static_cast<uint8_t>(i + 1);
+    }
+    et->Ganadora.numeros = {0, 1, 2, 3, 4, 5, 6};
+    et->Ganadora.indiceComplementario = 7;
+    bool visto = false;
+    pruebas::AlAbrirse("frmCalculadoraPremios", [&](QWidget* w) {
+      visto = true;
+      QCOMPARE(Control<QLineEdit>(w, "txtCalculadoraAciertos", 0)->text(), QStringLiteral("1"));
+      QCOMPARE(Control<QLineEdit>(w, "txtCalculadoraAciertos", 1)->text(), QStringLiteral("1"));
+      Pulsar(Control<QPushButton>(w, "cmdVolver"));
+    });
+    AbrirfrmCalculadoraPremios(nullptr, *et, s);
+    QVERIFY(visto);
   }
 };
 

@@ -15,6 +15,7 @@
 #include "app/EspacioTrabajo.h"
 #include "scrutiny/ui/frmMultiEscrutinio.h"
 #include "tests/support/AyudaVentanas.h"
+#include "tests/ui/EntornoEscrutinio.h"
 #include "tests/support/ServiciosFalsos.h"
 
 using namespace combiplan;
@@ -22,26 +23,12 @@ using combiplan::pruebas::Control;
 using combiplan::pruebas::Pulsar;
 using combiplan::pruebas::ServiciosFalsos;
 
-class PruebaMultiEscrutinio : public QObject {
+class PruebaMultiEscrutinio : public QObject, public pruebas::EntornoEscrutinio {
   Q_OBJECT
-  std::unique_ptr<EspacioTrabajo> et;
-  ServiciosFalsos s;
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "combiplan_multi_ui";
-
-  std::string Fichero(const char* nombre, const std::string& texto) {
-    std::ofstream(dir / nombre, std::ios::binary) << texto;
-    return (dir / nombre).string();
-  }
 
  private slots:
-  void init() {
-    et = std::make_unique<EspacioTrabajo>();
-    IniciarEspacioTrabajo(*et);
-    et->Carpetas.datos = dir;
-    s = ServiciosFalsos{};
-    std::filesystem::create_directories(dir);
-  }
-  void cleanup() { std::filesystem::remove_all(dir); }
+  void init() { Iniciar("combiplan_multi_ui"); }
+  void cleanup() { Terminar(); }
 
   void listaDeFicheros() {
     frmMultiEscrutinio v(*et, s);
