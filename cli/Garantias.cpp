@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -32,14 +31,6 @@ int Incorrecta(const std::string& motivo, const char* uso) {
   return 2;
 }
 
-std::optional<int> Entero(const std::string& s, int minimo, int maximo) {
-  int v = 0;
-  const auto* fin = s.data() + s.size();
-  auto [p, ec] = std::from_chars(s.data(), fin, v);
-  if (s.empty() || ec != std::errc() || p != fin || v < minimo || v > maximo) return std::nullopt;
-  return v;
-}
-
 struct Argumentos {
   std::string fichero;
   std::string numeros;
@@ -65,24 +56,24 @@ std::optional<std::string> Leer(const std::vector<std::string>& a, Argumentos& r
     }
     if (i + 1 >= a.size()) return "falta el valor de " + o;
     const std::string& v = a[++i];
-    if (o == "--numeros") {
+    // Opciones enteras: destino, rango y mensaje.
+    struct OpcionEntera {
+      const char* nombre;
+      int* destino;
+      int minimo, maximo;
+      const char* error;
+    };
+    const OpcionEntera enteras[] = {{"--k", &r.K, 2, 12, "--k va de 2 a 12"},
+                                    {"--si", &r.si, 1, 12, "--si va de 1 a K"},
+                                    {"--maximo", &r.maximo, 2, 90, "--maximo va de 2 a 90"},
+                                    {"--nivel", &r.nivel, 0, 4, "--nivel va de 0 a 4"}};
+    const auto entera = std::find_if(std::begin(enteras), std::end(enteras), [&](const OpcionEntera& e) { return o == e.nombre; });
+    if (entera != std::end(enteras)) {
+      const auto x = EnteroEnRango(v, entera->minimo, entera->maximo);
+      if (!x) return entera->error;
+      *entera->destino = *x;
+    } else if (o == "--numeros") {
       r.numeros = v;
-    } else if (o == "--k") {
-      const auto k = Entero(v, 2, 12);
-      if (!k) return "--k va de 2 a 12";
-      r.K = *k;
-    } else if (o == "--si") {
-      const auto x = Entero(v, 1, 12);
-      if (!x) return "--si va de 1 a K";
-      r.si = *x;
-    } else if (o == "--maximo") {
-      const auto x = Entero(v, 2, 90);
-      if (!x) return "--maximo va de 2 a 90";
-      r.maximo = *x;
-    } else if (o == "--nivel") {
-      const auto x = Entero(v, 0, 4);
-      if (!x) return "--nivel va de 0 a 4";
-      r.nivel = *x;
     } else if (o == "--prueba") {
       r.prueba = v;
     } else {
@@ -105,7 +96,7 @@ std::optional<std::vector<int>> Numeros(const std::string& s, int maximo) {
   size_t desde = 0;
   for (;;) {
     const size_t coma = s.find(',', desde);
-    const auto n = Entero(s.substr(desde, coma == std::string::npos ? std::string::npos : coma - desde), 1, maximo);
+    const auto n = EnteroEnRango(s.substr(desde, coma == std::string::npos ? std::string::npos : coma - desde), 1, maximo);
     if (!n || std::find(r.begin(), r.end(), *n) != r.end()) return std::nullopt;
     r.push_back(*n);
     if (coma == std::string::npos) break;
@@ -124,12 +115,6 @@ void EjecutarConParada(const std::function<void()>& trabajo, std::atomic<bool>& 
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   tarea.Esperar();
-}
-
-std::string Fecha(const FechaHora& f) {
-  char t[32];
-  std::snprintf(t, sizeof t, "%04d-%02d-%02d %02d:%02d:%02d", f.anio, f.mes, f.dia, f.hora, f.minuto, f.segundo);
-  return t;
 }
 
 }  // namespace
@@ -183,7 +168,7 @@ int OrdenGarantias(const std::vector<std::string>& argumentos) {
   if (!hecho) return 130;
   std::cout << SalidaTablaGarantias(tabla) << std::flush;
   if (!a.prueba.empty()) {
-    const PruebaGarantias p = ConstruirPruebaGarantias(d, apuestas, n, tabla, huecos, Fecha(sv.Ahora()));
+    const PruebaGarantias p = ConstruirPruebaGarantias(d, apuestas, n, tabla, huecos, FechaPrueba(sv.Ahora()));
     if (!GuardarPruebaGarantias(RutaDesdeUtf8(a.prueba), p, error)) {
       sv.Mensaje("ERROR: " + error, IconoMensaje::Error);
       return 1;

@@ -187,6 +187,12 @@ std::string Sha256Hex(std::string_view datos) {
   return s;
 }
 
+std::string FechaPrueba(const FechaHora& f) {
+  char t[48];
+  std::snprintf(t, sizeof t, "%04d-%02d-%02d %02d:%02d:%02d", f.anio, f.mes, f.dia, f.hora, f.minuto, f.segundo);
+  return t;
+}
+
 PruebaGarantias ConstruirPruebaGarantias(const DefinicionGarantias& d, const MatrizApuestas& apuestas, int32_t n,
                                          const TablaGarantias& tabla, const HuecosGarantia& huecos,
                                          const std::string& fecha) {

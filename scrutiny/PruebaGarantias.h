@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "scrutiny/Garantias.h"
+#include "services/Servicios.h"
 
 namespace combiplan {
 
@@ -30,6 +31,8 @@ std::string TextoCanonicoApuestas(const MatrizApuestas& apuestas, int32_t n);
 // SHA-256 en hexadecimal (minúsculas).
 std::string Sha256Hex(std::string_view datos);
 
+// Fecha de la prueba: "2026-12-13 01:30:15".
+std::string FechaPrueba(const FechaHora& f);
 // Prepara la prueba de un cálculo ya hecho (el SHA-256 se calcula aquí).
 PruebaGarantias ConstruirPruebaGarantias(const DefinicionGarantias& d, const MatrizApuestas& apuestas, int32_t n,
                                          const TablaGarantias& tabla, const HuecosGarantia& huecos,

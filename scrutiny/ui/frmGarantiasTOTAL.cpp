@@ -35,12 +35,6 @@ namespace {
 
 constexpr const char* kDetenido = "Proceso de cálculo de porcentajes/garantías detenido";
 
-std::string Fecha(const FechaHora& f) {
-  char t[32];
-  std::snprintf(t, sizeof t, "%04d-%02d-%02d %02d:%02d:%02d", f.anio, f.mes, f.dia, f.hora, f.minuto, f.segundo);
-  return t;
-}
-
 std::string TextoApuesta(const std::vector<uint8_t>& a) {
   std::string s;
   for (uint8_t x : a) {
@@ -442,7 +436,7 @@ void frmGarantiasTOTAL::Guardar() {
   try {
     const PruebaGarantias prueba =
         ConstruirPruebaGarantias(definicionActual_, resultadoActual_, resultadoActual_.NumApuestas(), tablaActual_,
-                                 huecosActuales_, Fecha(servicios_.Ahora()));
+                                 huecosActuales_, FechaPrueba(servicios_.Ahora()));
     if (GuardarPruebaGarantias(RutaDesdeUtf8(ruta), prueba, error)) {
       servicios_.Mensaje("Prueba de garantías guardada en " + ruta, IconoMensaje::Informacion);
       return;
