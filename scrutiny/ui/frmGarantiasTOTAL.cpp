@@ -409,7 +409,8 @@ void frmGarantiasTOTAL::CerrarMini() {
 }
 
 bool frmGarantiasTOTAL::ExigirTabla() {
-  if (hayTabla_ && !findChild<QLabel*>(QStringLiteral("lblApu6"))->text().isEmpty()) return true;
+  // Con "si v Aciertos" la fila 6 queda vacía aunque haya tabla: cuenta la tabla calculada.
+  if (hayTabla_) return true;
   servicios_.Mensaje(et_.Texto("FPRINCIPAL0033", "ERROR: NO SE HAN CALCULADO LAS GARANTIAS NI LOS PORCENTAJES"),
                      IconoMensaje::Error);
   return false;

@@ -184,6 +184,10 @@ class PruebaGarantiasVentanas : public QObject {
     Calcular(f.get());
     QVERIFY(Texto(f.get(), "lblPor5").endsWith(QStringLiteral("% 5 si 5")));
     QVERIFY(Control<QPlainTextEdit>(f.get(), "txtResumen")->toPlainText().contains(QStringLiteral("252")));
+    // Sin fila 6 también hay informe.
+    Pulsar(Control<QToolButton>(f.get(), "cmdVerInformeTabulado"));
+    QCOMPARE(s.abiertos.size(), size_t{1});
+    QVERIFY(s.mensajes.empty());
   }
 
   void laParadaDejaElAvisoYNingunaTabla() {
