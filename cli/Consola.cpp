@@ -22,9 +22,11 @@ void ProgresoConsola::CicloCompletado(double ciclos) {
   if (ciclos_ > 0 && ciclos >= static_cast<double>(ciclos_) && s_.detenerReduccion) *s_.detenerReduccion = true;
 }
 
-void ProgresoConsola::MejorCuenta(const std::string& cuenta, const std::string& nota) {
-  // La nota vacía es la cuenta de partida, no un resultado.
-  if (avisarMejores_ && !nota.empty()) std::cerr << "Mejor resultado: " << cuenta << " apuestas (" << nota << ")\n";
+void ProgresoConsola::MejorCuenta(int32_t cuenta, double ciclo) {
+  // El ciclo 0 es la cuenta de partida, no un resultado.
+  if (avisarMejores_ && ciclo > 0)
+    std::cerr << "Mejor resultado: " << FormatoCantidad(cuenta)
+              << " apuestas (Obtenida en el ciclo: " << static_cast<long long>(ciclo) << ")\n";
 }
 
 CarpetasPrograma CarpetasConsola() {

@@ -25,7 +25,7 @@ class ProgresoConsola : public IProgresoCalculo {
   void AbrirReduccion(bool* detener) override { s_.detenerReduccion = detener; }
   void CerrarReduccion() override { s_.detenerReduccion = nullptr; }
   void CicloCompletado(double ciclos) override;
-  void MejorCuenta(const std::string& cuenta, const std::string& nota) override;
+  void MejorCuenta(int32_t cuenta, double ciclo) override;
 
  private:
   ServiciosConParada& s_;

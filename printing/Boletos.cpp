@@ -5,7 +5,7 @@
 #include <charconv>
 #include <filesystem>
 
-#include "app/SalidaApuestas.h"
+#include "files/SalidaApuestas.h"
 #include "services/Errores.h"
 #include "services/Ficheros.h"
 #include "services/Formato.h"
@@ -229,6 +229,7 @@ void DibujarBoleto(PaginaImpresion& p, int x0, int y0, const OpcionesBoleto& op,
   DibujarCasillasFijas(p, x0, y0, op);
   const int K = a.numeros.K();
   const bool extras = op.reintegro && a.ConExtras();
+  std::array<bool, 10> extraMarcado{};  // cada reintegro se marca una sola vez
   for (int j = 0; j < cuantas && j < kBloquesBoleto; ++j) {
     const int32_t i = primera + j;
     if (i < 1 || i > a.N()) break;
@@ -238,8 +239,11 @@ void DibujarBoleto(PaginaImpresion& p, int x0, int y0, const OpcionesBoleto& op,
     if (op.info)
       p.Texto(x0 + kXInfo[static_cast<size_t>(j)], y0 + (j % 2 == 0 ? 3630 : 3750), 1125, 150,
               NumerosConComas(numeros, K), {Fuente::Verdana, 6, false});
-    if (extras && a.extras[static_cast<size_t>(i)] <= 9)
-      DibujarMarca(p, x0, y0, CasillaReintegro(a.extras[static_cast<size_t>(i)]), op.cuadro);
+    const uint8_t extra = extras ? a.extras[static_cast<size_t>(i)] : uint8_t{10};
+    if (extra <= 9 && !extraMarcado[extra]) {
+      extraMarcado[extra] = true;
+      DibujarMarca(p, x0, y0, CasillaReintegro(extra), op.cuadro);
+    }
   }
   if (op.cabecera) {
     const Fuente f{Fuente::Courier, 8.25, false};

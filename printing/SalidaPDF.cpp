@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/SalidaApuestas.h"
+#include "services/Ficheros.h"
 #include "services/Errores.h"
 #include "services/Texto.h"
 
@@ -59,7 +59,7 @@ int SalidaPDF::NuevoObjeto() {
 }
 
 bool SalidaPDF::Empezar(bool) {
-  fichero_ = std::make_unique<FicheroAtomicoEnCurso>(RutaDesdeUtf8(ruta_));
+  fichero_ = std::make_unique<FicheroAtomico>(RutaDesdeUtf8(ruta_));
   if (!fichero_->Abierto()) throw ErrorCombiplan("no se puede escribir " + ruta_ + ": " + fichero_->Error());
   escrito_ = 0;
   posiciones_.assign(kPrimeraFuente + 3, 0);  // catálogo, árbol de hojas y las cuatro fuentes

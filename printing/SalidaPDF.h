@@ -8,7 +8,7 @@
 
 namespace combiplan {
 
-class FicheroAtomicoEnCurso;
+class FicheroAtomico;
 
 // Documento PDF (A4) escrito sin ventanas: cada hoja se vuelca al llegar, con textos en las fuentes
 // estándar (Courier, Helvetica) y los códigos QR como rectángulos. El fichero sustituye al destino solo
@@ -29,7 +29,7 @@ class SalidaPDF : public ISalidaImpresion {
   int NuevoObjeto();
 
   std::string ruta_;
-  std::unique_ptr<FicheroAtomicoEnCurso> fichero_;
+  std::unique_ptr<FicheroAtomico> fichero_;
   uint64_t escrito_ = 0;
   std::vector<uint64_t> posiciones_;  // posición de cada objeto (desde el 1)
   std::vector<int> paginas_;          // objetos de las hojas

@@ -10,6 +10,7 @@ LienzoImpresion::LienzoImpresion(int anchoTwips, int altoTwips, QWidget* padre)
     : QWidget(padre), ancho_(anchoTwips), alto_(altoTwips) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   setMinimumSize(300, 300 * altoTwips / anchoTwips);
+  setMaximumHeight(600 * altoTwips / anchoTwips);
 }
 
 void LienzoImpresion::Mostrar(PaginaImpresion pagina) {
@@ -17,9 +18,7 @@ void LienzoImpresion::Mostrar(PaginaImpresion pagina) {
   update();
 }
 
-QSize LienzoImpresion::sizeHint() const { return {ancho_ / 15, alto_ / 15}; }
-
-int LienzoImpresion::heightForWidth(int ancho) const { return ancho * alto_ / ancho_; }
+QSize LienzoImpresion::sizeHint() const { return {ancho_ / 18, alto_ / 18}; }
 
 void LienzoImpresion::paintEvent(QPaintEvent*) {
   QPainter p(this);

@@ -13,8 +13,6 @@ class LienzoImpresion : public QWidget {
   void Mostrar(PaginaImpresion pagina);
   const PaginaImpresion& Pagina() const { return pagina_; }
   QSize sizeHint() const override;
-  bool hasHeightForWidth() const override { return true; }
-  int heightForWidth(int ancho) const override;
 
  protected:
   void paintEvent(QPaintEvent*) override;

@@ -115,6 +115,8 @@ QStringList ListaImpresoras(IServicios& servicios, int& indicePorDefecto) {
 SalidaQt::SalidaQt(IServicios& servicios, QString impresora, QString nombrePDF)
     : servicios_(servicios), impresora_(std::move(impresora)), nombrePDF_(std::move(nombrePDF)) {}
 
+SalidaQt::SalidaQt(IServicios& servicios, QPrinter* externa) : servicios_(servicios), externa_(externa) {}
+
 SalidaQt::~SalidaQt() {
   if (pintor_.isActive()) pintor_.end();
   pdf_.reset();
@@ -123,7 +125,11 @@ SalidaQt::~SalidaQt() {
 
 bool SalidaQt::Empezar(bool apaisada) {
   const QPageLayout::Orientation orientacion = apaisada ? QPageLayout::Landscape : QPageLayout::Portrait;
-  if (impresora_ == QString::fromLatin1(kDocumentoPDF)) {
+  if (externa_) {
+    externa_->setPageOrientation(orientacion);
+    externa_->setFullPage(true);
+    dispositivo_ = externa_;
+  } else if (impresora_ == QString::fromLatin1(kDocumentoPDF)) {
     PeticionFichero pet;
     pet.filtro = "Documento PDF (*.pdf)|*.pdf|";
     pet.indiceFiltro = 1;

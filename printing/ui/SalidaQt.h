@@ -32,6 +32,8 @@ QStringList ListaImpresoras(IServicios& servicios, int& indicePorDefecto);
 class SalidaQt : public ISalidaImpresion {
  public:
   SalidaQt(IServicios& servicios, QString impresora, QString nombrePDF = QStringLiteral("COMBIPLAN.pdf"));
+  // Sobre una impresora ya preparada por otro (la vista previa): no se pide nada.
+  SalidaQt(IServicios& servicios, QPrinter* externa);
   ~SalidaQt() override;
   bool Empezar(bool apaisada) override;
   void Pagina(const PaginaImpresion& pagina) override;
@@ -45,6 +47,7 @@ class SalidaQt : public ISalidaImpresion {
   QString impresora_, nombrePDF_, rutaPDF_, temporal_;
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QPdfWriter> pdf_;
+  QPrinter* externa_ = nullptr;
   QPagedPaintDevice* dispositivo_ = nullptr;
   QPainter pintor_;
   bool primera_ = true;

@@ -8,6 +8,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -230,9 +232,11 @@ void frmImprimir::Construir() {
   cmdGraficoAyudaImpresionReverso_ = Boton(this, "cmdGraficoAyudaImpresionReverso", "?");
   cmdGraficoAyudaImpresionReverso_->setToolTip(QStringLiteral("Reverso del boleto y sus casillas"));
   cmdVisorQR_ = Boton(this, "cmdVisorQR", "Ver código &QR");
+  cmdVistaPrevia_ = Boton(this, "cmdVistaPrevia", "Vista pre&via");
+  cmdVistaPrevia_->setToolTip(QStringLiteral("Las hojas tal como se imprimirán en la impresora elegida"));
   cmdVolver_ = Boton(this, "cmdVolver", "&Volver");
   for (QPushButton* b : {cmdImprimir_, cmdImprimirBoletoSiguiente_, cmdImprimirResumen_, cmdPrueba_,
-                         cmdGraficoAyudaImpresionReverso_, cmdVisorQR_})
+                         cmdGraficoAyudaImpresionReverso_, cmdVistaPrevia_, cmdVisorQR_})
     botones->addWidget(b);
   botones->addStretch();
   botones->addWidget(cmdVolver_);
@@ -249,6 +253,7 @@ void frmImprimir::Construir() {
   connect(cmdImprimirBoletoSiguiente_, &QPushButton::clicked, this, &frmImprimir::ImprimirSiguiente);
   connect(cmdImprimirResumen_, &QPushButton::clicked, this, &frmImprimir::ImprimirSoloResumen);
   connect(cmdPrueba_, &QPushButton::clicked, this, &frmImprimir::Prueba);
+  connect(cmdVistaPrevia_, &QPushButton::clicked, this, &frmImprimir::VistaPrevia);
   connect(cmdGraficoAyudaImpresionReverso_, &QPushButton::clicked, this, &frmImprimir::AyudaReverso);
   connect(cmdVisorQR_, &QPushButton::clicked, this, &frmImprimir::AbrirVisorQR);
   connect(cmdVolver_, &QPushButton::clicked, this, &frmImprimir::Volver);
@@ -397,6 +402,23 @@ void frmImprimir::Prueba() {
   servicios_.Mensaje("terminado", IconoMensaje::Informacion);
 }
 
+void frmImprimir::VistaPrevia() {
+  // Las hojas del rango elegido en la impresora elegida (o en A4 para "Documento PDF"), sin preguntar.
+  QPrinter impresora(QPrinter::HighResolution);
+  if (cboNombreImpresora_->currentText() != QString::fromLatin1(kDocumentoPDF))
+    impresora.setPrinterName(cboNombreImpresora_->currentText());
+  QPrintPreviewDialog vista(&impresora, this);
+  vista.setObjectName(QStringLiteral("dlgVistaPrevia"));
+  vista.setWindowTitle(QStringLiteral("Vista previa"));
+  connect(&vista, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
+    TrabajoImpresion t = Trabajo();
+    t.preguntarTodos = false;
+    SalidaQt salida(servicios_, p);
+    ImprimirCombinacion(t, servicios_, salida);
+  });
+  vista.exec();
+}
+
 void frmImprimir::AyudaReverso() {
   picREVBoleto_->Mostrar(PlantillaBoleto(static_cast<ModeloBoleto>(cboTipoBoleto_->currentIndex())));
 }
@@ -404,7 +426,7 @@ void frmImprimir::AyudaReverso() {
 void frmImprimir::HabilitarAjustes(bool habilitar) {
   ajustes_->setEnabled(habilitar);
   for (QPushButton* b : {cmdImprimir_, cmdImprimirBoletoSiguiente_, cmdImprimirResumen_, cmdPrueba_,
-                         cmdGraficoAyudaImpresionReverso_, cmdVisorQR_, cmdVolver_})
+                         cmdGraficoAyudaImpresionReverso_, cmdVisorQR_, cmdVistaPrevia_, cmdVolver_})
     b->setEnabled(habilitar);
 }
 

@@ -43,6 +43,7 @@ class frmImprimir : public QDialog {
   void ImprimirSiguiente();
   void ImprimirSoloResumen();
   void Prueba();
+  void VistaPrevia();
   void AyudaReverso();
   void AbrirVisorQR();
   void MostrarBoletoQR(int32_t s, bool alAbrir);
@@ -68,7 +69,7 @@ class frmImprimir : public QDialog {
   QWidget *intervalo_, *unBoleto_;
   QCheckBox *chkCabeceraBoleto_, *chkResumenBoleto_, *chkInfoCombi_, *chkCodigoBarras_, *chkREINTEGRO_, *chkJOKER_;
   QPushButton *cmdImprimir_, *cmdImprimirBoletoSiguiente_, *cmdImprimirResumen_, *cmdPrueba_,
-      *cmdGraficoAyudaImpresionReverso_, *cmdVisorQR_, *cmdVolver_;
+      *cmdGraficoAyudaImpresionReverso_, *cmdVisorQR_, *cmdVistaPrevia_, *cmdVolver_;
   QWidget* ajustes_;
   LienzoImpresion* picREVBoleto_;
   QFrame* picContenedor_;

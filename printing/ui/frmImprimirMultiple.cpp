@@ -46,6 +46,7 @@ frmImprimirMultiple::frmImprimirMultiple(EspacioTrabajo& et, IServicios& servici
   CambiarTipoBoleto();
   CambiarModoBoletos();
   ActualizarCuenta();
+  picREVBoleto_->Mostrar(PlantillaBoleto(kModelo117));
   QuitarCerrarMenuSistema(this, true);
 }
 
@@ -139,7 +140,7 @@ void frmImprimirMultiple::Construir() {
   for (QCheckBox* c : {chkJOKER_, chkInfoCombi_, chkCodigoBarras_, chkCabeceraBoleto_}) g->addWidget(c, f++, 0, 1, 2);
   derecha->addWidget(config);
 
-  auto* boletos = new QGroupBox(QStringLiteral("Boletos"), this);
+  auto* boletos = new QGroupBox(QStringLiteral("Boletos"), lista);
   auto* gb = new QGridLayout(boletos);
   const char* textos[3] = {"IMPRIMIR &TODOS LOS BOLETOS", "IMPRIMIR UN IN&TERVALO DE BOLETOS",
                            "IMPRIMIR UN S&OLO BOLETO"};
@@ -173,7 +174,7 @@ void frmImprimirMultiple::Construir() {
     c->setMaxLength(9);
     AplicarFiltroTeclas(c, kSoloDigitos, servicios_);
   }
-  derecha->addWidget(boletos);
+  vl->addWidget(boletos);
   picREVBoleto_ = new LienzoImpresion(kAnchoBoleto, kAltoBoleto, this);
   picREVBoleto_->setObjectName(QStringLiteral("picREVBoleto"));
   derecha->addWidget(picREVBoleto_);
@@ -191,6 +192,10 @@ void frmImprimirMultiple::Construir() {
   derecha->addLayout(botones);
   raiz->addLayout(derecha, 3);
 
+  connect(lstCombinacionesMultiples_->model(), &QAbstractItemModel::rowsInserted, this,
+          &frmImprimirMultiple::ActualizarCuenta);
+  connect(lstCombinacionesMultiples_->model(), &QAbstractItemModel::rowsRemoved, this,
+          &frmImprimirMultiple::ActualizarCuenta);
   connect(cmdADD, &QPushButton::clicked, this, &frmImprimirMultiple::Anadir);
   connect(txtApuesta_, &QLineEdit::returnPressed, this, &frmImprimirMultiple::Anadir);
   connect(cmdDel, &QPushButton::clicked, this, &frmImprimirMultiple::Borrar);

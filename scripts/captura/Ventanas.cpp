@@ -14,6 +14,9 @@
 #include "filters/ui/DialogosFiltros.h"
 #include "filters/ui/frmAciertos.h"
 #include "filters/ui/frmFiltros.h"
+#include "printing/ui/frmImprimir.h"
+#include "printing/ui/frmImprimirInformePDF.h"
+#include "printing/ui/frmImprimirMultiple.h"
 #include "scrutiny/ui/frmCalculadoraPremios.h"
 #include "scrutiny/ui/frmEscrutarSimple.h"
 #include "scrutiny/ui/frmEstadisticas.h"
@@ -27,6 +30,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <filesystem>
 #include <fstream>
@@ -39,7 +43,7 @@ QWidget* Dialogo(int f, EspacioTrabajo& et, IServicios& s) {
   for (int n : {3, 7, 12, 18, 22, 30, 31, 40, 45, 49}) et.Principal.numerosElegidos[static_cast<size_t>(n)] = true;
   ConstruirListaNumeros(et);
   et.Filtros.Bajos[2] = et.Filtros.Bajos[3] = 1;
-  return CrearDialogoFiltro(f, et, s, nullptr);
+  return CrearDialogoFiltro(f, et, s, nullptr).release();  // la captura se queda con la ventana
 }
 
 // La ventana principal tras pasar por "01: Juego Libre" y elegir el tipo, a 1024 × 768 menos el marco.
@@ -96,6 +100,15 @@ std::string FicheroTemporal(const char* nombre, const std::string& texto) {
   std::ofstream(p, std::ios::binary) << texto;
   return p.string();
 }
+// n apuestas de seis números con el reintegro 7, para las ventanas de impresión.
+ApuestasImpresion ApuestasDeMuestra(int32_t n) {
+  ApuestasImpresion a;
+  a.numeros.Redimensionar(n, 6);
+  for (int32_t i = 1; i <= n; ++i)
+    for (int e = 1; e <= 6; ++e) a.numeros(i, e) = static_cast<uint8_t>((e - 1) * 8 + 1 + (i * (e + 2)) % 8);
+  a.extras.assign(static_cast<size_t>(n) + 1, 7);
+  return a;
+}
 }  // namespace
 
 const std::vector<VentanaCapturable>& Ventanas() {
@@ -117,6 +130,17 @@ const std::vector<VentanaCapturable>& Ventanas() {
          v->BloquearControles();
          v->FijarTituloEspera(QStringLiteral("Analizando ..."));
          v->MostrarEspera(true);
+         v->AvanceEspera("Desarrolladas", 14000, 38760);
+         return v;
+       }},
+      {"frmPrincipal-teclado",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         // El foco del teclado en una imagen de la base, con su marco.
+         auto* v = new frmPrincipal(et, s);
+         QTimer::singleShot(100, v, [v]() {
+           v->activateWindow();
+           v->findChild<QWidget*>(QStringLiteral("cmdAbrirBASE"))->setFocus(Qt::TabFocusReason);
+         });
          return v;
        }},
       {"frmPrincipal-euro",
@@ -139,8 +163,8 @@ const std::vector<VentanaCapturable>& Ventanas() {
        [](EspacioTrabajo& et, IServicios&) -> QWidget* {
          auto* v = new frmVentanaProceso(et);
          v->TipoYMetodo("5 (n-1)", "Optimus");
-         v->MejorCuenta("12", "Obtenida en el ciclo: 3");
-         v->RotuloCiclos("7");
+         v->MejorCuenta(12, 3);
+         v->Ciclos(7);
          v->Barra(2100);
          return v;
        }},
@@ -152,6 +176,29 @@ const std::vector<VentanaCapturable>& Ventanas() {
          d.boletos = 27;
          d.anio = "2026";
          return new frmASD(et, s, d);
+       }},
+      {"frmImprimir",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         et.Principal.ficheroBase = "MiCombinacion.xml";
+         return new frmImprimir(et, s, 0, ApuestasDeMuestra(17));
+       }},
+      {"frmImprimir-visorqr",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         auto* v = new frmImprimir(et, s, 0, ApuestasDeMuestra(17));
+         v->findChild<QComboBox*>(QStringLiteral("cboTipoPapel"))->setCurrentIndex(1);
+         v->findChild<QPushButton*>(QStringLiteral("cmdVisorQR"))->click();
+         return v;
+       }},
+      {"frmImprimirMultiple",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         auto* v = new frmImprimirMultiple(et, s);
+         auto* lista = v->findChild<QListWidget*>(QStringLiteral("lstCombinacionesMultiples"));
+         lista->addItems({QStringLiteral("1,7,13,22,35,41,48"), QStringLiteral("3,9,15,27,33")});
+         return v;
+       }},
+      {"frmImprimirInformePDF",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         return new frmImprimirInformePDF(et, s, ApuestasDeMuestra(161));
        }},
       {"frmAcercaDe", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return new frmAcercaDe(et, s); }},
       {"frmFiltros",
@@ -278,6 +325,28 @@ const std::vector<VentanaCapturable>& Ventanas() {
          v->findChild<QAbstractButton*>(QStringLiteral("cmdDesdeFichero"))->click();
          for (auto* o : v->findChildren<QAbstractButton*>(QStringLiteral("optFiltro")))
            if (o->property("Index").toInt() == 6) o->click();
+         return v;
+       }},
+      {"frmEstadisticas-numeros",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         auto& f = dynamic_cast<pruebas::ServiciosFalsos&>(s);
+         std::string texto;
+         for (int i = 0; i < 300; ++i) {
+           char linea[64];
+           int n[6];
+           for (int j = 0; j < 6; ++j) n[j] = 1 + (i * 7 + j * 9 + (i * j) % 5) % 49;
+           std::sort(n, n + 6);
+           for (int j = 1; j < 6; ++j)
+             if (n[j] <= n[j - 1]) n[j] = n[j - 1] + 1;
+           std::snprintf(linea, sizeof linea, "%02d,%02d,%02d,%02d,%02d,%02d %d %d %s\n", n[0], n[1], n[2], n[3],
+                         n[4] > 48 ? 48 : n[4], n[5] > 49 ? 49 : n[5], 2000 + i / 100, i % 100 + 1, i % 2 ? "J" : "S");
+           texto += linea;
+         }
+         f.EncolarFichero(FicheroTemporal("captura_sorteos.txt", texto));
+         auto* v = new frmEstadisticas(et, s);
+         v->findChild<QAbstractButton*>(QStringLiteral("cmdDesdeFichero"))->click();
+         for (auto* o : v->findChildren<QAbstractButton*>(QStringLiteral("optFiltro")))
+           if (o->property("Index").toInt() == 0) o->click();
          return v;
        }},
   };

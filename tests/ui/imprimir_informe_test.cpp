@@ -51,6 +51,7 @@ class PruebaInforme : public QObject {
     frmImprimirInformePDF v(*et, s, Apuestas(161));
     v.show();
     QCOMPARE(v.windowTitle(), QStringLiteral("Imprimir informe de apuestas"));
+    QVERIFY(v.size().width() <= 1024 && v.size().height() <= 768);  // cabe en 1024 x 768
     QCOMPARE(v.Reparto().numBoletos, 21);
     QCOMPARE(v.Reparto().numPaginas, 2);
     QCOMPARE(Control<QLabel>(&v, "lblCabecera")->text(),

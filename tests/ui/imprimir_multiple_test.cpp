@@ -49,6 +49,7 @@ class PruebaImprimirMultiple : public QObject {
     frmImprimirMultiple v(*et, s);
     v.show();
     QCOMPARE(v.windowTitle(), QStringLiteral("PANEL DE IMPRESION MODO MULTIPLE"));
+    QVERIFY(v.size().width() <= 1024 && v.size().height() <= 768);  // cabe en 1024 x 768
     QCOMPARE(Control<QComboBox>(&v, "cboTipoPapel")->currentText(), QStringLiteral("Reverso Boletos"));
     auto* lista = Control<QListWidget>(&v, "lstCombinacionesMultiples");
     auto* cuenta = Control<QLabel>(&v, "lblApuestasCargadas");
@@ -102,7 +103,7 @@ class PruebaImprimirMultiple : public QObject {
     QCOMPARE(s.abiertos.size(), size_t{1});
     // Abrir un fichero con líneas malas: se cargan las buenas y se avisa de las otras.
     std::string error;
-    EscribirFicheroAtomico(RutaDesdeUtf8(ruta.toStdString()), "5,6,7,8,9\n1,2\n\n11,12,13,14,15,16,17\n", error);
+    QVERIFY(EscribirFicheroAtomico(RutaDesdeUtf8(ruta.toStdString()), "5,6,7,8,9\n1,2\n\n11,12,13,14,15,16,17\n", error));
     s.EncolarFichero(ruta.toStdString());
     Pulsar(Control<QPushButton>(&v, "cmdAbrirASCII"));
     QCOMPARE(v.Lista(), (std::vector<std::string>{"5,6,7,8,9", "11,12,13,14,15,16,17"}));

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -103,6 +104,7 @@ class PruebaImprimir : public QObject {
     GuardarConfigImpresion(et->Carpetas.RutaDatos(kFicheroConfigImpresion), {-200, 1500, 1}, error);
     auto v = Abrir(Apuestas(17));
     QCOMPARE(v->windowTitle(), QStringLiteral("PANEL DE IMPRESION"));
+    QVERIFY(v->size().width() <= 1024 && v->size().height() <= 768);  // cabe en 1024 x 768
     QCOMPARE(Control<QComboBox>(v.get(), "cboApuestasPorBoleto")->currentText(), QStringLiteral("8"));
     QCOMPARE(Control<QLabel>(v.get(), "lblBoletos")->text(), QStringLiteral("3 (17 Apuestas)"));
     QCOMPARE(Control<QLineEdit>(v.get(), "txtAnchuraREVERSOBOLETOS")->text(), QStringLiteral("1500"));
@@ -209,6 +211,21 @@ class PruebaImprimir : public QObject {
     std::multiset<std::string> esperados;
     for (int32_t b = 1; b <= 7; ++b) esperados.insert(TextoQRBoleto(a, b, 3, JuegoQR::Primitiva, op));
     QCOMPARE(QRDelPDF(pdf, carpeta->path()), esperados);
+  }
+
+  void vistaPrevia() {
+    auto v = Abrir(Apuestas(17));
+    Control<QCheckBox>(v.get(), "chkREINTEGRO")->setChecked(false);
+    int paginas = -1;
+    pruebas::AlAbrirse("dlgVistaPrevia", [&](QWidget* d) {
+      // La vista previa dibuja sus páginas al abrirse; se cuentan y se cierra.
+      QTest::qWait(50);
+      if (auto* vista = d->findChild<QPrintPreviewWidget*>()) paginas = vista->pageCount();
+      d->close();
+    });
+    Pulsar(Control<QPushButton>(v.get(), "cmdVistaPrevia"));
+    QCOMPARE(paginas, 3);
+    QVERIFY(s.mensajes.empty());  // sin la pregunta de todos los boletos
   }
 
   void pdfImposibleYCancelado() {
