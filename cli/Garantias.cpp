@@ -117,6 +117,12 @@ void EjecutarConParada(const std::function<void()>& trabajo, std::atomic<bool>& 
   tarea.Esperar();
 }
 
+// Ctrl-C antes de tener resultado.
+int Detenido() {
+  std::cerr << "Cálculo detenido\n";
+  return 130;
+}
+
 }  // namespace
 
 int OrdenGarantias(const std::vector<std::string>& argumentos) {
@@ -136,7 +142,7 @@ int OrdenGarantias(const std::vector<std::string>& argumentos) {
   oi.K = a.K;
   const int32_t n = ImportarApuestasASCII(*et, sv, a.fichero, apuestas, oi);
   if (n == 0) return 1;
-  if (ServiciosConsola::Interrumpido()) return 130;
+  if (ServiciosConsola::Interrumpido()) return Detenido();
 
   DefinicionGarantias d;
   d.numeros = *numeros;
@@ -165,7 +171,7 @@ int OrdenGarantias(const std::vector<std::string>& argumentos) {
     sv.Mensaje("ERROR: " + error, IconoMensaje::Error);
     return 1;
   }
-  if (!hecho) return 130;
+  if (!hecho) return Detenido();
   std::cout << SalidaTablaGarantias(tabla) << std::flush;
   if (!a.prueba.empty()) {
     const PruebaGarantias p = ConstruirPruebaGarantias(d, apuestas, n, tabla, huecos, FechaPrueba(sv.Ahora()));
@@ -207,7 +213,7 @@ int OrdenVerificar(const std::vector<std::string>& argumentos) {
     sv.Mensaje("ERROR: " + error, IconoMensaje::Error);
     return 1;
   }
-  if (detenido) return 130;
+  if (detenido) return Detenido();
   if (!correcta) {
     sv.Mensaje("La prueba no coincide: " + diferencia, IconoMensaje::Error);
     return 1;
