@@ -12,6 +12,7 @@
 #include "filters/ui/frmFiltros.h"
 #include "printing/ui/VentanasImpresion.h"
 #include "scrutiny/ui/VentanasEscrutinio.h"
+#include "scrutiny/ui/VentanasGarantias.h"
 #include "services/Servicios.h"
 
 namespace combiplan {
@@ -69,9 +70,9 @@ std::span<const EntradaVentana> TablaVentanas() {
   // clang-format off
   static const std::vector<EntradaVentana> tabla = {
     // ventana                 título                                    apuestas extras ≤49  menú                                imagen
-    {V::Garantias,            "Garantías y Premios",                     true,  false, false, "menuGarantiasYPremios",            "imgGarantias",               NoDisponible("Garantías y Premios")},
+    {V::Garantias,            "Garantías y Premios",                     true,  false, false, "menuGarantiasYPremios",            "imgGarantias",               AbrirfrmGarantiasTOTAL},
     {V::EscrutadorSimple,     "Escrutador Simple",                       true,  true,  false, "menuEscrutadorSimple",             "imgEscrutadorSimple",        AbrirfrmEscrutarSimple},
-    {V::Analisis,             "Análisis",                                true,  true,  false, "menuAnalisis",                     "imgAnalisis",                NoDisponible("Análisis")},
+    {V::Analisis,             "Análisis",                                true,  true,  false, "menuAnalisis",                     "imgAnalisis",                AbrirfrmAnalisis},
     {V::Imprimir,             "Imprimir Combinación",                    true,  true,  true,  "menuImprimirCombinacion",          "imgImprimir",                AbrirfrmImprimir},
     {V::ImpresionMultiple,    "Impresión Combinación Múltiple",          false, false, false, "menuImpresionMultiple",            nullptr,                      AbrirfrmImprimirMultiple},
     {V::InformeImpreso,       "Informe impreso de apuestas",             true,  true,  false, nullptr,                            "cmdImprimirInformeApuestas", AbrirfrmImprimirInformePDF},
