@@ -1,6 +1,7 @@
 #include "cli/Consola.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -71,6 +72,14 @@ int EstadoSalidaCalculo(const ServiciosConParada& s, bool resultado) {
     return 130;
   }
   return s.MensajesMostrados() > 0 ? 1 : 0;
+}
+
+std::optional<int> EnteroEnRango(const std::string& s, int minimo, int maximo) {
+  int v = 0;
+  const auto* fin = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), fin, v);
+  if (s.empty() || ec != std::errc() || p != fin || v < minimo || v > maximo) return std::nullopt;
+  return v;
 }
 
 void EscribirApuestas(const MatrizApuestas& m) {

@@ -3,6 +3,7 @@
 #include "cli/Calcular.h"
 #include "cli/Escrutar.h"
 #include "cli/Estadisticas.h"
+#include "cli/Garantias.h"
 #include "cli/Imprimir.h"
 #include "cli/Herramientas.h"
 #include "cli/Reducir.h"
@@ -17,6 +18,8 @@ const std::vector<Orden>& Ordenes() {
       {"imprimir", &OrdenImprimir},
       {"escrutar", &OrdenEscrutar},
       {"estadisticas", &OrdenEstadisticas},
+      {"garantias", &OrdenGarantias},
+      {"verificar", &OrdenVerificar},
       {"tsim", &OrdenTsiM},
       {"generar", &OrdenGenerar},
       {"algebra", &OrdenAlgebra},

@@ -11,7 +11,7 @@ get_filename_component(dir_tabla ${TABLA} DIRECTORY)
 
 # Inclusiones conocidas que aún suben de capa (fuente relativa a la raíz > cabecera). Cada una es una deuda:
 # se quita de aquí al arreglarla.
-set(excepciones "engine/ui/frmVentanaProceso.cpp>app/ui/comun/Iconos.h")
+set(excepciones "")
 # Cabeceras solo para las pruebas: ninguna otra biblioteca las incluye.
 set(solo_pruebas "engine/ReduccionPasos.h")
 

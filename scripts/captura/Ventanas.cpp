@@ -27,6 +27,9 @@
 #include "scrutiny/ui/frmCalculadoraPremios.h"
 #include "scrutiny/ui/frmEscrutarSimple.h"
 #include "scrutiny/ui/frmEstadisticas.h"
+#include "scrutiny/ui/frmAnalisis.h"
+#include "scrutiny/ui/frmGarantiasTOTAL.h"
+#include "engine/Desarrollo.h"
 #include "scrutiny/ui/frmMultiEscrutinio.h"
 #include "services/Formato.h"
 #include "tests/support/ServiciosFalsos.h"
@@ -84,6 +87,24 @@ void ApuestasDeEjemplo(EspacioTrabajo& et) {
   et.Ganadora.numeros = {0, 3, 7, 12, 18, 22, 33};
   et.Ganadora.indiceComplementario = 30;
   et.Ganadora.indiceReintegro = 4;
+}
+
+// Diez números elegidos y 14 apuestas repartidas por su desarrollo (para garantías y análisis).
+void ApuestasDeGarantias(EspacioTrabajo& et) {
+  for (int n : {3, 7, 12, 18, 22, 30, 31, 40, 45, 49}) et.Principal.numerosElegidos[static_cast<size_t>(n)] = true;
+  et.Parametros.V = 10;
+  ConstruirListaNumeros(et);
+  ActualizarContadores(et);
+  MatrizApuestas todas;
+  DesarrollarApuestas(todas, 10, 6);
+  et.ApuestasReducidas.Redimensionar(14, 6);
+  et.ExtrasPorApuesta.assign(15, 0);
+  for (int32_t b = 1; b <= 14; ++b) {
+    for (int i = 1; i <= 6; ++i)
+      et.ApuestasReducidas(b, i) = et.ListaNumeros[todas(1 + (b - 1) * 15, i)];
+    et.ExtrasPorApuesta[static_cast<size_t>(b)] = static_cast<uint8_t>(b % 10);
+  }
+  et.Principal.apuestasReducidas = 14;
 }
 
 std::string FicheroTemporal(const char* nombre, const std::string& texto) {
@@ -297,6 +318,39 @@ const std::vector<VentanaCapturable>& Ventanas() {
          v->findChild<QAbstractButton*>(QStringLiteral("cmdDesdeFicheroSORTEOS"))->click();
          v->findChild<QAbstractButton*>(QStringLiteral("chkTipoListadoPremios"))->click();
          v->findChild<QAbstractButton*>(QStringLiteral("cmdEscrutar"))->click();
+         return v;
+       }},
+      {"frmAnalisis",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         ApuestasDeGarantias(et);
+         auto* v = new frmAnalisis(et, s);
+         v->FijarApuestasAnalizar(14);
+         return v;
+       }},
+      {"frmAnalisis-detalle",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         ApuestasDeGarantias(et);
+         auto* v = new frmAnalisis(et, s);
+         v->FijarApuestasAnalizar(14);
+         QTimer::singleShot(0, v, [v]() {
+           v->findChild<QAbstractButton*>(QStringLiteral("cmdSwitch"))->click();
+           v->findChild<QAbstractButton*>(QStringLiteral("cmdVerDetalle"))->click();
+         });
+         return v;
+       }},
+      {"frmGarantiasTOTAL",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         ApuestasDeGarantias(et);
+         et.Opciones.Tipo = 1;
+         auto* v = new frmGarantiasTOTAL(et, s);
+         v->findChild<QAbstractButton*>(QStringLiteral("cmdCalcularGarantias"))->click();
+         return v;
+       }},
+      {"frmGarantiasTOTAL-secundarias",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         ApuestasDeGarantias(et);
+         auto* v = new frmGarantiasTOTAL(et, s);
+         v->findChild<QAbstractButton*>(QStringLiteral("cmdMiniGarantias"))->click();
          return v;
        }},
       {"frmEstadisticas",

@@ -10,6 +10,9 @@
 #include "app/ui/frmAcercaDe.h"
 #include "engine/ui/frmReduccion.h"
 #include "filters/ui/frmFiltros.h"
+#include "printing/ui/VentanasImpresion.h"
+#include "scrutiny/ui/VentanasEscrutinio.h"
+#include "scrutiny/ui/VentanasGarantias.h"
 #include "services/Servicios.h"
 
 namespace combiplan {
@@ -67,18 +70,18 @@ std::span<const EntradaVentana> TablaVentanas() {
   // clang-format off
   static const std::vector<EntradaVentana> tabla = {
     // ventana                 título                                    apuestas extras ≤49  menú                                imagen
-    {V::Garantias,            "Garantías y Premios",                     true,  false, false, "menuGarantiasYPremios",            "imgGarantias",               NoDisponible("Garantías y Premios")},
-    {V::EscrutadorSimple,     "Escrutador Simple",                       true,  true,  false, "menuEscrutadorSimple",             "imgEscrutadorSimple",        NoDisponible("Escrutador Simple")},
-    {V::Analisis,             "Análisis",                                true,  true,  false, "menuAnalisis",                     "imgAnalisis",                NoDisponible("Análisis")},
-    {V::Imprimir,             "Imprimir Combinación",                    true,  true,  true,  "menuImprimirCombinacion",          "imgImprimir",                NoDisponible("Imprimir Combinación")},
-    {V::ImpresionMultiple,    "Impresión Combinación Múltiple",          false, false, false, "menuImpresionMultiple",            nullptr,                      NoDisponible("Impresión Combinación Múltiple")},
-    {V::InformeImpreso,       "Informe impreso de apuestas",             true,  true,  false, nullptr,                            "cmdImprimirInformeApuestas", NoDisponible("Informe impreso de apuestas")},
+    {V::Garantias,            "Garantías y Premios",                     true,  false, false, "menuGarantiasYPremios",            "imgGarantias",               AbrirfrmGarantiasTOTAL},
+    {V::EscrutadorSimple,     "Escrutador Simple",                       true,  true,  false, "menuEscrutadorSimple",             "imgEscrutadorSimple",        AbrirfrmEscrutarSimple},
+    {V::Analisis,             "Análisis",                                true,  true,  false, "menuAnalisis",                     "imgAnalisis",                AbrirfrmAnalisis},
+    {V::Imprimir,             "Imprimir Combinación",                    true,  true,  true,  "menuImprimirCombinacion",          "imgImprimir",                AbrirfrmImprimir},
+    {V::ImpresionMultiple,    "Impresión Combinación Múltiple",          false, false, false, "menuImpresionMultiple",            nullptr,                      AbrirfrmImprimirMultiple},
+    {V::InformeImpreso,       "Informe impreso de apuestas",             true,  true,  false, nullptr,                            "cmdImprimirInformeApuestas", AbrirfrmImprimirInformePDF},
     {V::SistemasPropios,      "Sistemas Propios",                        false, false, false, "menuSistemasPropios",              "imgSistemasPropios",         NoDisponible("Sistemas Propios")},
     {V::ReductorTsiM,         "Reductor T si M",                         false, false, false, "menuReductorTsiM",                 "imgReductorTsiM",            NoDisponible("Reductor T si M")},
     {V::GeneradorNumeros,     "Generador de Apuestas por Números",       false, false, false, "menuGeneradorApuestasNumeros",     "cmdGeneradorApuestas",       NoDisponible("Generador de Apuestas por Números")},
     {V::GeneradorPorcentajes, "Generador de Apuestas por Porcentajes",   false, false, false, "menuGeneradorApuestasPorcentajes", nullptr,                      NoDisponible("Generador de Apuestas por Porcentajes")},
-    {V::EstadisticasSorteos,  "Estadísticas de Sorteos",                 false, false, false, "menuEstadisticasSorteos",          nullptr,                      NoDisponible("Estadísticas de Sorteos")},
-    {V::MultiEscrutinio,      "MultiEscrutinio",                         false, false, false, "menuMultiEscrutinio",              nullptr,                      NoDisponible("MultiEscrutinio")},
+    {V::EstadisticasSorteos,  "Estadísticas de Sorteos",                 false, false, false, "menuEstadisticasSorteos",          nullptr,                      AbrirfrmEstadisticas},
+    {V::MultiEscrutinio,      "MultiEscrutinio",                         false, false, false, "menuMultiEscrutinio",              nullptr,                      AbrirfrmMultiEscrutinio},
     {V::Algebra,              "Algebra de Combinaciones",                false, false, false, "menuAlgebra",                      nullptr,                      NoDisponible("Algebra de Combinaciones")},
     {V::Fraccionador,         "Fraccionar Combinación",                  false, false, false, "menuFraccionador",                 nullptr,                      NoDisponible("Fraccionar Combinación")},
     {V::Penas,                "Gestión de Participaciones de Peñas",     false, false, false, "menuPenas",                        nullptr,                      NoDisponible("Gestión de Participaciones de Peñas")},
