@@ -13,6 +13,7 @@
 #include "printing/ui/VentanasImpresion.h"
 #include "scrutiny/ui/VentanasEscrutinio.h"
 #include "scrutiny/ui/VentanasGarantias.h"
+#include "tools/ui/VentanasHerramientas.h"
 #include "services/Servicios.h"
 
 namespace combiplan {
@@ -77,13 +78,13 @@ std::span<const EntradaVentana> TablaVentanas() {
     {V::ImpresionMultiple,    "Impresión Combinación Múltiple",          false, false, false, "menuImpresionMultiple",            nullptr,                      AbrirfrmImprimirMultiple},
     {V::InformeImpreso,       "Informe impreso de apuestas",             true,  true,  false, nullptr,                            "cmdImprimirInformeApuestas", AbrirfrmImprimirInformePDF},
     {V::SistemasPropios,      "Sistemas Propios",                        false, false, false, "menuSistemasPropios",              "imgSistemasPropios",         NoDisponible("Sistemas Propios")},
-    {V::ReductorTsiM,         "Reductor T si M",                         false, false, false, "menuReductorTsiM",                 "imgReductorTsiM",            NoDisponible("Reductor T si M")},
-    {V::GeneradorNumeros,     "Generador de Apuestas por Números",       false, false, false, "menuGeneradorApuestasNumeros",     "cmdGeneradorApuestas",       NoDisponible("Generador de Apuestas por Números")},
-    {V::GeneradorPorcentajes, "Generador de Apuestas por Porcentajes",   false, false, false, "menuGeneradorApuestasPorcentajes", nullptr,                      NoDisponible("Generador de Apuestas por Porcentajes")},
+    {V::ReductorTsiM,         "Reductor T si M",                         false, false, false, "menuReductorTsiM",                 "imgReductorTsiM",            AbrirfrmTsiM},
+    {V::GeneradorNumeros,     "Generador de Apuestas por Números",       false, false, false, "menuGeneradorApuestasNumeros",     "cmdGeneradorApuestas",       AbrirfrmGeneradorNumeros},
+    {V::GeneradorPorcentajes, "Generador de Apuestas por Porcentajes",   false, false, false, "menuGeneradorApuestasPorcentajes", nullptr,                      AbrirfrmGeneradorPorcentajes},
     {V::EstadisticasSorteos,  "Estadísticas de Sorteos",                 false, false, false, "menuEstadisticasSorteos",          nullptr,                      AbrirfrmEstadisticas},
     {V::MultiEscrutinio,      "MultiEscrutinio",                         false, false, false, "menuMultiEscrutinio",              nullptr,                      AbrirfrmMultiEscrutinio},
-    {V::Algebra,              "Algebra de Combinaciones",                false, false, false, "menuAlgebra",                      nullptr,                      NoDisponible("Algebra de Combinaciones")},
-    {V::Fraccionador,         "Fraccionar Combinación",                  false, false, false, "menuFraccionador",                 nullptr,                      NoDisponible("Fraccionar Combinación")},
+    {V::Algebra,              "Algebra de Combinaciones",                false, false, false, "menuAlgebra",                      nullptr,                      AbrirfrmAlgebra},
+    {V::Fraccionador,         "Fraccionar Combinación",                  false, false, false, "menuFraccionador",                 nullptr,                      AbrirfrmFraccionador},
     {V::Penas,                "Gestión de Participaciones de Peñas",     false, false, false, "menuPenas",                        nullptr,                      NoDisponible("Gestión de Participaciones de Peñas")},
     {V::ComprobarVersion,     "Comprobar Versión",                       false, false, false, "menuComprobarVersion",             nullptr,                      NoDisponible("Comprobar Versión")},
     {V::Filtros,              "Filtros",                                 false, false, false, nullptr,                            "cmdFiltros",                 AbrirFiltros},
