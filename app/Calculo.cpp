@@ -1,9 +1,11 @@
 #include "app/Calculo.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/Desarrollo.h"
 #include "engine/Reduccion.h"
+#include "filters/Recorrido.h"
 #include "services/Errores.h"
 #include "services/Texto.h"
 
@@ -46,7 +48,7 @@ class Calculo {
     } catch (const std::exception& ex) {
       s_.Mensaje(std::string("ERROR: ") + ex.what(), IconoMensaje::Error);
       SalirDeCalculando();
-      p_.BloquearControles(false);
+      p_.CalculoEnCurso(false);
       et_.Calculando = false;
       return {FinCalculo::Error, reducido_, ciclos_};
     }
@@ -84,8 +86,18 @@ class Calculo {
     entrada.marcas = &et_.MarcasEliminacion;
     entrada.eliminadas = &et_.EliminadasPorFiltro;
     entrada.detener = &et_.DetenerCalculo;
-    entrada.ceder = [this] { Ceder(); };
-    entrada.rotulo = [this](const std::string& t) { p_.TituloEspera(t); };
+    // Cada cesión de una pasada son kCadenciaCesionFiltros apuestas más; cada filtro empieza de cero.
+    const double total = n;
+    double hechas = 0;
+    entrada.ceder = [this, &hechas, total] {
+      hechas = std::min(total, hechas + detalle::kCadenciaCesionFiltros);
+      p_.Avance(FaseCalculo::Filtrado, hechas, total);
+      Ceder();
+    };
+    entrada.rotulo = [this, &hechas](const std::string& t) {
+      hechas = 0;
+      p_.TituloEspera(t);
+    };
     if (g_.condicionar) return g_.condicionar(et_.Filtros, entrada);
     // Además de las marcas, queda qué filtro eliminó cada apuesta (informe de apuestas eliminadas).
     const bool desdeFichero = et_.Principal.base == TipoBase::DesdeFichero;
@@ -114,6 +126,12 @@ class Calculo {
 
   ResultadoCalculo Pasos() {
     auto& pr = et_.Principal;
+    // Desde fichero sin fichero importado no hay nada que calcular (la rejilla está desactivada).
+    if (pr.base == TipoBase::DesdeFichero && et_.NumApuestasImportadas == 0) {
+      Aviso("AVISO : NO HAY NINGUN FICHERO DE APUESTAS CARGADO. Importe uno con el botón del fichero o elija "
+            "\"Desde cero ...\"");
+      return {FinCalculo::SinFichero};
+    }
     // 1-2. Números elegidos.
     const int16_t V = ContarNumerosElegidos(et_);
     const int K = et_.Parametros.K;
@@ -129,7 +147,6 @@ class Calculo {
     et_.Calculando = true;
     enEspera_ = true;
     p_.TituloEspera(et_.Texto("FPRINCIPAL0028", "Analizando ..."));
-    p_.MostrarBarraEspera(false);
     et_.DetenerCalculo = false;
     p_.MostrarEspera(true);
     et_.CombinacionGuardada = false;
@@ -141,7 +158,7 @@ class Calculo {
     p_.ContadoresCambiados();
     // 5.
     ConstruirListaNumeros(et_);
-    p_.BloquearControles(true);
+    p_.CalculoEnCurso(true);
     // 6. Desarrollo y condicionamiento.
     int32_t condicionadas = 0;
     if (pr.base == TipoBase::DesdeCero) {
@@ -150,10 +167,20 @@ class Calculo {
         if (g_.generarADisco) g_.generarADisco(et_, p_);
         p_.ContadoresCambiados();
         SalirDeCalculando();
-        p_.BloquearControles(false);
+        p_.CalculoEnCurso(false);
         return {FinCalculo::GeneradoADisco};
       }
-      DesarrollarApuestas(et_.ApuestasDesarrolladas, V, K, [this] { Ceder(); });
+      const double total = et_.NumApuestasDesarrolladas;
+      double hechas = 0;
+      DesarrollarApuestas(
+          et_.ApuestasDesarrolladas, V, K,
+          [this, &hechas, total] {
+            hechas = std::min(total, hechas + kCadenciaCesionDesarrollo);
+            p_.Avance(FaseCalculo::Desarrollo, hechas, total);
+            Ceder();
+          },
+          &et_.DetenerCalculo);
+      if (et_.DetenerCalculo) return Detenido();
       const int32_t eliminadas = Condicionar(et_.NumApuestasDesarrolladas);
       et_.DesarrolloCompleto = eliminadas == 0;
       condicionadas = et_.NumApuestasDesarrolladas - eliminadas;
@@ -164,6 +191,7 @@ class Calculo {
       et_.DesarrolloCompleto = false;
       condicionadas = et_.NumApuestasImportadas - eliminadas;
     }
+    if (et_.DetenerCalculo) return Detenido();
     if (condicionadas < 0) condicionadas = 0;
     pr.apuestasCondicionadas = condicionadas;
     p_.ContadoresCambiados();
@@ -188,21 +216,15 @@ class Calculo {
     if (condicionadas == 0) {
       Error(et_.Texto("FPRINCIPAL0025",
                       "ERROR: Se han generado 0 apuestas después de condicionar, cambie las condiciones"));
-      p_.BloquearControles(false);
+      p_.CalculoEnCurso(false);
       return {FinCalculo::SinApuestas};
     }
     if (et_.Opciones.ApuestasExactas == 1 && condicionadas < et_.Opciones.NuApuestas) {
       Error(et_.Texto("FPRINCIPAL0038",
                       "ERROR: HA ELEGIDO REDUCIR CON NUMERO EXACTO DE APUESTAS Y DICHO NUMERO SUPERA EL SISTEMA "
                       "CONDICIONADO GENERADO, CAMBIE EL NUMERO PEDIDO DE APUESTAS"));
-      p_.BloquearControles(false);
+      p_.CalculoEnCurso(false);
       return {FinCalculo::ExactasExcesivas};
-    }
-    if (et_.DetenerCalculo) {
-      pr.apuestasCondicionadas = 0;
-      p_.ContadoresCambiados();
-      p_.BloquearControles(false);
-      return {FinCalculo::Detenido};
     }
     // Las apuestas importadas tienen que estar entre los números elegidos.
     ComprobarCondicionadas(V, K);
@@ -222,16 +244,7 @@ class Calculo {
       e.ceder = [this] { Ceder(); };
       e.segundosReloj = [this] { return s_.Ahora().SegundosDesdeMedianoche(); };
       e.tituloAjuste = et_.Texto("FPRINCIPAL0039", "Ajustando Apuestas ...");
-      Reductor reductor(e, et_.Opciones, p_);
-      p_.AbrirReduccion(&reductor.detener);
-      try {
-        reductor.Ejecutar();
-      } catch (...) {
-        p_.CerrarReduccion();
-        throw;
-      }
-      p_.CerrarReduccion();
-      r.ciclos = ciclos_ = reductor.ciclos;
+      r.ciclos = ciclos_ = ReducirCondicionadas(e, et_.Opciones, p_).ciclos;
     } else {
       auto& red = et_.ApuestasReducidas;
       red.RedimensionarSinIniciar(condicionadas, K);
@@ -246,8 +259,25 @@ class Calculo {
     // 14.
     et_.Calculando = false;
     if (pr.guardarAutomaticamente && g_.guardarAutomaticamente) g_.guardarAutomaticamente(et_);
-    p_.BloquearControles(false);
+    p_.CalculoEnCurso(false);
     return r;
+  }
+
+  // Parada durante el desarrollo o el filtrado: no queda resultado y se libera todo lo construido
+  // (las importadas no: son el fichero del usuario).
+  ResultadoCalculo Detenido() {
+    et_.ApuestasDesarrolladas.Liberar();
+    et_.ApuestasCondicionadas.Liberar();
+    et_.ApuestasReducidas.Liberar();
+    et_.MarcasEliminacion = {};
+    et_.ExtrasPorApuesta = {};
+    et_.NumApuestasDesarrolladas = 0;
+    et_.Principal.apuestasCondicionadas = 0;
+    et_.Principal.apuestasReducidas = 0;
+    SalirDeCalculando();
+    p_.ContadoresCambiados();
+    p_.CalculoEnCurso(false);
+    return {FinCalculo::Detenido};
   }
 
   void ComprobarCondicionadas(int V, int K) {

@@ -22,6 +22,7 @@ struct GanchosCalculo {
 enum class FinCalculo {
   Completo,          // resultado en ApuestasReducidas (con o sin reducción)
   FaltanNumeros,     // V < K
+  SinFichero,        // "Desde fichero" sin apuestas importadas
   SinApuestas,       // 0 apuestas tras condicionar
   ExactasExcesivas,  // más apuestas exactas pedidas que condicionadas
   Detenido,          // parada durante el condicionamiento

@@ -28,8 +28,7 @@ void UnCiclo(benchmark::State& estado, int V, int K, int t, int16_t metodo) {
     e.K = K;
     e.desarrolloCompleto = true;
     e.reducidas = &red;
-    Reductor r(e, o, progreso);
-    r.Reducir();
+    (void)ReducirCondicionadas(e, o, progreso);
     apuestas = red.NumApuestas();
     benchmark::DoNotOptimize(red.Datos());
   }

@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "app/Calculo.h"
-#include "files/GeneracionDisco.h"
 #include "cli/Consola.h"
 #include "files/BaseXML.h"
 #include "files/ExportarApuestas.h"
+#include "files/GeneracionDisco.h"
 #include "services/Texto.h"
 
 namespace combiplan::cli {
@@ -58,8 +58,8 @@ int OrdenCalcular(const std::vector<std::string>& argumentos) {
 
   std::error_code ec;
   const bool existe = std::filesystem::is_regular_file(RutaDesdeUtf8(base), ec);
-  CargarBaseXML(*et, servicios, base);
-  if (!existe) return 1;
+  const bool abierta = CargarBaseXML(*et, servicios, base);
+  if (!existe || !abierta) return 1;  // sin base no hay nada que calcular
   if (ServiciosConsola::Interrumpido()) return EstadoSalidaCalculo(servicios, false);
 
   GanchosCalculo ganchos;

@@ -1,6 +1,7 @@
 #include "cli/Consola.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,9 +22,11 @@ void ProgresoConsola::CicloCompletado(double ciclos) {
   if (ciclos_ > 0 && ciclos >= static_cast<double>(ciclos_) && s_.detenerReduccion) *s_.detenerReduccion = true;
 }
 
-void ProgresoConsola::MejorCuenta(const std::string& cuenta, const std::string& nota) {
-  // La nota vacía es la cuenta de partida, no un resultado.
-  if (avisarMejores_ && !nota.empty()) std::cerr << "Mejor resultado: " << cuenta << " apuestas (" << nota << ")\n";
+void ProgresoConsola::MejorCuenta(int32_t cuenta, double ciclo) {
+  // El ciclo 0 es la cuenta de partida, no un resultado.
+  if (avisarMejores_ && ciclo > 0)
+    std::cerr << "Mejor resultado: " << FormatoCantidad(cuenta)
+              << " apuestas (Obtenida en el ciclo: " << static_cast<long long>(ciclo) << ")\n";
 }
 
 CarpetasPrograma CarpetasConsola() {
@@ -69,6 +72,14 @@ int EstadoSalidaCalculo(const ServiciosConParada& s, bool resultado) {
     return 130;
   }
   return s.MensajesMostrados() > 0 ? 1 : 0;
+}
+
+std::optional<int> EnteroEnRango(const std::string& s, int minimo, int maximo) {
+  int v = 0;
+  const auto* fin = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), fin, v);
+  if (s.empty() || ec != std::errc() || p != fin || v < minimo || v > maximo) return std::nullopt;
+  return v;
 }
 
 void EscribirApuestas(const MatrizApuestas& m) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "app/Calculo.h"
@@ -24,7 +25,7 @@ class ProgresoConsola : public IProgresoCalculo {
   void AbrirReduccion(bool* detener) override { s_.detenerReduccion = detener; }
   void CerrarReduccion() override { s_.detenerReduccion = nullptr; }
   void CicloCompletado(double ciclos) override;
-  void MejorCuenta(const std::string& cuenta, const std::string& nota) override;
+  void MejorCuenta(int32_t cuenta, double ciclo) override;
 
  private:
   ServiciosConParada& s_;
@@ -44,6 +45,9 @@ bool HayResultado(const EspacioTrabajo& et, const ResultadoCalculo& r);
 // Estado de salida tras un cálculo: 130 con "Cálculo detenido" si Ctrl-C lo detuvo sin resultado, 1 tras
 // un mensaje del programa, 0 si no.
 int EstadoSalidaCalculo(const ServiciosConParada& s, bool resultado);
+
+// Entero decimal entre minimo y maximo (todo el texto), o nada.
+std::optional<int> EnteroEnRango(const std::string& s, int minimo, int maximo);
 
 // Las apuestas, una por línea, cada número con dos cifras separadas por un blanco.
 void EscribirApuestas(const MatrizApuestas& m);

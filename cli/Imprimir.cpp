@@ -134,8 +134,7 @@ int OrdenImprimir(const std::vector<std::string>& argumentos) {
   if (bonoloto && (joker || reintegro)) return Incorrecta("el Bonoloto no lleva Joker ni reintegro");
 
   auto et = std::make_unique<EspacioTrabajo>();
-  et->Carpetas = CarpetasConsola();
-  IniciarEspacioTrabajo(*et);
+  IniciarEspacioConsola(*et);
   ServiciosImprimir servicios;
   servicios.detenerCalculo = &et->DetenerCalculo;
   ServiciosConsola::InstalarCtrlC();
@@ -149,8 +148,7 @@ int OrdenImprimir(const std::vector<std::string>& argumentos) {
   const std::string extension = MayusculasAscii(RutaAUtf8(RutaDesdeUtf8(entrada).extension()));
   if (extension == ".XML") {
     // Una base: se calcula primero, como "calcular".
-    CargarBaseXML(*et, servicios, entrada);
-    if (servicios.MensajesMostrados() > 0) return 1;
+    if (!CargarBaseXML(*et, servicios, entrada) || servicios.MensajesMostrados() > 0) return 1;
     GanchosCalculo ganchos;
     ganchos.guardarAutomaticamente = [](EspacioTrabajo&) {};
     ganchos.generarADisco = [&](EspacioTrabajo&, IProgresoCalculo&) {
@@ -158,7 +156,8 @@ int OrdenImprimir(const std::vector<std::string>& argumentos) {
     };
     ProgresoConsola progreso(servicios, ciclos);
     const ResultadoCalculo r = CalcularCombinacion(*et, servicios, progreso, ganchos);
-    if (r.fin != FinCalculo::Completo) return ServiciosConsola::Interrumpido() ? 130 : 1;
+    if (!HayResultado(*et, r) && ServiciosConsola::Interrumpido()) return EstadoSalidaCalculo(servicios, false);
+    if (r.fin != FinCalculo::Completo) return 1;
     const int32_t n = et->NumReducidas();
     if (n == 0) {
       servicios.Mensaje(et->Texto("FPRINCIPAL0004", "ERROR: No hay apuestas generadas"), IconoMensaje::Error);

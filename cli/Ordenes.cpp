@@ -1,9 +1,10 @@
 #include "cli/Ordenes.h"
 
 #include "cli/Calcular.h"
-#include "cli/Imprimir.h"
 #include "cli/Escrutar.h"
 #include "cli/Estadisticas.h"
+#include "cli/Garantias.h"
+#include "cli/Imprimir.h"
 #include "cli/Reducir.h"
 
 namespace combiplan::cli {
@@ -15,6 +16,8 @@ const std::vector<Orden>& Ordenes() {
       {"imprimir", &OrdenImprimir},
       {"escrutar", &OrdenEscrutar},
       {"estadisticas", &OrdenEstadisticas},
+      {"garantias", &OrdenGarantias},
+      {"verificar", &OrdenVerificar},
   };
   return tabla;
 }

@@ -61,7 +61,7 @@ void Barajar(std::vector<int32_t>& orden, int32_t n, const AjusteExacto& a, int3
     for (int32_t j = 1; j <= n; ++j) {
       std::swap(orden[static_cast<size_t>(j)], orden[static_cast<size_t>(g.Entre1y(n))]);
       if (cada > 0 && j % cada == 0) {
-        if (a.barra) a.barra(static_cast<int>(std::floor(static_cast<double>(j) / n * 100.0)) * 33);
+        if (a.barra) a.barra(static_cast<int>(std::floor(static_cast<double>(j) / n * 100.0)));
         if (a.ceder) a.ceder();
       }
     }
@@ -112,7 +112,7 @@ void AjustarApuestasExactas(MatrizApuestas& reducidas, int32_t Q, const AjusteEx
     Barajar(orden, T, a, 50000);
     for (int32_t j = 1; j <= T && i <= Q; ++j) {
       if (j % 10000 == 0) {
-        if (a.barra) a.barra(static_cast<int>(std::floor(static_cast<double>(j) / T * 100.0)) * 33);
+        if (a.barra) a.barra(static_cast<int>(std::floor(static_cast<double>(j) / T * 100.0)));
         if (a.ceder) a.ceder();
       }
       const int32_t r = orden[static_cast<size_t>(j)];
@@ -127,7 +127,7 @@ void AjustarApuestasExactas(MatrizApuestas& reducidas, int32_t Q, const AjusteEx
     Barajar(orden, Nc, a, 50000);
     for (int32_t j = 1; j <= Nc && i <= Q; ++j) {
       if (j % 10000 == 0) {
-        if (a.barra) a.barra(static_cast<int>(std::floor(static_cast<double>(j) / Nc * 100.0)) * 33);
+        if (a.barra) a.barra(static_cast<int>(std::floor(static_cast<double>(j) / Nc * 100.0)));
         if (a.ceder) a.ceder();
       }
       traducir(orden[static_cast<size_t>(j)]);

@@ -19,13 +19,13 @@ int64_t RangoCombinacion(const uint8_t* numeros, int rango = 49, int K = 6);
 bool CombinacionDeRango(int64_t rango, int K, int rangoNumeros, uint8_t* numeros);
 
 // Lo que el ajuste necesita: las condicionadas (posiciones), la lista de números, el número más alto
-// del tipo de juego, la cesión y la barra de progreso de la ventana de reducción.
+// del tipo de juego, la cesión y el avance (0..100) del paso en curso.
 struct AjusteExacto {
   const MatrizApuestas* condicionadas = nullptr;
   const std::vector<uint8_t>* listaNumeros = nullptr;
   int rango = 49;
   FuncionCeder ceder;
-  std::function<void(int)> barra;
+  std::function<void(int)> barra;  // porcentaje
 };
 
 // Lleva las apuestas reducidas (números) a exactamente Q: quita las del final o añade condicionadas

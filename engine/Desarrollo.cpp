@@ -32,7 +32,11 @@ struct Salida {
   uint8_t* p;
   int32_t falta;
   const FuncionCeder* ceder;
+  const bool* detener;
 };
+
+// Sale de los bucles anidados cuando se pide la parada en una cesión.
+struct DesarrolloDetenido {};
 
 // Bucle más interno: escribe una apuesta por vuelta desde una copia local del prefijo (que así no
 // se confunde con la memoria de salida y puede vivir en registros).
@@ -50,6 +54,7 @@ void Interno(const uint8_t* prefijo, Salida& s, int desde, int V, int ancho) {
     if (--falta == 0) {
       falta = kCadenciaCesionDesarrollo;
       if (*s.ceder) (*s.ceder)();
+      if (s.detener && *s.detener) throw DesarrolloDetenido{};
     }
   }
   s.p = p;
@@ -73,10 +78,7 @@ void Nivel(uint8_t* prefijo, Salida& s, int desde, int V, int ancho) {
   }
 }
 
-void Desarrollar(int K, uint8_t* destino, int V, int ancho, const FuncionCeder& ceder) {
-  uint8_t prefijo[12];
-  std::memset(prefijo, 99, sizeof prefijo);
-  Salida s{destino, kCadenciaCesionDesarrollo, &ceder};
+void DesarrollarDesde(int K, uint8_t* prefijo, Salida& s, int V, int ancho) {
   switch (K) {
     case 1: Nivel<1, 0>(prefijo, s, 1, V, ancho); break;
     case 2: Nivel<2, 0>(prefijo, s, 1, V, ancho); break;
@@ -94,13 +96,26 @@ void Desarrollar(int K, uint8_t* destino, int V, int ancho, const FuncionCeder& 
   }
 }
 
+// Devuelve false si se detuvo en una cesión.
+bool Desarrollar(int K, uint8_t* destino, int V, int ancho, const FuncionCeder& ceder, const bool* detener) {
+  uint8_t prefijo[12];
+  std::memset(prefijo, 99, sizeof prefijo);
+  Salida s{destino, kCadenciaCesionDesarrollo, &ceder, detener};
+  try {
+    DesarrollarDesde(K, prefijo, s, V, ancho);
+  } catch (const DesarrolloDetenido&) {
+    return false;
+  }
+  return true;
+}
+
 void ComprobarV(int V) {
   if (V < 0 || V > 255) throw ErrorCombiplan("Número de posiciones fuera de rango");
 }
 
 }  // namespace
 
-int32_t DesarrollarApuestas(MatrizApuestas& matriz, int V, int K, const FuncionCeder& ceder) {
+int32_t DesarrollarApuestas(MatrizApuestas& matriz, int V, int K, const FuncionCeder& ceder, const bool* detener) {
   ComprobarV(V);
   const int32_t n = ContarApuestas(V, K);
   if (K < 2 || K > 12) {
@@ -108,7 +123,10 @@ int32_t DesarrollarApuestas(MatrizApuestas& matriz, int V, int K, const FuncionC
     return 0;
   }
   matriz.RedimensionarSinIniciar(n, K);
-  if (n > 0) Desarrollar(K, matriz.Apuesta(1), V, K, ceder);
+  if (n > 0 && !Desarrollar(K, matriz.Apuesta(1), V, K, ceder, detener)) {
+    matriz.Liberar();
+    return 0;
+  }
   return n;
 }
 
@@ -119,7 +137,7 @@ int32_t DesarrollarApuestasRelleno(MatrizApuestas& matriz, int n, int k, int R, 
   if (R > 12) R = 12;
   const int32_t total = ContarApuestas(n, k);
   matriz.RedimensionarSinIniciar(total, R);
-  if (total > 0) Desarrollar(k, matriz.Apuesta(1), n, R, ceder);
+  if (total > 0) Desarrollar(k, matriz.Apuesta(1), n, R, ceder, nullptr);
   return total;
 }
 

@@ -21,7 +21,9 @@ double NumeroCombinaciones(int n, int k);
 // cambia más deprisa), que es orden descendente de clave. Redimensiona la matriz a C(V,K) apuestas y
 // devuelve las escritas. Solo K = 2..12; con otro K redimensiona y devuelve 0 sin escribir.
 // Lanza ErrorCombiplan si C(V,K) pasa de 2^31 − 1 o no hay memoria.
-int32_t DesarrollarApuestas(MatrizApuestas& matriz, int V, int K, const FuncionCeder& ceder = {});
+// `detener` se lee tras cada cesión: si vale true, el desarrollo para, libera la matriz y devuelve 0.
+int32_t DesarrollarApuestas(MatrizApuestas& matriz, int V, int K, const FuncionCeder& ceder = {},
+                            const bool* detener = nullptr);
 
 // Como la anterior para k = 1..12, con apuestas de R entradas (k ≤ R ≤ 12): las entradas k+1..R valen 99.
 int32_t DesarrollarApuestasRelleno(MatrizApuestas& matriz, int n, int k, int R, const FuncionCeder& ceder = {});

@@ -60,7 +60,7 @@ void GuardarValoresVentana(OpcionesReduccion& o, const ValoresVentanaReduccion& 
 }
 
 void NormalizarOpciones(OpcionesReduccion& o, int K) {
-  if (o.Porcentaje == 0 || o.Porcentaje > 100) o.Porcentaje = 100;
+  if (o.Porcentaje <= 0 || o.Porcentaje > 100) o.Porcentaje = 100;
   if (o.NuApuestas < 1) o.NuApuestas = 1;
   if (!PermiteApuestasExactas(K)) o.ApuestasExactas = 0;
 }

@@ -4,38 +4,42 @@
 
 namespace combiplan {
 
-// Lo que el cálculo y la reducción cuentan a las ventanas mientras trabajan. Las ventanas solo dibujan
-// lo que se les dice; toda la lógica queda en el núcleo. Cada método tiene una versión vacía.
+// Fases largas del cálculo antes de la reducción.
+enum class FaseCalculo { Desarrollo, Filtrado };
+
+// Lo que el cálculo y la reducción cuentan mientras trabajan, en números: las ventanas deciden cómo
+// dibujarlo (anchos, textos, bloqueo de controles). Cada método tiene una versión vacía.
 class IProgresoCalculo {
  public:
   virtual ~IProgresoCalculo() = default;
 
-  // Ventana principal: panel de espera (picVentanaEspera con picDetener y el Timer1 en marcha).
+  // El cálculo empieza (true) o termina (false): quien lo muestra bloquea o libera lo que haga falta.
+  virtual void CalculoEnCurso(bool /*enCurso*/) {}
+  // Espera del cálculo (antes de la reducción): se muestra u oculta, y su título.
   virtual void MostrarEspera(bool /*visible*/) {}
-  // Título del panel de espera (lbltituloProgress).
   virtual void TituloEspera(const std::string& /*texto*/) {}
-  // Marco de la barra de progreso del panel de espera (picFondoProgressBar).
-  virtual void MostrarBarraEspera(bool /*visible*/) {}
-  // BloquearControles (true) y DesbloquearControles (false).
-  virtual void BloquearControles(bool /*bloquear*/) {}
+  // Avance del desarrollo o del filtrado: `hechas` de `total` apuestas (total > 0).
+  virtual void Avance(FaseCalculo /*fase*/, double /*hechas*/, double /*total*/) {}
   // Han cambiado los contadores o la tipología guardados en el espacio de trabajo.
   virtual void ContadoresCambiados() {}
 
-  // Ventana de reducción (frmVentanaProceso). Al abrirla recibe la marca de parada: su imagen de
-  // parada la pone a true y la reducción la lee tras cada cesión.
+  // Reducción. Al abrirla recibe la marca de parada: quien la muestre la pone a true para parar, y
+  // la reducción la lee tras cada cesión.
   virtual void AbrirReduccion(bool* /*detener*/) {}
   virtual void CerrarReduccion() {}
-  // lblTipo y lblMetodo.
+  // Nivel de garantía y método, ya como textos de sus selectores.
   virtual void TipoYMetodo(const std::string& /*tipo*/, const std::string& /*metodo*/) {}
-  // lblApuestasVP (mejor cuenta, ya formateada) y su nota "Obtenida en el ciclo: n" (vacía al empezar).
-  virtual void MejorCuenta(const std::string& /*cuenta*/, const std::string& /*nota*/) {}
-  // lblCiclos: "0", "Analizando ..." o los ciclos completados.
-  virtual void RotuloCiclos(const std::string& /*texto*/) {}
+  // Mejor cuenta de apuestas hasta ahora y el ciclo (1..) en que se obtuvo; ciclo 0 = la de partida.
+  virtual void MejorCuenta(int32_t /*cuenta*/, double /*ciclo*/) {}
+  // Preparando el primer ciclo (análisis de la cobertura).
+  virtual void AnalizandoCobertura() {}
+  // Ciclos completados (0 al empezar y tras el análisis).
+  virtual void Ciclos(double /*completados*/) {}
   // Se ha completado un ciclo más (ciclos = total completado).
   virtual void CicloCompletado(double /*ciclos*/) {}
-  // Anchura de lblProgressBar (0..3300).
-  virtual void Barra(int /*ancho*/) {}
-  // Título de la ventana de reducción y visibilidad de su imagen de parada.
+  // Avance del paso en curso de la reducción, 0..100.
+  virtual void AvanceReduccion(int /*porcentaje*/) {}
+  // Título de la reducción y si se puede detener.
   virtual void TituloReduccion(const std::string& /*texto*/) {}
   virtual void MostrarDetenerReduccion(bool /*visible*/) {}
 };

@@ -1,4 +1,5 @@
 #include "engine/Reduccion.h"
+#include "engine/ReduccionPasos.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +9,6 @@
 #include "engine/AjusteExacto.h"
 #include "engine/Ordenaciones.h"
 #include "services/Errores.h"
-#include "services/Formato.h"
 
 namespace combiplan {
 
@@ -149,14 +149,14 @@ Reductor::Reductor(const EntradaReduccion& entrada, OpcionesReduccion& opciones,
   for (int32_t i = 0; i <= N_; ++i) orden_[static_cast<size_t>(i)] = i;
 }
 
-void Reductor::Barra(int ancho) {
-  if (ancho == barra_) return;
-  barra_ = ancho;
-  p_.Barra(ancho);
+void Reductor::Barra(int porcentaje) {
+  if (porcentaje == barra_) return;
+  barra_ = porcentaje;
+  p_.AvanceReduccion(porcentaje);
 }
 
 void Reductor::NotificarCiclo() {
-  p_.RotuloCiclos(FormatoCantidad(ciclos));
+  p_.Ciclos(ciclos);
   p_.CicloCompletado(ciclos);
 }
 
@@ -165,7 +165,7 @@ void Reductor::EscribirMejor(int32_t cuenta, const std::function<void(int32_t, u
   r.Redimensionar(cuenta, K_);
   for (int32_t i = 1; i <= cuenta; ++i) apuesta(i, r.Apuesta(i));
   mejor = cuenta;
-  p_.MejorCuenta(FormatoCantidad(cuenta), kObtenidaEnElCiclo + std::to_string(static_cast<long long>(ciclos) + 1));
+  p_.MejorCuenta(cuenta, ciclos + 1);
   if (e_.cuentaReducidas) *e_.cuentaReducidas = cuenta;
   p_.ContadoresCambiados();
 }
@@ -177,11 +177,25 @@ void Reductor::Ejecutar() {
     barra_ = -1;
     Barra(0);
     p_.TituloReduccion(e_.tituloAjuste);
-    AjusteExacto ajuste{e_.condicionadas, e_.listaNumeros, e_.rango, e_.ceder, [this](int ancho) { p_.Barra(ancho); }};
+    AjusteExacto ajuste{e_.condicionadas, e_.listaNumeros, e_.rango, e_.ceder, [this](int porcentaje) { p_.AvanceReduccion(porcentaje); }};
     AjustarApuestasExactas(*e_.reducidas, o_.NuApuestas, ajuste);
     if (e_.cuentaReducidas) *e_.cuentaReducidas = e_.reducidas->NumApuestas();
     p_.ContadoresCambiados();
   }
+}
+
+ResultadoReduccion ReducirCondicionadas(const EntradaReduccion& entrada, OpcionesReduccion& opciones,
+                                        IProgresoCalculo& progreso) {
+  Reductor reductor(entrada, opciones, progreso);
+  progreso.AbrirReduccion(&reductor.detener);
+  try {
+    reductor.Ejecutar();
+  } catch (...) {
+    progreso.CerrarReduccion();
+    throw;
+  }
+  progreso.CerrarReduccion();
+  return {reductor.ciclos, reductor.mejor, reductor.ruta};
 }
 
 void Reductor::Reducir() {
@@ -189,11 +203,11 @@ void Reductor::Reducir() {
   aleatorio_.Sembrar(1234);
   ciclos = 0;
   detener = false;
-  p_.RotuloCiclos("0");
+  p_.Ciclos(0);
   barra_ = -1;
   Barra(0);
   p_.TipoYMetodo(TextoNivelGarantia(K_, o_.Tipo), TextoMetodo(o_.Metodo));
-  p_.MejorCuenta(FormatoCantidad(N_), "");
+  p_.MejorCuenta(N_, 0);
   NormalizarOpciones(o_, K_);
   porcentaje = PorcentajeObjetivo(o_);
   ruta = ElegirRuta(o_.Metodo, V_, o_.Tipo);
@@ -290,7 +304,7 @@ void Reductor::ReducirRapido() {
     int e = 0;
     bool abandonado = false;
     for (int32_t lugar = 1; lugar <= N_; ++lugar) {
-      Barra(e * 33);
+      Barra(e);
       if (lugar % 100 == 0) {
         Ceder();
         if (detener) return;
@@ -513,12 +527,12 @@ bool Reductor::ContarCoberturaInicial() {
     std::fill(c.begin() + 2, c.end(), static_cast<int32_t>(bola));  // índices 1..X
     return true;
   }
-  p_.RotuloCiclos("Analizando ...");
+  p_.AnalizandoCobertura();
   Ceder();
   int32_t* cc = c.data() + 1;
   for (int32_t i = 1; i <= N_; ++i) {
     if (i % 500 == 0) {
-      Barra(static_cast<int>(std::floor(static_cast<double>(i) / N_ * 100.0)) * 33);
+      Barra(static_cast<int>(std::floor(static_cast<double>(i) / N_ * 100.0)));
       Ceder();
       if (detener) return false;
     }
@@ -527,7 +541,7 @@ bool Reductor::ContarCoberturaInicial() {
       if (k >= 0) ++cc[k];
     });
   }
-  p_.RotuloCiclos("0");
+  p_.Ciclos(0);
   return true;
 }
 
@@ -577,7 +591,7 @@ void Reductor::ReducirMaximaCobertura() {
   if (!ContarCoberturaInicial()) return;
   BarajarOrden(N_);
   Barra(0);
-  p_.RotuloCiclos("0");
+  p_.Ciclos(0);
   mejor = N_ + 1;
   t_.CopiaContadores = t_.ContadoresCobertura;
   const int32_t objetivoInicial = *std::max_element(t_.ContadoresCobertura.begin() + 1, t_.ContadoresCobertura.end());
@@ -599,7 +613,7 @@ void Reductor::ReducirMaximaCobertura() {
       ActualizarCobertura();
       elegidas.push_back(elegida_);
       const int e = PorcentajeCubierto(cubiertas, N_);
-      Barra(e * 33);
+      Barra(e);
       Ceder();
       if (detener) return;
       const bool seguir = porNumero ? (e < 100 && (o_.ActivarCiclos != 0 || n != o_.NuApuestas)) : e < porcentaje;

@@ -13,11 +13,6 @@
 
 namespace combiplan {
 
-// Anchura de la barra de progreso de la ventana de reducción: porcentaje × 33.
-inline constexpr int kAnchoBarraReduccion = 3300;
-// Texto de la nota de lblApuestasVP.
-inline constexpr const char* kObtenidaEnElCiclo = "Obtenida en el ciclo: ";
-
 enum class RutaReduccion { Barrido, Cobertura };
 // Tabla de rutas: "Fast" siempre barrido; "Optimus" cobertura con V ≤ 24 y t ≤ 2, o V ≤ 53 y t ≤ 1.
 RutaReduccion ElegirRuta(int metodo, int V, int t);
@@ -37,99 +32,19 @@ struct EntradaReduccion {
   std::string tituloAjuste = "Ajustando Apuestas ...";  // título durante el ajuste exacto
 };
 
-// Tablas de trabajo de la ruta de máxima cobertura. Los nombres son los del programa; los tipos,
-// estrechos: cada fila de MatrizIncidencia es una máscara (bit V − p para la posición p) y la clave de
-// una apuesta es 1 + su máscara.
-struct TablasReduccion {
-  std::vector<uint64_t> MatrizIncidencia;  // 1..N
-  int32_t NumClaves = 0;
-  std::vector<uint8_t> TablaClavesBits;  // V ≤ 24: 0..2^V, 1 si la clave es de una condicionada
-  std::vector<double> TablaClaves;       // V ≥ 25: 1..N, claves en orden ascendente
-  double ClaveMinima = 0, ClaveMaxima = 0;
-  std::vector<int32_t> ContadoresCobertura;  // elemento i en [i + 1]; el −1 en [0]
-  std::vector<int32_t> CopiaContadores;
-  std::vector<int32_t> IndiceApuesta;  // V ≥ 25 sin desarrollo completo: índice de cada apuesta
-  std::vector<uint8_t> Cubierta;       // por índice de contador: ya cubierta en este ciclo
-};
-
-// La reducción de la ventana frmVentanaProceso: reduce las condicionadas con la garantía pedida por
-// una de las dos rutas, en ciclos, y escribe cada resultado estrictamente menor.
-class Reductor {
- public:
-  Reductor(const EntradaReduccion& entrada, OpcionesReduccion& opciones, IProgresoCalculo& progreso);
-
-  // Todo el trabajo de la ventana: Reducir y, con número exacto y algún ciclo completado, el ajuste.
-  void Ejecutar();
-
-  void Reducir();
-  void BarajarOrden(int32_t n);
-  void ReducirRapido();
-  void ReducirMaximaCobertura();
-
-  // Búsqueda de una clave (V ≥ 25: búsqueda binaria en TablaClaves; V ≤ 24: acceso directo).
-  int32_t BusquedaBinaria(double clave) const;
-  // Prepara las tablas de la ruta de máxima cobertura (lo hace Reducir si toma esa ruta).
-  void PrepararTablas();
-  // Sobre VectorPosiciones (una máscara con K unos, o no).
-  bool EsApuestaDelConjunto(uint64_t vector) const;
-  bool EstaSinCubrir(uint64_t vector) const;
-  void DescontarBola(uint64_t vector);
-  bool ContarCoberturaInicial();
-  void ElegirApuesta();
-  void ActualizarCobertura();
-
-  // Estado de la ventana.
-  bool detener = false;  // imagen de parada; también true al terminar Reducir
-  double ciclos = 0;     // ciclos completados
-  int32_t mejor = 0;     // apuestas del menor resultado escrito (N + 1 al empezar)
-  int16_t radio = 0;
-  int16_t porcentaje = 100;
-  int32_t cubiertas = 0;
+// Lo que deja una reducción, además de las apuestas de `EntradaReduccion::reducidas`.
+struct ResultadoReduccion {
+  double ciclos = 0;  // ciclos completados
+  int32_t mejor = 0;  // apuestas del menor resultado escrito (N + 1 si ninguno)
   RutaReduccion ruta = RutaReduccion::Barrido;
-
-  const TablasReduccion& Tablas() const { return t_; }
-  const std::vector<int32_t>& OrdenApuestas() const { return orden_; }
-  int32_t ElegidaActual() const { return elegida_; }
-  uint64_t VectorPosiciones() const { return vector_; }
-  int32_t Objetivo() const { return objetivo_; }
-  int32_t Contador(int32_t indice) const { return t_.ContadoresCobertura[static_cast<size_t>(indice) + 1]; }
-  // Índice del contador de la apuesta condicionada c.
-  int32_t IndiceDeApuesta(int32_t c) const;
-
- private:
-  void Ceder() {
-    if (e_.ceder) e_.ceder();
-  }
-  void Barra(int ancho);
-  void NotificarCiclo();
-  void EscribirMejor(int32_t cuenta, const std::function<void(int32_t, uint8_t*)>& apuesta);
-  int32_t IndiceMascara(uint64_t m) const;
-  template <class F>
-  void RecorrerBola(uint64_t u, int r, bool cederEnDobles, F&& f);
-  void DescontarBolaCompleta(uint64_t u);
-  void PrepararBarrido();
-  void CubrirVecinas(int32_t b);
-
-  EntradaReduccion e_;
-  OpcionesReduccion& o_;
-  IProgresoCalculo& p_;
-  int32_t N_ = 0;
-  int V_ = 0, K_ = 0;
-  Aleatorio aleatorio_;
-  std::vector<int32_t> orden_;  // 0..N
-  int barra_ = -1;
-  TablasReduccion t_;
-  // Ruta de máxima cobertura.
-  int32_t objetivo_ = 0;
-  int32_t inicio_ = 1;
-  int32_t elegida_ = 0;
-  uint64_t vector_ = 0;
-  // Barrido.
-  std::vector<uint8_t> cubiertaBarrido_;              // 1..N
-  std::vector<std::pair<uint64_t, int32_t>> rangos_;  // sin desarrollo completo: (rango, apuesta)
-  bool porBola_ = false;
-  uint64_t total_ = 0;  // C(V,K)
 };
+
+// La reducción de la ventana frmVentanaProceso, entera: abre el progreso (con su imagen de parada),
+// reduce las condicionadas con la garantía pedida en ciclos, ajusta al número exacto si se pide y
+// cierra el progreso. Normaliza `opciones` como lo haría la ventana. Es la única entrada pública; los
+// pasos sueltos (para las pruebas diferenciales) están en engine/ReduccionPasos.h.
+ResultadoReduccion ReducirCondicionadas(const EntradaReduccion& entrada, OpcionesReduccion& opciones,
+                                        IProgresoCalculo& progreso);
 
 // Rango lexicográfico "inverso" de una apuesta de posiciones ascendentes en 1..V:
 // Σ C(V − a_j, K − j) (j desde 0). Vale C(V,K) − b para la apuesta b del desarrollo.

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/OperacionesEspacio.h"
 #include "app/OperacionesPrincipal.h"
 #include "files/Comun.h"
 #include "services/Texto.h"
@@ -21,6 +22,10 @@ std::string EscaparTextoXML(std::string_view texto) {
       case '>': r += "&#62;"; break;
       case '\'': r += "&#39;"; break;
       case '"': r += "&#34;"; break;
+      // Sin referencia, el lector de XML cambiaría estos tres por blancos.
+      case '\t': r += "&#9;"; break;
+      case '\n': r += "&#10;"; break;
+      case '\r': r += "&#13;"; break;
       default: r += c;
     }
   }
@@ -263,10 +268,32 @@ std::string GenerarXMLBase(const EspacioTrabajo& et, const FechaHora& momento) {
   return std::move(x.Texto());
 }
 
+namespace {
+// XML 1.0 no admite más caracteres de control que el tabulador y los finales de línea: una ruta con
+// otro no podría volver a leerse igual.
+std::string RutaNoRepresentable(const EspacioTrabajo& et) {
+  auto mala = [](const std::string& r) {
+    for (char c : r)
+      if ((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')) return true;
+    return false;
+  };
+  if (mala(et.Principal.rutaFicheroApuestas)) return et.Principal.rutaFicheroApuestas;
+  for (int g = 1; g <= kGruposApuestas; ++g)
+    if (mala(et.Filtros.GruposApuestas[g].nombreFichero)) return et.Filtros.GruposApuestas[g].nombreFichero;
+  return {};
+}
+}  // namespace
+
 bool GuardarBaseXMLEn(EspacioTrabajo& et, IServicios& sv, const std::string& rutaElegida) {
   const std::string ruta = NormalizarRutaBase(rutaElegida);
   std::string error;
   bool ok = false;
+  if (const std::string mala = RutaNoRepresentable(et); !mala.empty()) {
+    sv.Mensaje(et.Texto("FPRINCIPAL0012", "ERROR AL GUARDAR EL FICHERO") +
+                   " (la ruta contiene caracteres de control que no se pueden guardar: " + TextoImprimible(mala) + ")",
+               IconoMensaje::Error);
+    return false;
+  }
   try {
     const std::string texto = GenerarXMLBase(et, sv.Ahora());
     pugi::xml_document doc;
@@ -282,7 +309,7 @@ bool GuardarBaseXMLEn(EspacioTrabajo& et, IServicios& sv, const std::string& rut
     error = e.what();
   }
   if (!ok) {
-    sv.Mensaje(et.Texto("FPRINCIPAL0012", "ERROR AL GUARDAR EL FICHERO"), IconoMensaje::Error);
+    sv.Mensaje(et.Texto("FPRINCIPAL0012", "ERROR AL GUARDAR EL FICHERO") + " (" + error + ")", IconoMensaje::Error);
     return false;
   }
   et.Principal.ficheroBase = NombreSinCarpeta(ruta);
@@ -307,20 +334,7 @@ bool NuevaBaseXML(EspacioTrabajo& et, IServicios& sv) {
           "FPRINCIPAL0010", "NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA INICIALIZARLA DE TODAS FORMAS ?")) !=
           Respuesta::Si)
     return false;
-  auto& p = et.Principal;
-  LimpiarNumeros(et);
-  p.guardarExtras = false;
-  p.cargarExtras = false;
-  p.ficheroBase = kSinGuardar;
-  p.rutaFicheroBase.clear();
-  p.ficheroApuestas.clear();
-  p.rutaFicheroApuestas.clear();
-  p.apuestasCondicionadas = 0;
-  InicializarFiltros(et);
-  et.EliminadasPorFiltro.fill(0);
-  et.RegistroFiltrado.Limpiar();
-  et.Opciones.Tipo = 0;
-  et.CombinacionGuardada = true;
+  ReiniciarBase(et, MotivoReinicio::BaseNueva);
   return true;
 }
 

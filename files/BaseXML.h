@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -36,9 +37,18 @@ bool GuardarBaseXMLEn(EspacioTrabajo& et, IServicios& sv, const std::string& rut
 
 // "Abrir Base en XML": pregunta si hay cambios sin guardar, diálogo y lectura. Devuelve si se abrió.
 bool AbrirBaseXML(EspacioTrabajo& et, IServicios& sv);
+// Mayor base que se abre (las del programa ocupan unos pocos kilobytes).
+inline constexpr uint64_t kMaxBytesBase = 64ull * 1024 * 1024;
+
+// Carga el documento de una base en `doc`, construido sobre `texto`. Si falla, deja la causa (no existe,
+// no se puede leer, demasiado grande, no es XML o está cortado) en `causa`.
+[[nodiscard]] bool LeerDocumentoBase(const std::string& ruta, std::string& texto, pugi::xml_document& doc,
+                                     std::string& causa);
+
 // Lectura de una base ya elegida: nunca se detiene a medias; muestra al final los errores y el aviso
-// del fichero de apuestas.
-void CargarBaseXML(EspacioTrabajo& et, IServicios& sv, const std::string& ruta);
+// del fichero de apuestas. Devuelve false si el fichero no se pudo abrir como base (ilegible, binario,
+// cortado, demasiado grande): entonces el espacio queda como el de una base nueva y no hay que calcular.
+[[nodiscard]] bool CargarBaseXML(EspacioTrabajo& et, IServicios& sv, const std::string& ruta);
 
 // "Nueva Base en XML". Devuelve false si el usuario contesta "No".
 bool NuevaBaseXML(EspacioTrabajo& et, IServicios& sv);

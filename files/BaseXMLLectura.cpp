@@ -1,4 +1,7 @@
 // Lectura de la base: nunca se detiene a medias; cada fallo se anota bajo el nombre de su sección.
+#include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "app/OperacionesPrincipal.h"
@@ -18,7 +21,7 @@ struct Registro {
     try {
       f();
     } catch (const std::exception& e) {
-      pendiente = e.what();
+      pendiente = TextoImprimible(e.what());
       if (pendiente.empty()) pendiente = "Error";
     }
   }
@@ -30,10 +33,30 @@ struct Registro {
 
 std::string Nombre(const pugi::xml_node& n) { return MayusculasAscii(n.name()); }
 
-std::string Atributo(const pugi::xml_node& n, const char* nombre) {
+std::string_view AtributoVista(const pugi::xml_node& n, const char* nombre) {
   const auto a = n.attribute(nombre);
-  if (!a) throw std::runtime_error("Falta el atributo '" + std::string(nombre) + "' en '" + n.name() + "'");
+  if (!a)
+    throw std::runtime_error("Falta el atributo '" + std::string(nombre) + "' en '" + TextoImprimible(n.name(), 40) +
+                             "'");
   return a.value();
+}
+
+std::string Atributo(const pugi::xml_node& n, const char* nombre) { return std::string(AtributoVista(n, nombre)); }
+
+// Texto de un atributo de lista sin excepciones: si falta, el fallo queda en el registro.
+std::optional<std::string_view> AtributoLista(std::string& pendiente, const pugi::xml_node& n, const char* nombre) {
+  const auto a = n.attribute(nombre);
+  if (!a) {
+    pendiente = "Falta el atributo '" + std::string(nombre) + "' en '" + TextoImprimible(n.name(), 40) + "'";
+    return std::nullopt;
+  }
+  return std::string_view(a.value());
+}
+
+bool EnBlanco(std::string_view s) {
+  for (char c : s)
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+  return true;
 }
 
 int64_t Entero(const pugi::xml_node& n, const char* nombre, int64_t minimo, int64_t maximo) {
@@ -44,34 +67,53 @@ int16_t Int16(const pugi::xml_node& n, const char* nombre) {
   return static_cast<int16_t>(Entero(n, nombre, -32768, 32767));
 }
 
+// Una lista de la base tiene como mucho tantos elementos como números hay (90): lo que pase de ahí no
+// lo escribe el programa y no se lee (ni se reserva memoria ni tiempo para ello).
+constexpr size_t kMaxElementosLista = 90;
+
+std::string FueraDeIntervalo(int64_t i) { return "Subíndice fuera del intervalo (" + std::to_string(i) + ")"; }
+
+// Cada elemento de la lista, convertido a entero en [minimo, maximo], pasa a f(valor, posición desde 1),
+// que devuelve la descripción de su fallo o nada. Los fallos quedan en el registro (el último, como
+// siempre); una lista demasiado larga se corta con su propio fallo. Sin excepciones ni copias.
+template <class F>
+void LeerLista(Registro& r, std::string_view lista, int64_t minimo, int64_t maximo, F&& f) {
+  int posicion = 0;
+  std::string error;
+  const bool entera = RecorrerCampos(lista, ',', kMaxElementosLista, [&](std::string_view campo) {
+    ++posicion;
+    if (const auto v = LeerEntero(campo, minimo, maximo, error)) {
+      std::string fallo = f(*v, posicion);
+      if (!fallo.empty()) r.pendiente = std::move(fallo);
+    } else {
+      r.pendiente = error;
+    }
+  });
+  if (!entera) r.pendiente = "Demasiados valores en la lista (más de " + std::to_string(kMaxElementosLista) + ")";
+}
+
 // Marca con 1 los índices de la lista; una lista vacía o en blanco no hace nada. Un valor que no se
 // convierte o que cae fuera de [desde, hasta] se salta (y queda como fallo).
 void LeerBanderas(Registro& r, const pugi::xml_node& n, const char* atributo, uint8_t* tabla, int desde, int hasta) {
-  std::string lista;
-  r.Paso([&] { lista = Atributo(n, atributo); });
-  if (Recortar(lista).empty()) return;
-  for (const auto& v : Partir(lista, ','))
-    r.Paso([&] {
-      const auto i = ConvertirEntero(v, -32768, 32767);
-      if (i < desde || i > hasta) throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(i) + ")");
-      tabla[i] = 1;
-    });
+  const auto lista = AtributoLista(r.pendiente, n, atributo);
+  if (!lista || EnBlanco(*lista)) return;
+  LeerLista(r, *lista, -32768, 32767, [&](int64_t i, int) {
+    if (i < desde || i > hasta) return FueraDeIntervalo(i);
+    tabla[i] = 1;
+    return std::string();
+  });
 }
 
 // El valor j (desde 1) pasa a la entrada j de la tabla.
 template <class T>
 void LeerValores(Registro& r, const pugi::xml_node& n, T* tabla, int ultimo, int64_t minimo, int64_t maximo) {
-  std::string lista;
-  r.Paso([&] { lista = Atributo(n, "valores"); });
-  if (lista.empty()) return;
-  int j = 0;
-  for (const auto& v : Partir(lista, ','))
-    r.Paso([&] {
-      ++j;
-      const auto x = ConvertirEntero(v, minimo, maximo);
-      if (j > ultimo) throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(j) + ")");
-      tabla[j] = static_cast<T>(x);
-    });
+  const auto lista = AtributoLista(r.pendiente, n, "valores");
+  if (!lista || lista->empty()) return;
+  LeerLista(r, *lista, minimo, maximo, [&](int64_t x, int j) {
+    if (j > ultimo) return FueraDeIntervalo(j);
+    tabla[j] = static_cast<T>(x);
+    return std::string();
+  });
 }
 
 // "mínimo-máximo": solo con dos partes exactas.
@@ -167,14 +209,21 @@ void LeerFiltro(Registro& r, int filtro, const pugi::xml_node& nodo, EstadoFiltr
         if (const int g = NumeroGrupo(r, h, kGruposRelacionados))
           PorHijos(h, [&](const pugi::xml_node& c) {
             if (Nombre(c) == "SUBGRUPOS") {
+              // Los subgrupos quedan juntos desde el primero, como los deja la ventana y como los cuenta el
+              // filtro: uno sin números no ocupa sitio.
               int k = 0;
               PorHijos(c, [&](const pugi::xml_node& s) {
-                ++k;
-                if (k > 6) {
-                  r.pendiente = "Subíndice fuera del intervalo (subgrupo " + std::to_string(k) + ")";
+                if (k == 6) {
+                  r.pendiente = "Subíndice fuera del intervalo (subgrupo " + std::to_string(k + 1) + ")";
                   return;
                 }
-                LeerBanderas(r, s, "numeros", f.SubgrupoNumeros[(g - 1) * 6 + k].data(), 1, 90);
+                auto& fila = f.SubgrupoNumeros[(g - 1) * 6 + k + 1];
+                LeerBanderas(r, s, "numeros", fila.data(), 1, 90);
+                for (int x = 1; x <= 90; ++x)
+                  if (fila[x] != 0) {
+                    ++k;
+                    break;
+                  }
               });
             } else if (Nombre(c) == "CONDICIONES") {
               PorHijos(c, [&](const pugi::xml_node& a) {
@@ -194,7 +243,7 @@ void LeerFiltro(Registro& r, int filtro, const pugi::xml_node& nodo, EstadoFiltr
         break;
       case kFiltroSeguidos:
         if (n == "NUMEROSSEGUIDOS")
-          LeerBanderas(r, h, "valores", f.NumerosSeguidos.data(), 0, 12);
+          LeerBanderas(r, h, "valores", f.NumerosSeguidos.data(), 1, 12);
         else if (n == "FIGURASSEGUIDOS")
           LeerValores(r, h, f.FigurasSeguidos.data(), 11, 0, 255);
         break;
@@ -231,7 +280,7 @@ void LeerFiltro(Registro& r, int filtro, const pugi::xml_node& nodo, EstadoFiltr
         });
         break;
       case kFiltroHomologos:
-        if (n == "HOMOLOGOSACERTADOS") LeerBanderas(r, h, "valores", f.HomologosAcertados.data(), 0, 6);
+        if (n == "HOMOLOGOSACERTADOS") LeerBanderas(r, h, "valores", f.HomologosAcertados.data(), 1, 6);
         break;
       case kFiltroGruposApuestas:
         if (n != "GRUPO") break;
@@ -314,7 +363,35 @@ void LeerFiltrosXML(const pugi::xml_node& filtros, EstadoFiltros& estado, std::s
   });
 }
 
-void CargarBaseXML(EspacioTrabajo& et, IServicios& sv, const std::string& ruta) {
+namespace {
+std::string CausaDocumentoBase(const std::string& ruta, std::string& texto, pugi::xml_document& doc) {
+  const auto rutaFs = RutaDesdeUtf8(ruta);
+  std::error_code ec;
+  const auto estado = std::filesystem::status(rutaFs, ec);
+  if (estado.type() == std::filesystem::file_type::not_found) return "no existe";
+  if (ec) return ec.message();
+  if (estado.type() != std::filesystem::file_type::regular) return "no es un fichero";
+  const auto tam = std::filesystem::file_size(rutaFs, ec);
+  if (ec) return ec.message();
+  if (tam > kMaxBytesBase)
+    return "el fichero es demasiado grande: ocupa " + std::to_string((tam + 1024 * 1024 - 1) / (1024 * 1024)) +
+           " MB y el máximo es " + std::to_string(kMaxBytesBase / (1024 * 1024)) + " MB";
+  auto leido = LeerFicheroTexto(rutaFs, kMaxBytesBase);
+  if (!leido) return "no se puede leer";
+  texto = std::move(*leido);
+  const auto r = doc.load_buffer_inplace(texto.data(), texto.size(), pugi::parse_default, pugi::encoding_utf8);
+  if (!r) return "no es un documento XML válido o está cortado (byte " + std::to_string(r.offset) + ")";
+  if (!doc.document_element()) return "no es un documento XML válido: no tiene elementos";
+  return {};
+}
+}  // namespace
+
+bool LeerDocumentoBase(const std::string& ruta, std::string& texto, pugi::xml_document& doc, std::string& causa) {
+  causa = CausaDocumentoBase(ruta, texto, doc);
+  return causa.empty();
+}
+
+bool CargarBaseXML(EspacioTrabajo& et, IServicios& sv, const std::string& ruta) {
   auto& p = et.Principal;
   p.ficheroBase = NombreSinCarpeta(ruta);
   p.rutaFicheroBase = ruta;
@@ -326,10 +403,10 @@ void CargarBaseXML(EspacioTrabajo& et, IServicios& sv, const std::string& ruta) 
   et.RegistroFiltrado.Limpiar();
 
   pugi::xml_document doc;
-  bool cargado = false;
-  if (const auto texto = LeerFicheroTexto(RutaDesdeUtf8(ruta), 64ull * 1024 * 1024))
-    cargado =
-        static_cast<bool>(doc.load_buffer(texto->data(), texto->size(), pugi::parse_default, pugi::encoding_utf8));
+  std::string texto;  // el documento se construye sobre este texto, sin otra copia
+  std::string causa;
+  const bool cargado = LeerDocumentoBase(ruta, texto, doc, causa);
+  if (cargado) sv.CederEventos();
 
   Registro r{errores, {}};
   const bool desdeCero = p.base == TipoBase::DesdeCero;
@@ -371,27 +448,21 @@ void CargarBaseXML(EspacioTrabajo& et, IServicios& sv, const std::string& ruta) 
                   et.Opciones.Tipo = 0;
                 });
               } else if (nc == "BASE_NUMEROS") {
-                std::string lista;
-                r.Paso([&] { lista = Atributo(c, "numeros"); });
-                if (!Recortar(lista).empty())
-                  for (const auto& v : Partir(lista, ','))
-                    r.Paso([&] {
-                      const auto x = ConvertirEntero(v, -32768, 32767);
-                      if (x < 1 || x > 90)
-                        throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(x) + ")");
-                      if (x <= et.NumeroMaximo) p.numerosElegidos[x] = true;
-                    });
+                const auto lista = AtributoLista(r.pendiente, c, "numeros");
+                if (lista && !EnBlanco(*lista))
+                  LeerLista(r, *lista, -32768, 32767, [&](int64_t x, int) {
+                    if (x < 1 || x > 90) return FueraDeIntervalo(x);
+                    if (x <= et.NumeroMaximo) p.numerosElegidos[x] = true;
+                    return std::string();
+                  });
               } else if (nc == "BASE_ESTRELLAS") {
-                std::string lista;
-                r.Paso([&] { lista = Atributo(c, "estrellas"); });
-                if (!Recortar(lista).empty())
-                  for (const auto& v : Partir(lista, ','))
-                    r.Paso([&] {
-                      const auto x = ConvertirEntero(v, -32768, 32767);
-                      if (x < 0 || x > 19)
-                        throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(x) + ")");
-                      p.extrasElegidos[x] = true;
-                    });
+                const auto lista = AtributoLista(r.pendiente, c, "estrellas");
+                if (lista && !EnBlanco(*lista))
+                  LeerLista(r, *lista, -32768, 32767, [&](int64_t x, int) {
+                    if (x < 0 || x > 19) return FueraDeIntervalo(x);
+                    p.extrasElegidos[x] = true;
+                    return std::string();
+                  });
                 if (c.attribute("tipo"))
                   r.Paso([&] {
                     const auto t = Entero(c, "tipo", -32768, 32767);
@@ -406,18 +477,13 @@ void CargarBaseXML(EspacioTrabajo& et, IServicios& sv, const std::string& ruta) 
             ActualizarContadores(et);
             r.Anotar("NUMEROS");
           } else if (n == "COMBINACIONGANADORA") {
-            std::string lista;
-            r.Paso([&] { lista = Atributo(s, "valor"); });
-            int i = 0;
-            if (!lista.empty())
-              for (const auto& v : Partir(lista, ','))
-                r.Paso([&] {
-                  ++i;
-                  const auto x = ConvertirEntero(v, 0, 255);
-                  if (i >= static_cast<int>(et.Ganadora.numeros.size()))
-                    throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(i) + ")");
-                  et.Ganadora.numeros[static_cast<size_t>(i)] = static_cast<uint8_t>(x);
-                });
+            const auto lista = AtributoLista(r.pendiente, s, "valor");
+            if (lista && !lista->empty())
+              LeerLista(r, *lista, 0, 255, [&](int64_t x, int i) {
+                if (i >= static_cast<int>(et.Ganadora.numeros.size())) return FueraDeIntervalo(i);
+                et.Ganadora.numeros[static_cast<size_t>(i)] = static_cast<uint8_t>(x);
+                return std::string();
+              });
             r.Anotar("COMBINACION GANADORA");
           } else if (n == "COMPLEMENTARIO") {
             r.Paso([&] { et.Ganadora.indiceComplementario = static_cast<int>(Entero(s, "valor", -32768, 32767)); });
@@ -446,7 +512,8 @@ void CargarBaseXML(EspacioTrabajo& et, IServicios& sv, const std::string& ruta) 
               } else if (nc == "METODO") {
                 r.Paso([&] { o.Metodo = Int16(c, "valor"); });
               } else if (nc == "PORCENTAJE") {
-                r.Paso([&] { o.Porcentaje = Int16(c, "valor"); });
+                // Un porcentaje negativo vale lo que 0: la reducción lo pasa a 100.
+                r.Paso([&] { o.Porcentaje = std::max<int16_t>(0, Int16(c, "valor")); });
               } else if (nc == "ACTIVARNUMEROAPUESTAS") {
                 r.Paso([&] { o.ActivarNumeroApuestas = Int16(c, "valor"); });
               } else if (nc == "NUAPUESTAS") {
@@ -469,7 +536,7 @@ void CargarBaseXML(EspacioTrabajo& et, IServicios& sv, const std::string& ruta) 
       });
     });
   } else {
-    AnotarErrorXML(errores, "ERROR AL ABRIR EL FICHERO", "FICHERO");
+    AnotarErrorXML(errores, "ERROR AL ABRIR EL FICHERO (" + causa + ")", "FICHERO");
   }
 
   if (!errores.empty())
@@ -482,6 +549,7 @@ void CargarBaseXML(EspacioTrabajo& et, IServicios& sv, const std::string& ruta) 
                    "dicho fichero.",
                IconoMensaje::Aviso);
   et.CombinacionGuardada = true;
+  return cargado;
 }
 
 bool AbrirBaseXML(EspacioTrabajo& et, IServicios& sv) {
@@ -495,7 +563,7 @@ bool AbrirBaseXML(EspacioTrabajo& et, IServicios& sv) {
   pet.titulo = et.Texto("FPRINCIPAL0015", "Abrir una BASE en XML");
   const std::string ruta = sv.AbrirFicheroDialogo(pet);
   if (ruta.empty()) return false;
-  CargarBaseXML(et, sv, ruta);
+  (void)CargarBaseXML(et, sv, ruta);  // el fallo ya está en el mensaje de errores
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/Apertura.h"
 #include "services/Ficheros.h"
 #include "services/Texto.h"
 
@@ -46,31 +47,53 @@ std::vector<std::string> Partir(std::string_view texto, char separador) {
   return partes;
 }
 
-int64_t ConvertirEntero(std::string_view texto, int64_t minimo, int64_t maximo) {
-  const std::string s = Recortar(texto);
+std::optional<int64_t> LeerEntero(std::string_view texto, int64_t minimo, int64_t maximo, std::string& error) {
+  size_t a = 0, b = texto.size();
+  auto blanco = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (a < b && blanco(texto[a])) ++a;
+  while (b > a && blanco(texto[b - 1])) --b;
+  const std::string_view s = texto.substr(a, b - a);
+  auto fallo = [&](const char* que) {
+    error = std::string(que) + " ('" + TextoImprimible(s, 40) + "')";
+    return std::nullopt;
+  };
   size_t i = 0;
   bool negativo = false;
   if (i < s.size() && (s[i] == '-' || s[i] == '+')) negativo = s[i++] == '-';
-  if (i == s.size()) throw std::runtime_error("No coinciden los tipos ('" + s + "')");
+  if (i == s.size()) return fallo("No coinciden los tipos");
   int64_t v = 0;
   bool desborda = false;
   for (; i < s.size(); ++i) {
-    if (s[i] < '0' || s[i] > '9') throw std::runtime_error("No coinciden los tipos ('" + s + "')");
+    if (s[i] < '0' || s[i] > '9') return fallo("No coinciden los tipos");
     if (v > 100000000000LL)
       desborda = true;
     else
       v = v * 10 + (s[i] - '0');
   }
   if (negativo) v = -v;
-  if (desborda || v < minimo || v > maximo) throw std::runtime_error("Desbordamiento ('" + s + "')");
+  if (desborda || v < minimo || v > maximo) return fallo("Desbordamiento");
   return v;
+}
+
+int64_t ConvertirEntero(std::string_view texto, int64_t minimo, int64_t maximo) {
+  std::string error;
+  const auto v = LeerEntero(texto, minimo, maximo, error);
+  if (!v) throw std::runtime_error(error);
+  return *v;
 }
 
 bool EscribirYAbrirInforme(EspacioTrabajo& et, IServicios& sv, const char* nombreFichero, const std::string& texto) {
   const std::string cabecera = et.Texto("FPRINCIPAL0003", "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS");
   std::string ruta, error;
   try {
-    ruta = RutaAUtf8(et.Carpetas.RutaDatos(nombreFichero));
+    std::string errorCarpeta;
+    ruta = RutaAUtf8(et.Carpetas.RutaDatos(nombreFichero, &errorCarpeta));
+    if (!errorCarpeta.empty()) {
+      sv.Mensaje(cabecera + " (No se puede crear la carpeta " + TextoImprimible(RutaAUtf8(et.Carpetas.datos)) + ": " +
+                     errorCarpeta + ")",
+                 IconoMensaje::Error);
+      return false;
+    }
     if (!EscribirFicheroAtomico(RutaDesdeUtf8(ruta), texto, error)) {
       sv.Mensaje(cabecera + " (" + error + ")", IconoMensaje::Error);
       return false;
@@ -80,7 +103,7 @@ bool EscribirYAbrirInforme(EspacioTrabajo& et, IServicios& sv, const char* nombr
     return false;
   }
   if (!sv.AbrirConSistema(ruta)) {
-    sv.Mensaje(cabecera + " (No se puede abrir " + ruta + ")", IconoMensaje::Error);
+    sv.Mensaje(MensajeSinProgramaParaAbrir("el informe (un editor de texto)", ruta), IconoMensaje::Error);
     return false;
   }
   return true;

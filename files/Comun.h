@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,6 +24,24 @@ std::vector<std::string> Partir(std::string_view texto, char separador);
 // Entero decimal con signo opcional y blancos alrededor; lanza std::runtime_error si no es un número
 // o si queda fuera de [minimo, maximo].
 int64_t ConvertirEntero(std::string_view texto, int64_t minimo, int64_t maximo);
+// Lo mismo sin excepciones: nada, y la descripción del fallo (solo texto imprimible) en `error`.
+[[nodiscard]] std::optional<int64_t> LeerEntero(std::string_view texto, int64_t minimo, int64_t maximo,
+                                                std::string& error);
+// Pasa a f cada campo de una lista separada por `separador`, sin copiarla. Si la lista tiene más de
+// `maximo` campos, pasa los primeros `maximo` y devuelve false.
+template <class F>
+[[nodiscard]] bool RecorrerCampos(std::string_view lista, char separador, size_t maximo, F&& f) {
+  size_t campos = 0;
+  size_t inicio = 0;
+  while (true) {
+    const size_t fin = lista.find(separador, inicio);
+    if (campos == maximo) return false;
+    ++campos;
+    f(lista.substr(inicio, fin == std::string_view::npos ? std::string_view::npos : fin - inicio));
+    if (fin == std::string_view::npos) return true;
+    inicio = fin + 1;
+  }
+}
 // Lista "1,2,3" de los índices [desde, hasta] cuyo valor es distinto de 0.
 template <class Tabla>
 std::string ListaMarcados(const Tabla& tabla, int desde, int hasta) {

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/OperacionesEspacio.h"
 #include "app/OperacionesPrincipal.h"
 #include "files/Comun.h"
 #include "services/Formato.h"
@@ -362,11 +363,7 @@ int32_t ImportarDesdeFichero(EspacioTrabajo& et, IServicios& sv, const std::func
   et.Calculando = true;
   int32_t n = 0;
   try {
-    LimpiarNumeros(et);
-    p.guardarExtras = p.cargarExtras;
-    et.EliminadasPorFiltro.fill(0);
-    et.RegistroFiltrado.Limpiar();
-    et.Opciones.Tipo = 0;
+    ReiniciarBase(et, MotivoReinicio::Importacion);
     p.ficheroApuestas = NombreSinCarpeta(ruta);
     p.rutaFicheroApuestas = ruta;
 

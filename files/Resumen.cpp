@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "files/Comun.h"
+#include "filters/Figuras.h"
 #include "services/Formato.h"
 #include "services/Texto.h"
 #include "services/Version.h"
@@ -12,20 +13,13 @@ namespace {
 
 constexpr const char* kFin = "\r\n";
 
-const char* kFigurasDecenas[11] = {"",      "6-0",     "5-1",   "4-2",     "4-1-1",    "3-3",
-                                   "3-2-1", "3-1-1-1", "2-2-2", "2-2-1-1", "2-1-1-1-1"};
-const char* kFigurasSeguidos[12] = {"",      "6-0",     "5-1",   "4-2",     "4-1-1",     "3-3",
-                                    "3-2-1", "3-1-1-1", "2-2-2", "2-2-1-1", "2-1-1-1-1", "1-1-1-1-1-1"};
-const char* kFigurasTerminaciones[11] = {"",        "5-1",   "4-2",     "4-1-1",     "3-3",        "3-2-1",
-                                         "3-1-1-1", "2-2-2", "2-2-1-1", "2-1-1-1-1", "1-1-1-1-1-1"};
-
 template <class Tabla>
-std::string Figuras(const Tabla& flags, const char* const* nombres, int n) {
+std::string Figuras(const Tabla& flags, const char* (*rotulo)(int), int n) {
   std::string r;
   for (int i = 1; i <= n; ++i)
     if (flags[i]) {
       if (!r.empty()) r += ',';
-      r += nombres[i];
+      r += rotulo(i);
     }
   return r;
 }
@@ -60,7 +54,7 @@ void SeccionFiltro(std::string& t, const EspacioTrabajo& et, int filtro) {
       linea("Decena del 20 al 29: " + ListaMarcados(f.Decena2029, 0, Kc));
       linea("Decena del 30 al 39: " + ListaMarcados(f.Decena3039, 0, Kc));
       linea("Decena del 40 al 49: " + ListaMarcados(f.Decena4049, 0, Kc));
-      linea("Figuras jugadas: " + Figuras(f.FigurasDecenas, kFigurasDecenas, 10));
+      linea("Figuras jugadas: " + Figuras(f.FigurasDecenas, RotuloFiguraDecenas, 10));
       break;
     case kFiltroDistancias: {
       linea("Filtro DISTANCIAS:");
@@ -121,7 +115,7 @@ void SeccionFiltro(std::string& t, const EspacioTrabajo& et, int filtro) {
     case kFiltroSeguidos:
       linea("Filtro SEGUIDOS:");
       linea("Números Seguidos: " + ListaMarcados(f.NumerosSeguidos, 1, Kc));
-      linea("Figuras jugadas: " + Figuras(f.FigurasSeguidos, kFigurasSeguidos, 11));
+      linea("Figuras jugadas: " + Figuras(f.FigurasSeguidos, RotuloFiguraSeguidos, 11));
       break;
     case kFiltroSumas:
       linea("Filtro SUMAS:");
@@ -133,7 +127,7 @@ void SeccionFiltro(std::string& t, const EspacioTrabajo& et, int filtro) {
       linea("Filtro TERMINACIONES:");
       for (int d = 0; d <= 9; ++d)
         linea("Terminados en " + std::to_string(d) + ": " + ListaMarcados(f.TerminadosEn[d], 0, Kc));
-      linea("Figuras jugadas: " + Figuras(f.FigurasTerminaciones, kFigurasTerminaciones, 10));
+      linea("Figuras jugadas: " + Figuras(f.FigurasTerminaciones, RotuloFiguraTerminaciones, 10));
       linea("Suma de Terminaciones: " + Rango(f.SumaTerminacionesMinima, f.SumaTerminacionesMaxima));
       break;
     case kFiltroPosiciones:

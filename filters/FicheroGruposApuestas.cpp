@@ -224,7 +224,13 @@ std::vector<std::string> LeerDocumentoGrupo(const pugi::xml_document& doc, Grupo
     const std::string textoN = a.attribute("n").value();
     const int64_t k = ValorEntero(textoN);
     if (k < 1 || k > limite) {
-      descartadas.push_back("Apuesta n='" + PrimerosCaracteres(textoN, 12) + "' fuera de 1-" + std::to_string(limite));
+      const std::string n = "Apuesta n='" + PrimerosCaracteres(textoN, 12) + "': ";
+      if (k < 1)
+        descartadas.push_back(n + "número de apuesta no válido");
+      else if (k > kMaxApuestasGrupo)
+        descartadas.push_back(n + "pasa del máximo de " + std::to_string(kMaxApuestasGrupo) + " apuestas");
+      else
+        descartadas.push_back(n + "el grupo tiene " + std::to_string(limite) + " apuestas");
       continue;
     }
     const std::string apuesta = "Apuesta " + std::to_string(k) + ": ";

@@ -173,9 +173,10 @@ std::filesystem::path CarpetasPrograma::BuscarRecurso(std::string_view nombre) c
   return {};
 }
 
-std::filesystem::path CarpetasPrograma::RutaDatos(std::string_view nombre) const {
+std::filesystem::path CarpetasPrograma::RutaDatos(std::string_view nombre, std::string* error) const {
   std::error_code ec;
   if (!datos.empty()) std::filesystem::create_directories(datos, ec);
+  if (ec && error != nullptr) *error = ec.message();
   return datos / RutaDesdeUtf8(nombre);
 }
 

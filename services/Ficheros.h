@@ -53,8 +53,9 @@ struct CarpetasPrograma {
 
   // Primera carpeta de recursos que contiene `nombre`, o la ruta vacía.
   std::filesystem::path BuscarRecurso(std::string_view nombre) const;
-  // Ruta de un fichero que el programa escribe para sí (crea la carpeta de datos si falta).
-  std::filesystem::path RutaDatos(std::string_view nombre) const;
+  // Ruta de un fichero que el programa escribe para sí (crea la carpeta de datos si falta; si no puede,
+  // deja la causa en `error`).
+  std::filesystem::path RutaDatos(std::string_view nombre, std::string* error = nullptr) const;
 };
 
 }  // namespace combiplan

@@ -137,6 +137,8 @@ std::optional<std::string> LeerFicheroBytes(const std::filesystem::path& ruta, u
 std::optional<std::string> LeerFicheroTexto(const std::filesystem::path& ruta, uint64_t maxBytes) {
   auto bytes = LeerFicheroBytes(ruta, maxBytes);
   if (!bytes) return std::nullopt;
+  // Lo más común (UTF-8 sin marca) no se copia.
+  if (bytes->rfind("\xEF\xBB\xBF", 0) != 0 && EsUtf8Valido(*bytes)) return bytes;
   return TextoExternoAUtf8(*bytes);
 }
 
@@ -202,6 +204,55 @@ std::string PrimerosCaracteres(std::string_view utf8, size_t n) {
 
 std::filesystem::path RutaDesdeUtf8(std::string_view utf8) {
   return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
+}
+
+namespace {
+// Longitud de la secuencia UTF-8 válida que empieza en i, o 0.
+size_t SecuenciaUtf8(std::string_view b, size_t i) {
+  const auto c = static_cast<unsigned char>(b[i]);
+  size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+  if (n == 0 || i + n > b.size()) return 0;
+  return EsUtf8Valido(b.substr(i, n)) ? n : 0;
+}
+}  // namespace
+
+std::string TextoImprimible(std::string_view b, size_t maxCaracteres) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string r;
+  size_t caracteres = 0;
+  for (size_t i = 0; i < b.size(); ++caracteres) {
+    if (caracteres == maxCaracteres) return r + "…";
+    const auto c = static_cast<unsigned char>(b[i]);
+    const size_t n = SecuenciaUtf8(b, i);
+    bool control = n == 1 && (c < 0x20 || c == 0x7F);
+    // Los controles C1 (U+0080..U+009F) tampoco se imprimen.
+    if (n == 2 && c == 0xC2 && static_cast<unsigned char>(b[i + 1]) < 0xA0) control = true;
+    if (n == 0 || control) {
+      const size_t cuantos = n == 0 ? 1 : n;
+      for (size_t k = 0; k < cuantos; ++k) {
+        const auto x = static_cast<unsigned char>(b[i + k]);
+        if (x == '\t')
+          r += "\\t";
+        else if (x == '\n')
+          r += "\\n";
+        else if (x == '\r')
+          r += "\\r";
+        else
+          r += std::string("\\x") + hex[x >> 4] + hex[x & 15];
+      }
+      i += cuantos;
+      continue;
+    }
+    r.append(b.substr(i, n));
+    i += n;
+  }
+  return r;
+}
+
+bool TieneControl(std::string_view texto) {
+  for (char c : texto)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
+  return false;
 }
 
 std::string RutaAUtf8(const std::filesystem::path& ruta) {

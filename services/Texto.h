@@ -35,6 +35,12 @@ bool IgualesSinMayusculas(std::string_view a, std::string_view b);
 size_t LongitudCaracteres(std::string_view utf8);
 std::string PrimerosCaracteres(std::string_view utf8, size_t n);
 
+// Texto para citar en un mensaje lo leído de fuera: deja los caracteres UTF-8 imprimibles, escribe los de
+// control como \t, \n, \r o \xNN y los bytes que no son UTF-8 como \xNN; corta en `maxCaracteres` con "…".
+std::string TextoImprimible(std::string_view bytes, size_t maxCaracteres = 200);
+// Hay algún carácter de control (< 0x20 o 0x7F)?
+bool TieneControl(std::string_view texto);
+
 // Ruta de fichero desde y hacia texto UTF-8.
 std::filesystem::path RutaDesdeUtf8(std::string_view utf8);
 std::string RutaAUtf8(const std::filesystem::path& ruta);

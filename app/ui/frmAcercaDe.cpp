@@ -7,7 +7,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
-#include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -72,7 +71,7 @@ frmAcercaDe::frmAcercaDe(EspacioTrabajo& espacio, IServicios& servicios, QWidget
   capa->addLayout(pie);
 
   azar_.Reiniciar();
-  azar_.Sembrar(static_cast<double>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0);
+  azar_.Sembrar(servicios.Ahora().SegundosDesdeMedianoche());
   estrellas_.resize(kNumEstrellas);
   for (auto& e : estrellas_) Colocar(e, true);
   temporizador_ = new QTimer(this);

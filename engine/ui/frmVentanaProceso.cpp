@@ -8,8 +8,9 @@
 #include <algorithm>
 
 #include "app/EspacioTrabajo.h"
-#include "app/ui/comun/Iconos.h"
+#include "services/ui/Iconos.h"
 #include "i18n/ui/TraducirFormulario.h"
+#include "services/Formato.h"
 #include "services/ui/AyudasVentana.h"
 
 namespace combiplan {
@@ -85,12 +86,18 @@ void frmVentanaProceso::TipoYMetodo(const std::string& tipo, const std::string& 
   lblMetodo_->setText(QString::fromStdString(metodo));
 }
 
-void frmVentanaProceso::MejorCuenta(const std::string& cuenta, const std::string& nota) {
-  lblApuestasVP_->setText(QString::fromStdString(cuenta));
-  lblApuestasVP_->setToolTip(QString::fromStdString(nota));
+void frmVentanaProceso::MejorCuenta(int32_t cuenta, double ciclo) {
+  lblApuestasVP_->setText(QString::fromStdString(FormatoCantidad(cuenta)));
+  lblApuestasVP_->setToolTip(ciclo > 0 ? QStringLiteral("Obtenida en el ciclo: ") +
+                                             QString::fromStdString(FormatoCantidad(ciclo))
+                                       : QString());
 }
 
-void frmVentanaProceso::RotuloCiclos(const std::string& texto) { lblCiclos_->setText(QString::fromStdString(texto)); }
+void frmVentanaProceso::Ciclos(double completados) {
+  lblCiclos_->setText(QString::fromStdString(FormatoCantidad(completados)));
+}
+
+void frmVentanaProceso::AnalizandoCobertura() { lblCiclos_->setText(QStringLiteral("Analizando ...")); }
 
 void frmVentanaProceso::Barra(int ancho) {
   ancho_ = std::clamp(ancho, 0, kAnchoBarra);

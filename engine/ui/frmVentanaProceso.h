@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <cstdint>
 #include <string>
 
 class QFrame;
@@ -22,10 +23,15 @@ class frmVentanaProceso : public QDialog {
   // Marca de parada que pone la imagen de parada (la de la reducción en curso).
   void FijarMarcaParada(bool* detener) { detener_ = detener; }
   void TipoYMetodo(const std::string& tipo, const std::string& metodo);
-  void MejorCuenta(const std::string& cuenta, const std::string& nota);
-  void RotuloCiclos(const std::string& texto);
+  // Mejor cuenta ("1.234") y, si ciclo > 0, su nota "Obtenida en el ciclo: n".
+  void MejorCuenta(int32_t cuenta, double ciclo);
+  // lblCiclos: los ciclos completados, o "Analizando ..." mientras se prepara el primero.
+  void Ciclos(double completados);
+  void AnalizandoCobertura();
   // Anchura de la barra en unidades de 0..3300, a escala de la ventana.
   void Barra(int ancho);
+  // Avance del paso en curso, 0..100.
+  void Avance(int porcentaje) { Barra(porcentaje * (kAnchoBarra / 100)); }
   void Titulo(const std::string& texto);
   void MostrarDetener(bool visible);
   int AnchoBarra() const { return ancho_; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 
 class QWidget;
 
@@ -8,7 +9,7 @@ struct EspacioTrabajo;
 class IServicios;
 class DialogoFiltro;
 
-// Crea el diálogo del filtro f (1..14) sin mostrarlo.
-DialogoFiltro* CrearDialogoFiltro(int f, EspacioTrabajo& et, IServicios& servicios, QWidget* padre);
+// Crea el diálogo del filtro f (1..14) sin mostrarlo; nullptr si f no es un filtro con diálogo.
+std::unique_ptr<DialogoFiltro> CrearDialogoFiltro(int f, EspacioTrabajo& et, IServicios& servicios, QWidget* padre);
 
 }  // namespace combiplan

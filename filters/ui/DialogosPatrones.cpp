@@ -9,15 +9,12 @@
 #include <QVBoxLayout>
 
 #include "app/EspacioTrabajo.h"
+#include "filters/Figuras.h"
 #include "filters/ValidacionFiltros.h"
 
 namespace combiplan {
 namespace {
 
-const char* const kFigurasDecenas[11] = {"",      "6-0",     "5-1",   "4-2",     "4-1-1",    "3-3",
-                                         "3-2-1", "3-1-1-1", "2-2-2", "2-2-1-1", "2-1-1-1-1"};
-const char* const kFigurasSeguidos[12] = {"",      "6-0",     "5-1",   "4-2",     "4-1-1",     "3-3",
-                                          "3-2-1", "3-1-1-1", "2-2-2", "2-2-1-1", "2-1-1-1-1", "1-1-1-1-1-1"};
 const char* const kEjemplosSeguidos[12] = {"",
                                            "01 02 03 04 05 06",
                                            "01 02 03 04 05 10",
@@ -30,8 +27,6 @@ const char* const kEjemplosSeguidos[12] = {"",
                                            "01 02 10 11 20 30",
                                            "01 02 10 20 30 40",
                                            "01 10 20 30 40 49"};
-const char* const kFigurasTerminaciones[11] = {"",        "5-1",   "4-2",     "4-1-1",     "3-3",        "3-2-1",
-                                               "3-1-1-1", "2-2-2", "2-2-1-1", "2-1-1-1-1", "1-1-1-1-1-1"};
 
 QString Numero(int v) { return QString::number(v); }
 std::string Texto(const QLineEdit* c) { return c->text().toStdString(); }
@@ -47,7 +42,7 @@ QLabel* Cabecera(const QString& texto, QWidget* padre) {
 // Caja "FIGURAS" con casillas chkFigura(1..n); con K ≠ 6 se oculta y todas quedan sin marcar.
 // Cargar una figura marcada o cambiarla enciende el filtro.
 template <size_t N>
-static QGroupBox* CajaFiguras(DialogoFiltro* d, std::array<QCheckBox*, N>& casillas, const char* const* rotulos,
+static QGroupBox* CajaFiguras(DialogoFiltro* d, std::array<QCheckBox*, N>& casillas, const char* (*rotulo)(int),
                               const uint8_t* guardadas, int K, std::function<void()> encender,
                               const char* const* ejemplos = nullptr) {
   auto* caja = new QGroupBox(QStringLiteral("FIGURAS"), d);
@@ -57,7 +52,7 @@ static QGroupBox* CajaFiguras(DialogoFiltro* d, std::array<QCheckBox*, N>& casil
   const int n = static_cast<int>(N) - 1;
   const int filas = ejemplos ? n : (n + 1) / 2;
   for (int i = 1; i <= n; ++i) {
-    auto* c = new QCheckBox(QString::fromLatin1(rotulos[i]), caja);
+    auto* c = new QCheckBox(QString::fromLatin1(rotulo(i)), caja);
     c->setObjectName(QStringLiteral("chkFigura"));
     c->setProperty("Index", i);
     QObject::connect(c, &QCheckBox::toggled, d, [encender]() { encender(); });
@@ -121,7 +116,7 @@ frmFiltroDECENAS::frmFiltroDECENAS(EspacioTrabajo& et, IServicios& s, QWidget* p
         [this, lista]() { return (et_.Filtros.*lista).data(); }, 0, K);
   }
   Anadir(g);
-  Anadir(CajaFiguras(this, figuras_, kFigurasDecenas, et.Filtros.FigurasDecenas.data(), K,
+  Anadir(CajaFiguras(this, figuras_, RotuloFiguraDecenas, et.Filtros.FigurasDecenas.data(), K,
                      [this]() { EncenderFiltro(); }));
 }
 
@@ -233,7 +228,7 @@ frmFiltroSEGUIDOS::frmFiltroSEGUIDOS(EspacioTrabajo& et, IServicios& s, QWidget*
   g->setColumnStretch(3, 1);
   Anadir(g);
   Anadir(CajaFiguras(
-      this, figuras_, kFigurasSeguidos, et.Filtros.FigurasSeguidos.data(), K, [this]() { EncenderFiltro(); },
+      this, figuras_, RotuloFiguraSeguidos, et.Filtros.FigurasSeguidos.data(), K, [this]() { EncenderFiltro(); },
       kEjemplosSeguidos));
 }
 
@@ -304,7 +299,7 @@ frmFiltroTERMINACIONES::frmFiltroTERMINACIONES(EspacioTrabajo& et, IServicios& s
   gs->addWidget(new QLabel(QStringLiteral("Máxima :"), suma), 1, 0);
   gs->addWidget(sumaMaxima_, 1, 1);
   derecha->addWidget(suma);
-  derecha->addWidget(CajaFiguras(this, figuras_, kFigurasTerminaciones, et.Filtros.FigurasTerminaciones.data(), K,
+  derecha->addWidget(CajaFiguras(this, figuras_, RotuloFiguraTerminaciones, et.Filtros.FigurasTerminaciones.data(), K,
                                  [this]() { EncenderFiltro(); }));
   derecha->addStretch();
   fila->addSpacing(16);

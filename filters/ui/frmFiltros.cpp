@@ -189,7 +189,7 @@ void frmFiltros::AbrirFiltro(int f) {
     case kFiltroValoraciones: et_.Paginas.valoraciones = 1; break;
     default: break;
   }
-  std::unique_ptr<DialogoFiltro> d(CrearDialogoFiltro(f, et_, servicios_, this));
+  std::unique_ptr<DialogoFiltro> d = CrearDialogoFiltro(f, et_, servicios_, this);
   if (!d) return;
   d->FijarConsultaPanel([this](int n) { return casillas_[static_cast<size_t>(n)]->isChecked(); });
   connect(d.get(), &DialogoFiltro::filtroEncendido, this,

@@ -1,6 +1,7 @@
 #include "scripts/captura/Ventanas.h"
 
 #include <QComboBox>
+#include <QTimer>
 
 #include "app/EspacioTrabajo.h"
 #include "app/OperacionesPrincipal.h"
@@ -19,6 +20,9 @@
 #include "scrutiny/ui/frmCalculadoraPremios.h"
 #include "scrutiny/ui/frmEscrutarSimple.h"
 #include "scrutiny/ui/frmEstadisticas.h"
+#include "scrutiny/ui/frmAnalisis.h"
+#include "scrutiny/ui/frmGarantiasTOTAL.h"
+#include "engine/Desarrollo.h"
 #include "scrutiny/ui/frmMultiEscrutinio.h"
 #include "services/Formato.h"
 #include "tests/support/ServiciosFalsos.h"
@@ -39,7 +43,7 @@ QWidget* Dialogo(int f, EspacioTrabajo& et, IServicios& s) {
   for (int n : {3, 7, 12, 18, 22, 30, 31, 40, 45, 49}) et.Principal.numerosElegidos[static_cast<size_t>(n)] = true;
   ConstruirListaNumeros(et);
   et.Filtros.Bajos[2] = et.Filtros.Bajos[3] = 1;
-  return CrearDialogoFiltro(f, et, s, nullptr);
+  return CrearDialogoFiltro(f, et, s, nullptr).release();  // la captura se queda con la ventana
 }
 
 // La ventana principal tras pasar por "01: Juego Libre" y elegir el tipo, a 1024 × 768 menos el marco.
@@ -71,6 +75,24 @@ void ApuestasDeEjemplo(EspacioTrabajo& et) {
   et.Ganadora.numeros = {0, 3, 7, 12, 18, 22, 33};
   et.Ganadora.indiceComplementario = 30;
   et.Ganadora.indiceReintegro = 4;
+}
+
+// Diez números elegidos y 14 apuestas repartidas por su desarrollo (para garantías y análisis).
+void ApuestasDeGarantias(EspacioTrabajo& et) {
+  for (int n : {3, 7, 12, 18, 22, 30, 31, 40, 45, 49}) et.Principal.numerosElegidos[static_cast<size_t>(n)] = true;
+  et.Parametros.V = 10;
+  ConstruirListaNumeros(et);
+  ActualizarContadores(et);
+  MatrizApuestas todas;
+  DesarrollarApuestas(todas, 10, 6);
+  et.ApuestasReducidas.Redimensionar(14, 6);
+  et.ExtrasPorApuesta.assign(15, 0);
+  for (int32_t b = 1; b <= 14; ++b) {
+    for (int i = 1; i <= 6; ++i)
+      et.ApuestasReducidas(b, i) = et.ListaNumeros[todas(1 + (b - 1) * 15, i)];
+    et.ExtrasPorApuesta[static_cast<size_t>(b)] = static_cast<uint8_t>(b % 10);
+  }
+  et.Principal.apuestasReducidas = 14;
 }
 
 std::string FicheroTemporal(const char* nombre, const std::string& texto) {
@@ -108,6 +130,17 @@ const std::vector<VentanaCapturable>& Ventanas() {
          v->BloquearControles();
          v->FijarTituloEspera(QStringLiteral("Analizando ..."));
          v->MostrarEspera(true);
+         v->AvanceEspera("Desarrolladas", 14000, 38760);
+         return v;
+       }},
+      {"frmPrincipal-teclado",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         // El foco del teclado en una imagen de la base, con su marco.
+         auto* v = new frmPrincipal(et, s);
+         QTimer::singleShot(100, v, [v]() {
+           v->activateWindow();
+           v->findChild<QWidget*>(QStringLiteral("cmdAbrirBASE"))->setFocus(Qt::TabFocusReason);
+         });
          return v;
        }},
       {"frmPrincipal-euro",
@@ -130,8 +163,8 @@ const std::vector<VentanaCapturable>& Ventanas() {
        [](EspacioTrabajo& et, IServicios&) -> QWidget* {
          auto* v = new frmVentanaProceso(et);
          v->TipoYMetodo("5 (n-1)", "Optimus");
-         v->MejorCuenta("12", "Obtenida en el ciclo: 3");
-         v->RotuloCiclos("7");
+         v->MejorCuenta(12, 3);
+         v->Ciclos(7);
          v->Barra(2100);
          return v;
        }},
@@ -239,6 +272,39 @@ const std::vector<VentanaCapturable>& Ventanas() {
          v->findChild<QAbstractButton*>(QStringLiteral("cmdEscrutar"))->click();
          return v;
        }},
+      {"frmAnalisis",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         ApuestasDeGarantias(et);
+         auto* v = new frmAnalisis(et, s);
+         v->FijarApuestasAnalizar(14);
+         return v;
+       }},
+      {"frmAnalisis-detalle",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         ApuestasDeGarantias(et);
+         auto* v = new frmAnalisis(et, s);
+         v->FijarApuestasAnalizar(14);
+         QTimer::singleShot(0, v, [v]() {
+           v->findChild<QAbstractButton*>(QStringLiteral("cmdSwitch"))->click();
+           v->findChild<QAbstractButton*>(QStringLiteral("cmdVerDetalle"))->click();
+         });
+         return v;
+       }},
+      {"frmGarantiasTOTAL",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         ApuestasDeGarantias(et);
+         et.Opciones.Tipo = 1;
+         auto* v = new frmGarantiasTOTAL(et, s);
+         v->findChild<QAbstractButton*>(QStringLiteral("cmdCalcularGarantias"))->click();
+         return v;
+       }},
+      {"frmGarantiasTOTAL-secundarias",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         ApuestasDeGarantias(et);
+         auto* v = new frmGarantiasTOTAL(et, s);
+         v->findChild<QAbstractButton*>(QStringLiteral("cmdMiniGarantias"))->click();
+         return v;
+       }},
       {"frmEstadisticas",
        [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
          auto& f = dynamic_cast<pruebas::ServiciosFalsos&>(s);
@@ -259,6 +325,28 @@ const std::vector<VentanaCapturable>& Ventanas() {
          v->findChild<QAbstractButton*>(QStringLiteral("cmdDesdeFichero"))->click();
          for (auto* o : v->findChildren<QAbstractButton*>(QStringLiteral("optFiltro")))
            if (o->property("Index").toInt() == 6) o->click();
+         return v;
+       }},
+      {"frmEstadisticas-numeros",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         auto& f = dynamic_cast<pruebas::ServiciosFalsos&>(s);
+         std::string texto;
+         for (int i = 0; i < 300; ++i) {
+           char linea[64];
+           int n[6];
+           for (int j = 0; j < 6; ++j) n[j] = 1 + (i * 7 + j * 9 + (i * j) % 5) % 49;
+           std::sort(n, n + 6);
+           for (int j = 1; j < 6; ++j)
+             if (n[j] <= n[j - 1]) n[j] = n[j - 1] + 1;
+           std::snprintf(linea, sizeof linea, "%02d,%02d,%02d,%02d,%02d,%02d %d %d %s\n", n[0], n[1], n[2], n[3],
+                         n[4] > 48 ? 48 : n[4], n[5] > 49 ? 49 : n[5], 2000 + i / 100, i % 100 + 1, i % 2 ? "J" : "S");
+           texto += linea;
+         }
+         f.EncolarFichero(FicheroTemporal("captura_sorteos.txt", texto));
+         auto* v = new frmEstadisticas(et, s);
+         v->findChild<QAbstractButton*>(QStringLiteral("cmdDesdeFichero"))->click();
+         for (auto* o : v->findChildren<QAbstractButton*>(QStringLiteral("optFiltro")))
+           if (o->property("Index").toInt() == 0) o->click();
          return v;
        }},
   };

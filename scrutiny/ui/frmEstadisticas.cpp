@@ -3,6 +3,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -293,12 +294,24 @@ void frmEstadisticas::DibujarGrafico() {
   serie->append(barras);
   serie->setBarWidth(0.8);
   chart->addSeries(serie);
-  auto* ejeX = new QBarCategoryAxis(chart);
-  ejeX->append(etiquetas);
+  // Con muchas barras (números, distancias, sumas) se rotulan solo algunas, para que se lean.
+  QAbstractAxis* ejeX = nullptr;
+  if (etiquetas.size() <= 12) {
+    auto* categorias = new QBarCategoryAxis(chart);
+    categorias->append(etiquetas);
+    ejeX = categorias;
+  } else {
+    auto* rotulos = new QCategoryAxis(chart);
+    rotulos->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    rotulos->setRange(-0.5, etiquetas.size() - 0.5);
+    const int paso = (static_cast<int>(etiquetas.size()) + 11) / 12;
+    for (int i = 0; i < etiquetas.size(); i += paso) rotulos->append(etiquetas[i], i);
+    rotulos->setGridLineVisible(false);
+    ejeX = rotulos;
+  }
   QFont f = ejeX->labelsFont();
-  f.setPointSizeF(etiquetas.size() > 20 ? 6.5 : 8);
+  f.setPointSizeF(8);
   ejeX->setLabelsFont(f);
-  if (etiquetas.size() > 12) ejeX->setLabelsAngle(-90);
   auto* ejeY = new QValueAxis(chart);
   ejeY->setRange(0, maximo);
   ejeY->setLabelFormat(QStringLiteral("%d"));

@@ -28,7 +28,9 @@ struct ProgresoPrueba : IProgresoCalculo {
   }
   void MostrarEspera(bool v) override { espera.push_back(v); }
   void TituloEspera(const std::string& t) override { titulos.push_back(t); }
-  void BloquearControles(bool b) override { ++(b ? bloqueos : desbloqueos); }
+  void CalculoEnCurso(bool b) override { ++(b ? bloqueos : desbloqueos); }
+  std::vector<std::pair<double, double>> avances;
+  void Avance(FaseCalculo, double hechas, double total) override { avances.emplace_back(hechas, total); }
 };
 
 struct Calculo : ::testing::Test {
@@ -166,9 +168,51 @@ TEST_F(Calculo, ParadaDuranteElCondicionamiento) {
   };
   EXPECT_EQ(Calcular().fin, FinCalculo::Detenido);
   EXPECT_EQ(et->Principal.apuestasCondicionadas, 0);
-  EXPECT_EQ(et->NumCondicionadas(), 209);
   EXPECT_EQ(p.aperturas, 0);
+  // La parada libera todo lo que el cálculo había construido.
+  EXPECT_TRUE(et->ApuestasCondicionadas.Vacia());
+  EXPECT_TRUE(et->ApuestasDesarrolladas.Vacia());
   EXPECT_TRUE(et->ApuestasReducidas.Vacia());
+  EXPECT_TRUE(et->MarcasEliminacion.empty());
+  EXPECT_EQ(p.bloqueos, p.desbloqueos);
+  EXPECT_FALSE(et->Calculando);
+}
+
+TEST_F(Calculo, ParadaDuranteElDesarrolloLaLeeEnLaCesionYLoLibera) {
+  // 20 números, K 6: 38.760 apuestas, cesión cada 2.000. La tercera cesión pulsa STOP.
+  for (int n = 1; n <= 20; ++n) et->Principal.numerosElegidos[static_cast<size_t>(n)] = true;
+  for (int n : {22, 30, 31, 40, 45, 49}) et->Principal.numerosElegidos[static_cast<size_t>(n)] = false;
+  int cesiones = 0;
+  s.alCeder = [&] {
+    if (et->Calculando && ++cesiones == 3) et->DetenerCalculo = true;
+  };
+  bool condicionado = false;
+  g.condicionar = [&](EstadoFiltros&, const EntradaFiltrado&) {
+    condicionado = true;
+    return 0;
+  };
+  EXPECT_EQ(Calcular().fin, FinCalculo::Detenido);
+  EXPECT_EQ(cesiones, 3);  // no siguió desarrollando tras la parada
+  EXPECT_FALSE(condicionado);
+  EXPECT_TRUE(et->ApuestasDesarrolladas.Vacia());
+  EXPECT_TRUE(et->ApuestasCondicionadas.Vacia());
+  EXPECT_TRUE(et->ApuestasReducidas.Vacia());
+  EXPECT_EQ(et->Principal.apuestasCondicionadas, 0);
+  EXPECT_EQ(p.espera.back(), false);
+  EXPECT_EQ(p.bloqueos, p.desbloqueos);
+  // El avance se contó en números: 2.000 de 38.760 y 4.000 de 38.760 antes de parar.
+  ASSERT_GE(p.avances.size(), 2u);
+  EXPECT_EQ(p.avances[0], std::make_pair(2000.0, 38760.0));
+  EXPECT_EQ(p.avances[1], std::make_pair(4000.0, 38760.0));
+}
+
+TEST_F(Calculo, DesdeFicheroSinFicheroLoDice) {
+  et->Principal.base = TipoBase::DesdeFichero;
+  et->Principal.numerosElegidos.fill(false);  // la rejilla está desactivada
+  EXPECT_EQ(Calcular().fin, FinCalculo::SinFichero);
+  ASSERT_EQ(s.mensajes.size(), 1u);
+  EXPECT_NE(s.Ultimo().texto.find("NO HAY NINGUN FICHERO DE APUESTAS CARGADO"), std::string::npos);
+  EXPECT_TRUE(p.espera.empty());
 }
 
 TEST_F(Calculo, ApuestasEliminadasPorElCondicionamiento) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/EspacioTrabajo.h"
+#include "app/OperacionesEspacio.h"
+#include "app/OperacionesPrincipal.h"
 #include "engine/Desarrollo.h"
 
 using namespace combiplan;
@@ -68,4 +70,67 @@ TEST(EspacioTrabajo, TiposDeJuegoIntegrados) {
   EXPECT_TRUE(et->Principal.extrasVisibles[2]);
   EXPECT_FALSE(et->Principal.extrasVisibles[3]);
   EXPECT_EQ(et->Principal.tituloExtras, "Números Extras");
+}
+
+// Cada motivo de reinicio de la base, sobre un espacio con de todo: números, extras, filtro activo,
+// ficheros, nivel de garantía, eliminadas, importadas y resultado.
+TEST(EspacioTrabajo, ReiniciarBaseSegunElMotivo) {
+  struct Caso {
+    MotivoReinicio motivo;
+    bool filtrosYBaseFuera, importadasFuera, guardada, guardaExtras;
+  };
+  const Caso casos[] = {
+      {MotivoReinicio::BaseNueva, true, true, true, false},
+      {MotivoReinicio::CambioTipoJuego, true, true, true, false},
+      {MotivoReinicio::CambioBase, false, true, true, false},
+      {MotivoReinicio::Importacion, false, false, false, true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(static_cast<int>(c.motivo));
+    auto et = std::make_unique<EspacioTrabajo>();
+    IniciarEspacioTrabajo(*et);
+    auto& p = et->Principal;
+    for (int n : {1, 2, 3, 4, 5, 6, 7}) p.numerosElegidos[static_cast<size_t>(n)] = true;
+    p.extrasElegidos[3] = true;
+    p.modoExtras = kExtrasAleatorios;
+    p.cargarExtras = true;
+    p.ficheroBase = "mia.xml";
+    p.rutaFicheroBase = "/tmp/mia.xml";
+    p.ficheroApuestas = "apuestas.txt";
+    p.rutaFicheroApuestas = "/tmp/apuestas.txt";
+    p.apuestasReducidas = 7;
+    et->Filtros.FiltrosActivados[kFiltroSumas] = 1;
+    et->Opciones.Tipo = 2;
+    et->EliminadasPorFiltro[kFiltroSumas] = 5;
+    et->ApuestasImportadas.Redimensionar(7, 6);
+    et->NumApuestasImportadas = 7;
+    et->ApuestasCondicionadas.Redimensionar(7, 6);
+    et->ApuestasReducidas.Redimensionar(7, 6);
+    et->ExtrasPorApuesta.assign(8, 1);
+    et->CombinacionGuardada = false;
+
+    const Cambios cambios = ReiniciarBase(*et, c.motivo);
+
+    EXPECT_EQ(ContarNumerosElegidos(*et), 0);
+    EXPECT_FALSE(p.extrasElegidos[3]);
+    EXPECT_EQ(p.modoExtras, kExtrasAlDirecto);
+    EXPECT_TRUE(p.ficheroApuestas.empty());
+    EXPECT_TRUE(p.rutaFicheroApuestas.empty());
+    EXPECT_EQ(et->Opciones.Tipo, 0);
+    EXPECT_EQ(et->EliminadasPorFiltro[kFiltroSumas], 0);
+    EXPECT_TRUE(et->ApuestasCondicionadas.Vacia());
+    EXPECT_TRUE(et->ApuestasReducidas.Vacia());
+    EXPECT_TRUE(et->ExtrasPorApuesta.empty());
+    EXPECT_EQ(p.apuestasReducidas, 0);
+    EXPECT_EQ(p.apuestasCondicionadas, 0);
+    EXPECT_EQ(et->ApuestasImportadas.Vacia(), c.importadasFuera);
+    EXPECT_EQ(et->NumApuestasImportadas, c.importadasFuera ? 0 : 7);
+    EXPECT_EQ(et->CombinacionGuardada, c.guardada);
+    EXPECT_EQ(p.guardarExtras, c.guardaExtras);
+    EXPECT_EQ(p.cargarExtras, c.guardaExtras);
+    EXPECT_EQ(et->Filtros.FiltrosActivados[kFiltroSumas], c.filtrosYBaseFuera ? 0 : 1);
+    EXPECT_EQ(p.ficheroBase, c.filtrosYBaseFuera ? "Sin guardar.xml" : "mia.xml");
+    EXPECT_EQ((cambios & kCambioFiltros) != 0, c.filtrosYBaseFuera);
+    EXPECT_NE(cambios & kCambioNumeros, 0u);
+  }
 }

@@ -4,7 +4,6 @@
 
 #include "app/Extras.h"
 #include "engine/Extras.h"
-#include "services/Aleatorio.h"
 #include "tests/support/ServiciosFalsos.h"
 
 using namespace combiplan;
@@ -69,16 +68,18 @@ TEST_F(Extras, LosTresModos) {
   ASSERT_TRUE(ValidarYAsignarExtras(*et, s, 3, "Números Extras"));  // "01" admite dos al directo
   EXPECT_EQ(et->ExtrasPorApuesta, (std::vector<uint8_t>{0, 4, 4, 4}));
 
-  // Aleatorios: la apuesta j reinicia el generador y lo siembra con j.
-  const std::vector<uint8_t> e = {1, 3, 8};
-  const auto r = AsignarExtras(e, kExtrasAleatorios, 50);
-  for (int32_t j = 1; j <= 50; ++j) {
-    Aleatorio g;
-    g.Reiniciar();
-    g.Sembrar(j);
-    const int64_t a = g.Entre0y(3);
-    EXPECT_EQ(r[static_cast<size_t>(j)], a >= 1 ? e[static_cast<size_t>(a - 1)] : e[2]) << j;
-  }
+  // Aleatorios: la apuesta j reinicia el generador (s = 0x8000BF), lo siembra con j y toma
+  // a = parte entera de (siguiente × i); recibe E[a], o E[i] si a = 0. Valores sacados a mano de la
+  // definición del generador. Apuesta 1: los 32 bits altos de 1.0 son 0x3FF00000, así que
+  // s = 0xBF | (0x3FF0 << 8) = 0x3FF0BF y el siguiente s = (0x3FF0BF × 0x43FD43FD + 0xC39EC3) mod 2^24
+  // = 12159110 → 0,7247…; con i = 3, a = 2 → E[2] = 3. Apuesta 2: s = 0x4000BF → 16341126 → 0,9740…,
+  // a = 2 → 3. Apuesta 3: s = 0x4008BF → 1654918 → 0,0986…, a = 0 → E[3] = 8. Las apuestas 3 a 12 dan
+  // 0,0986 0,2233 0,2856 0,3479 0,4102 0,4725 0,0037 0,5349 0,0660 0,5972.
+  EXPECT_EQ(AsignarExtras({1, 3, 8}, kExtrasAleatorios, 12),
+            (std::vector<uint8_t>{0, 3, 3, 8, 8, 8, 1, 1, 1, 8, 1, 8, 1}));
+  // Con i = 2 los mismos valores: a = 1 (≥ 0,5) da E[1], a = 0 da E[2].
+  EXPECT_EQ(AsignarExtras({4, 6}, kExtrasAleatorios, 12),
+            (std::vector<uint8_t>{0, 4, 4, 6, 6, 6, 6, 6, 6, 6, 4, 6, 4}));
   EXPECT_EQ(AsignarExtras({7}, kExtrasAleatorios, 6), (std::vector<uint8_t>{0, 7, 7, 7, 7, 7, 7}));
   EXPECT_TRUE(s.mensajes.empty());
 }

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/cli/Programa.h"
 
@@ -115,4 +117,32 @@ TEST(CliReducir, TextosDeFueraSalenConLosCaracteresDeControlEscapados) {
   std::filesystem::remove_all(kCarpeta);
   EXPECT_EQ(s.estado, 2);
   EXPECT_NE(s.err.find("valor no numérico en --k: \\x1b[2J\n"), std::string::npos) << s.err;
+}
+
+TEST(CliAyuda, LaAyudaYElLeemeSoloNombranOrdenesQueExisten) {
+  // Órdenes de la ayuda (sangría de dos blancos bajo "Órdenes:") y de los ejemplos del LÉEME.
+  const auto ayuda = EjecutarCli(kCarpeta, {"--help"});
+  ASSERT_EQ(ayuda.estado, 0);
+  std::vector<std::string> ordenes;
+  std::istringstream lineas(ayuda.out.substr(ayuda.out.find("Órdenes:\n")));
+  std::string linea;
+  std::getline(lineas, linea);
+  while (std::getline(lineas, linea) && !linea.empty())
+    if (linea.rfind("  ", 0) == 0 && linea[2] != ' ') ordenes.push_back(linea.substr(2, linea.find(' ', 2) - 2));
+  EXPECT_GE(ordenes.size(), 2u);
+  const std::string leeme =
+      combiplan::pruebas::LeerFichero(std::filesystem::path(COMBIPLAN_DATOS_PRUEBA) / ".." / ".." / "README.md");
+  ASSERT_FALSE(leeme.empty());
+  for (size_t p = leeme.find("combiplan-cli "); p != std::string::npos; p = leeme.find("combiplan-cli ", p + 1)) {
+    const size_t inicio = p + 14, fin = leeme.find_first_of(" \n`", inicio);
+    const std::string orden = leeme.substr(inicio, fin - inicio);
+    if (orden.rfind("--", 0) != 0) ordenes.push_back(orden);
+  }
+  // Cada una existe: con una opción que no tiene, la línea es incorrecta, no la orden desconocida.
+  for (const auto& orden : ordenes) {
+    const auto s = EjecutarCli(kCarpeta, {orden, "--opcion-que-no-existe"});
+    EXPECT_EQ(s.estado, 2) << orden;
+    EXPECT_EQ(s.err.rfind("Línea de órdenes incorrecta: ", 0), 0u) << orden << ": " << s.err;
+  }
+  std::filesystem::remove_all(kCarpeta);
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Desarrollo.h"
-#include "engine/Reduccion.h"
+#include "engine/ReduccionPasos.h"
 #include "services/Formato.h"
 
 namespace combiplan::pruebas {
@@ -15,8 +15,10 @@ struct ProgresoAnotado : IProgresoCalculo {
   bool* detener = nullptr;
   double pararTrasCiclos = 0;  // 0 = nunca
   std::string tipo, metodo, titulo;
-  std::vector<std::string> mejores, notas, rotulosCiclos;
-  std::vector<int> barras;
+  std::vector<int32_t> mejores;       // cuentas mejores tras la de partida
+  std::vector<double> ciclosMejores;  // ciclo en que se obtuvo cada una
+  std::vector<std::string> rotulosCiclos;  // "Analizando ..." o los ciclos completados
+  std::vector<int> barras;                 // porcentajes
   bool detenerVisible = true;
   int contadores = 0;
   std::function<void()> alCeder;
@@ -26,16 +28,17 @@ struct ProgresoAnotado : IProgresoCalculo {
     tipo = t;
     metodo = m;
   }
-  void MejorCuenta(const std::string& c, const std::string& n) override {
-    if (n.empty()) return;
+  void MejorCuenta(int32_t c, double ciclo) override {
+    if (ciclo == 0) return;
     mejores.push_back(c);
-    notas.push_back(n);
+    ciclosMejores.push_back(ciclo);
   }
-  void RotuloCiclos(const std::string& t) override { rotulosCiclos.push_back(t); }
+  void AnalizandoCobertura() override { rotulosCiclos.push_back("Analizando ..."); }
+  void Ciclos(double c) override { rotulosCiclos.push_back(std::to_string(static_cast<long long>(c))); }
   void CicloCompletado(double c) override {
     if (pararTrasCiclos > 0 && c >= pararTrasCiclos && detener) *detener = true;
   }
-  void Barra(int a) override { barras.push_back(a); }
+  void AvanceReduccion(int a) override { barras.push_back(a); }
   void TituloReduccion(const std::string& t) override { titulo = t; }
   void MostrarDetenerReduccion(bool v) override { detenerVisible = v; }
   void ContadoresCambiados() override { ++contadores; }
@@ -88,12 +91,17 @@ inline void Ejecutar(Ejecucion& x, const MatrizApuestas& cond, const std::vector
     if (x.progreso.alCeder) x.progreso.alCeder();
   };
   e.segundosReloj = [] { return 37815.25; };
+  if (conAjuste) {
+    // La entrada pública, como la usa el cálculo.
+    const ResultadoReduccion r = ReducirCondicionadas(e, x.opciones, x.progreso);
+    x.ciclos = r.ciclos;
+    x.mejor = r.mejor;
+    x.ruta = r.ruta;
+    return;
+  }
   Reductor r(e, x.opciones, x.progreso);
   x.progreso.AbrirReduccion(&r.detener);
-  if (conAjuste)
-    r.Ejecutar();
-  else
-    r.Reducir();
+  r.Reducir();
   x.ciclos = r.ciclos;
   x.mejor = r.mejor;
   x.ruta = r.ruta;

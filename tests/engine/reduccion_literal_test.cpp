@@ -136,9 +136,7 @@ TEST(ReduccionLiteral, ElMotorEligeLoMismoQueElAlgoritmoEscrito) {
     EXPECT_EQ(x.ciclos, lit.ciclos);
     EXPECT_EQ(x.mejor, lit.mejor);
     EXPECT_EQ(x.opciones, lit.o);
-    std::vector<std::string> escritos;
-    for (int32_t n : lit.escritos) escritos.push_back(FormatoCantidad(n));
-    EXPECT_EQ(x.progreso.mejores, escritos);
+    EXPECT_EQ(x.progreso.mejores, std::vector<int32_t>(lit.escritos.begin(), lit.escritos.end()));
     (lit.rutaCobertura ? conCobertura : conBarrido)++;
     if (lit.ciclos > 1) ++conVariosCiclos;
   }

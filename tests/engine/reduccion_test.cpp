@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "engine/Reduccion.h"
+#include "engine/ReduccionPasos.h"
 #include "services/Errores.h"
 #include "tests/engine/ApoyoReduccion.h"
 
@@ -196,13 +196,13 @@ TEST_F(V10K6, FastNivel0Al50PorCientoSinYConCiclos) {
   y.progreso.pararTrasCiclos = 4;
   Ejecutar(y, cond, lista, 10, 6, true);
   EXPECT_EQ(y.ciclos, 4);
-  EXPECT_EQ(y.progreso.mejores, (std::vector<std::string>{"105"}));
-  EXPECT_EQ(y.progreso.notas, (std::vector<std::string>{"Obtenida en el ciclo: 1"}));
+  EXPECT_EQ(y.progreso.mejores, (std::vector<int32_t>{105}));
+  EXPECT_EQ(y.progreso.ciclosMejores, (std::vector<double>{1}));
   EXPECT_EQ(Filas(y.reducidas), Filas(x.reducidas));
   EXPECT_EQ(y.cuenta, 105);
 }
 
-TEST(Reduccion, RotuloDeCiclosConMiles) {
+TEST(Reduccion, CiclosContadosHastaLaParada) {
   // Al 50 % los ciclos no bajan de su primer resultado: se sigue hasta la parada.
   const auto cond = Condicionadas(8, 6);
   const auto lista = ListaPrueba(8);
@@ -214,7 +214,8 @@ TEST(Reduccion, RotuloDeCiclosConMiles) {
   Ejecutar(x, cond, lista, 8, 6, true);
   EXPECT_EQ(x.ciclos, 1000);
   ASSERT_FALSE(x.progreso.rotulosCiclos.empty());
-  EXPECT_EQ(x.progreso.rotulosCiclos.back(), "1.000");
+  // El motor cuenta el número; el separador de miles lo pone la ventana (ventanas_auxiliares_test).
+  EXPECT_EQ(x.progreso.rotulosCiclos.back(), "1000");
 }
 
 TEST(Reduccion, OptimusNivel0Al40PorCientoDeCien) {

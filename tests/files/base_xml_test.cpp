@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/Calculo.h"
 #include "files/BaseXML.h"
 #include "services/Aleatorio.h"
+#include "services/Texto.h"
 #include "tests/files/Ayuda.h"
 #include "tests/support/ServiciosFalsos.h"
 
@@ -65,10 +67,34 @@ TEST(BaseXML, FalloAlGuardarNoCambiaElEstado) {
   auto et = NuevoEspacio();
   et->CombinacionGuardada = false;
   EXPECT_FALSE(GuardarBaseXMLEn(*et, sv, "/no/existe/carpeta/base.xml"));
-  EXPECT_EQ(sv.Ultimo().texto, "ERROR AL GUARDAR EL FICHERO");
+  EXPECT_EQ(sv.Ultimo().texto, "ERROR AL GUARDAR EL FICHERO (No such file or directory)");
   EXPECT_EQ(sv.Ultimo().icono, IconoMensaje::Error);
   EXPECT_EQ(et->Principal.ficheroBase, "Sin guardar.xml");
   EXPECT_FALSE(et->CombinacionGuardada);
+}
+
+// Rutas con tabulador y finales de línea vuelven idénticas; con otros caracteres de control (que XML 1.0
+// no admite) el guardado se rechaza con su causa, sin tocar el fichero anterior.
+TEST(BaseXML, RutasConCaracteresDeControl) {
+  CarpetaTemporal dir;
+  ServiciosFalsos sv;
+  auto et = NuevoEspacio();
+  const std::string ruta = "/a\tb/c\r\nd.txt ";
+  et->Principal.rutaFicheroApuestas = ruta;
+  et->Filtros.GruposApuestas[2].nombreFichero = "g\n1.xml";
+  ASSERT_TRUE(GuardarBaseXMLEn(*et, sv, dir.Ruta("b.xml")));
+  auto otro = NuevoEspacio();
+  ASSERT_TRUE(CargarBaseXML(*otro, sv, dir.Ruta("b.xml")));
+  EXPECT_EQ(otro->Principal.rutaFicheroApuestas, ruta);
+  EXPECT_EQ(otro->Filtros.GruposApuestas[2].nombreFichero, "g\n1.xml");
+  const std::string antes = pruebas::LeerTodo(dir.Ruta("b.xml"));
+  for (const std::string mala : {"/a\x01b.txt", "\x1b[2J"}) {
+    et->Principal.rutaFicheroApuestas = mala;
+    EXPECT_FALSE(GuardarBaseXMLEn(*et, sv, dir.Ruta("b.xml")));
+    EXPECT_EQ(sv.Ultimo().texto.rfind("ERROR AL GUARDAR EL FICHERO (la ruta contiene caracteres de control", 0), 0u);
+    EXPECT_EQ(sv.Ultimo().texto.find('\x1b'), std::string::npos);
+    EXPECT_EQ(pruebas::LeerTodo(dir.Ruta("b.xml")), antes);
+  }
 }
 
 // Estado aleatorio que el fichero puede representar (grupos escritos solo cuando tienen datos, los
@@ -158,7 +184,7 @@ TEST(BaseXML, UnaBaseGuardadaSeReabreIgual) {
 
     auto otro = NuevoEspacio();
     otro->CombinacionGuardada = false;
-    CargarBaseXML(*otro, sv, ruta + ".xml");
+    ASSERT_TRUE(CargarBaseXML(*otro, sv, ruta + ".xml"));
     for (const auto& m : sv.mensajes) EXPECT_NE(m.icono, IconoMensaje::Error) << m.texto;
     EXPECT_EQ(otro->Filtros, et->Filtros) << "vuelta " << vuelta;
     EXPECT_EQ(otro->Opciones, et->Opciones) << "vuelta " << vuelta;
@@ -177,6 +203,72 @@ TEST(BaseXML, UnaBaseGuardadaSeReabreIgual) {
     EXPECT_EQ(q.apuestasIniciales, p.apuestasIniciales);
     EXPECT_EQ(q.ficheroBase, "b" + std::to_string(vuelta) + ".xml");
     EXPECT_TRUE(otro->CombinacionGuardada);
+    // Guardar lo abierto da los mismos bytes.
+    ASSERT_TRUE(GuardarBaseXMLEn(*otro, sv, ruta + "_otra"));
+    EXPECT_EQ(pruebas::LeerTodo(ruta + "_otra.xml"), pruebas::LeerTodo(ruta + ".xml")) << "vuelta " << vuelta;
+  }
+}
+
+namespace {
+// Apuestas que da "calcular" con el estado abierto (sin ciclos: el resultado es determinista).
+std::vector<uint8_t> ApuestasCalculadas(EspacioTrabajo& et) {
+  ServiciosFalsos sv;
+  IProgresoCalculo progreso;
+  GanchosCalculo ganchos;
+  ganchos.guardarAutomaticamente = [](EspacioTrabajo&) {};
+  et.Opciones.ActivarCiclos = 0;
+  et.Principal.generarADisco = false;
+  const auto r = CalcularCombinacion(et, sv, progreso, ganchos);
+  std::vector<uint8_t> apuestas{static_cast<uint8_t>(r.fin)};
+  for (int32_t b = 1; b <= et.NumReducidas(); ++b)
+    apuestas.insert(apuestas.end(), et.ApuestasReducidas.Apuesta(b), et.ApuestasReducidas.Apuesta(b) + et.Parametros.K);
+  return apuestas;
+}
+}  // namespace
+
+// Bases estropeadas a propósito (valores cambiados por otros fuera de intervalo, vacíos, negativos,
+// repetidos o sin convertir): abrir → guardar → abrir → guardar da los mismos bytes las dos veces, y lo
+// guardado se calcula igual que lo abierto.
+TEST(BaseXML, BasesEstropeadasSeEstabilizanTrasUnGuardado) {
+  CarpetaTemporal dir;
+  Aleatorio a;
+  a.Sembrar(18);
+  const char* valores[] = {"",     "0",  "-1", "-5",  "91", "1,1,1", "x",           "2,0,200", "1-2-3",
+                           "13",   "7",  "5-", " ",   ",",  "0,2",   "99999999999", "3-1",     "1,2,3,4,5,6,7",
+                           "-3-4", "12", "6",  "100", "1"};
+  for (int vuelta = 0; vuelta < 40; ++vuelta) {
+    ServiciosFalsos sv;
+    auto origen = NuevoEspacio();
+    EstadoAleatorio(*origen, a);
+    AplicarTipoJuego(*origen, 7);  // 6 de 49: el cálculo es pequeño
+    origen->Principal.numerosElegidos.fill(false);
+    for (int n = 1; n <= 9; ++n) origen->Principal.numerosElegidos[static_cast<size_t>(n * 5)] = true;
+    ActualizarContadores(*origen);
+    std::string xml = GenerarXMLBase(*origen, FechaHora{});
+    // Cambia unos cuantos valores de atributo (nunca los de Base_Tipo ni Base_Numeros, que fijan el tamaño).
+    std::vector<size_t> comillas;
+    for (size_t p = xml.find("=\""); p != std::string::npos; p = xml.find("=\"", p + 1)) comillas.push_back(p + 2);
+    for (int cambio = 0; cambio < 12; ++cambio) {
+      const size_t inicio = comillas[a.Entre0y(static_cast<int32_t>(comillas.size()))];
+      const size_t linea = xml.rfind('<', inicio);
+      if (xml.compare(linea, 10, "<Base_Tipo") == 0 || xml.compare(linea, 13, "<Base_Numeros") == 0) continue;
+      const size_t fin = xml.find('"', inicio);
+      xml.replace(inicio, fin - inicio, valores[a.Entre0y(static_cast<int32_t>(std::size(valores)))]);
+      comillas.clear();
+      for (size_t p = xml.find("=\""); p != std::string::npos; p = xml.find("=\"", p + 1)) comillas.push_back(p + 2);
+    }
+    const std::string base = "e" + std::to_string(vuelta);
+    auto et = NuevoEspacio();
+    ASSERT_TRUE(CargarBaseXML(*et, sv, dir.Escribir(base + ".xml", xml)));
+    ASSERT_TRUE(GuardarBaseXMLEn(*et, sv, dir.Ruta(base + "_1.xml")));
+    auto et1 = NuevoEspacio();
+    const size_t avisos = sv.mensajes.size();
+    ASSERT_TRUE(CargarBaseXML(*et1, sv, dir.Ruta(base + "_1.xml")));
+    for (size_t m = avisos; m < sv.mensajes.size(); ++m)
+      EXPECT_NE(sv.mensajes[m].icono, IconoMensaje::Error) << sv.mensajes[m].texto << "\n" << xml;
+    ASSERT_TRUE(GuardarBaseXMLEn(*et1, sv, dir.Ruta(base + "_2.xml")));
+    EXPECT_EQ(pruebas::LeerTodo(dir.Ruta(base + "_2.xml")), pruebas::LeerTodo(dir.Ruta(base + "_1.xml"))) << xml;
+    EXPECT_EQ(ApuestasCalculadas(*et), ApuestasCalculadas(*et1)) << xml;
   }
 }
 
@@ -203,6 +295,8 @@ TEST(BaseXML, LecturaDeFiltrosConSusReglas) {
     std::function<void(const EstadoFiltros&)> comprobar;
   };
   const EstadoFiltros porDefecto;
+  std::string larga = "1";
+  for (int i = 0; i < 200; ++i) larga += ",x";
   const Caso casos[] = {
       // Una o tres partes en un intervalo: se queda el valor por defecto, sin error.
       {"<Filtro nombre=\"DISTANCIAS\" activado=\"1\"><SumaDistancias suma=\"5\"/></Filtro>", "",
@@ -246,6 +340,34 @@ TEST(BaseXML, LecturaDeFiltrosConSusReglas) {
          EXPECT_EQ(f.IntervalosValoraciones[3][2], (Intervalo{5, 9}));
          EXPECT_EQ(f.Valoraciones[3][3], 3);
        }},
+      // Lo que el escritor no escribiría no entra: subgrupos sin números no ocupan sitio, los índices
+      // fuera de su intervalo se rechazan y anotan, una lista no pasa de 90 valores.
+      {"<Filtro nombre=\"GRUPOSRELACIONADOS\" activado=\"1\"><grupo numero=\"2\"><subgrupos>"
+       "<subgrupo numero=\"7\" numeros=\"\"/><subgrupo numero=\"8\" numeros=\"0\"/><subgrupo numero=\"9\" "
+       "numeros=\"4,5\"/>"
+       "</subgrupos></grupo></Filtro>",
+       "GRUPOSRELACIONADOS : Subíndice fuera del intervalo (0)\n",
+       [](const EstadoFiltros& f) {
+         EXPECT_EQ(f.SubgrupoNumeros[7][4], 1);
+         EXPECT_EQ(f.SubgrupoNumeros[7][5], 1);
+         EXPECT_EQ(f.SubgrupoNumeros[8], EstadoFiltros().SubgrupoNumeros[8]);
+         EXPECT_EQ(f.SubgrupoNumeros[9], EstadoFiltros().SubgrupoNumeros[9]);
+       }},
+      {"<Filtro nombre=\"SEGUIDOS\" activado=\"1\"><NumerosSeguidos valores=\"0,3\"/></Filtro>",
+       "SEGUIDOS : Subíndice fuera del intervalo (0)\n",
+       [](const EstadoFiltros& f) {
+         EXPECT_EQ(f.NumerosSeguidos[0], 0);
+         EXPECT_EQ(f.NumerosSeguidos[3], 1);
+       }},
+      {"<Filtro nombre=\"HOMOLOGOS\" activado=\"1\"><HomologosAcertados valores=\"0,2\"/></Filtro>",
+       "HOMOLOGOS : Subíndice fuera del intervalo (0)\n",
+       [](const EstadoFiltros& f) {
+         EXPECT_EQ(f.HomologosAcertados[0], 0);
+         EXPECT_EQ(f.HomologosAcertados[2], 1);
+       }},
+      {"<Filtro nombre=\"PARESIMPARES\" activado=\"1\"><ParesActivos valores=\"" + larga + "\"/></Filtro>",
+       "PARES E IMPARES : Demasiados valores en la lista (más de 90)\n",
+       [](const EstadoFiltros& f) { EXPECT_EQ(f.ParesActivos[1], 1); }},
   };
   for (const auto& c : casos) {
     pugi::xml_document doc;
@@ -275,7 +397,7 @@ TEST(BaseXML, AbrirDesdeFicheroDejaNumerosTipoYRuta) {
   et->Principal.numerosElegidos[40] = true;
   et->Principal.rutaFicheroApuestas = "/mio.txt";
   et->Principal.apuestasReducidas = 30;
-  CargarBaseXML(*et, sv, dir.Ruta("f.xml"));
+  ASSERT_TRUE(CargarBaseXML(*et, sv, dir.Ruta("f.xml")));
   EXPECT_TRUE(sv.mensajes.empty());
   EXPECT_EQ(et->Principal.tipoJuego, 7);
   EXPECT_TRUE(et->Principal.numerosElegidos[40]);
@@ -287,13 +409,17 @@ TEST(BaseXML, AbrirDesdeFicheroDejaNumerosTipoYRuta) {
   EXPECT_EQ(et->Opciones.Metodo, 0);
 }
 
+// Un fichero que no es una base (vacío, binario, UTF-16, cortado, demasiado profundo, que no existe, una
+// carpeta o demasiado grande) solo da la línea de error del fichero, con su causa en texto imprimible, y
+// CargarBaseXML devuelve false: quien llama no calcula.
 TEST(BaseXML, FicherosRotosSoloDanElErrorDeFichero) {
   CarpetaTemporal dir;
-  const std::string esperado = "ERRORES detectados al abrir la BASE:\n\nFICHERO : ERROR AL ABRIR EL FICHERO\n";
+  const std::string esperado = "ERRORES detectados al abrir la BASE:\n\nFICHERO : ERROR AL ABRIR EL FICHERO (";
   std::string profundo;
   for (int i = 0; i < 100000; ++i) profundo += "<a>";
-  const std::string casos[] = {"", std::string("\x00\xFF\xFE garbage \x01", 14),
-                               "<XML><BASE><Combinacion><Base_Numeros numeros=\"1,2\"", profundo};
+  const std::string casos[] = {
+      "",       std::string("\x00\xFF\xFE garbage \x01", 14), "<XML><BASE><Combinacion><Base_Numeros numeros=\"1,2\"",
+      profundo, std::string("\xFF\xFE<\0X\0M\0L\0>\0", 12),   "<?xml version=\"1.0\"?>"};
   int i = 0;
   for (const auto& contenido : casos) {
     ServiciosFalsos sv;
@@ -301,9 +427,11 @@ TEST(BaseXML, FicherosRotosSoloDanElErrorDeFichero) {
     et->Filtros.FiltrosActivados[1] = 1;
     et->Opciones.Porcentaje = 50;
     et->EliminadasPorFiltro[2] = 7;
-    CargarBaseXML(*et, sv, dir.Escribir("roto" + std::to_string(i++) + ".xml", contenido));
+    EXPECT_FALSE(CargarBaseXML(*et, sv, dir.Escribir("roto" + std::to_string(i++) + ".xml", contenido)));
     ASSERT_EQ(sv.mensajes.size(), 1u);
-    EXPECT_EQ(sv.Ultimo().texto, esperado);
+    EXPECT_EQ(sv.Ultimo().texto.rfind(esperado, 0), 0u) << sv.Ultimo().texto;
+    EXPECT_TRUE(EsUtf8Valido(sv.Ultimo().texto));
+    for (char c : sv.Ultimo().texto) EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20);
     EXPECT_EQ(sv.Ultimo().icono, IconoMensaje::Error);
     EXPECT_EQ(et->Filtros, EstadoFiltros());
     EXPECT_EQ(et->Opciones, OpcionesReduccion());
@@ -311,8 +439,28 @@ TEST(BaseXML, FicherosRotosSoloDanElErrorDeFichero) {
   }
   ServiciosFalsos sv;
   auto et = NuevoEspacio();
-  CargarBaseXML(*et, sv, dir.Ruta("no_existe.xml"));
-  EXPECT_EQ(sv.Ultimo().texto, esperado);
+  EXPECT_FALSE(CargarBaseXML(*et, sv, dir.Ruta("no_existe.xml")));
+  EXPECT_EQ(sv.Ultimo().texto, esperado + "no existe)\n");
+  EXPECT_FALSE(CargarBaseXML(*et, sv, dir.ruta.string()));
+  EXPECT_EQ(sv.Ultimo().texto, esperado + "no es un fichero)\n");
+  // Demasiado grande: se dice el límite sin leerlo (fichero disperso, no ocupa disco).
+  const auto grande = dir.ruta / "grande.xml";
+  { std::ofstream(grande) << "<XML/>"; }
+  std::filesystem::resize_file(grande, kMaxBytesBase + 1);
+  EXPECT_FALSE(CargarBaseXML(*et, sv, grande.string()));
+  EXPECT_EQ(sv.Ultimo().texto, esperado + "el fichero es demasiado grande: ocupa 65 MB y el máximo es 64 MB)\n");
+}
+
+// Un porcentaje negativo se lee como 0, que la reducción pasa a 100 (y así se vuelve a guardar).
+TEST(BaseXML, PorcentajeNegativoComoCero) {
+  CarpetaTemporal dir;
+  ServiciosFalsos sv;
+  auto et = NuevoEspacio();
+  ASSERT_TRUE(CargarBaseXML(
+      *et, sv, dir.Escribir("p.xml", BaseMinima("", "<Reduccion><Porcentaje valor=\"-5\"/></Reduccion>"))));
+  EXPECT_EQ(et->Opciones.Porcentaje, 0);
+  NormalizarOpciones(et->Opciones, 6);
+  EXPECT_EQ(et->Opciones.Porcentaje, 100);
 }
 
 TEST(BaseXML, LosFallosSeAnotanYElRestoSeAplica) {
@@ -324,7 +472,7 @@ TEST(BaseXML, LosFallosSeAnotanYElRestoSeAplica) {
       "<Combinacion><Base_Tipo tipoIndex=\"3\" V=\"49\" K=\"seis\"/><Base_Numeros numeros=\"1,2,x,60\"/>"
       "<Base_Estrellas estrellas=\"\"/></Combinacion><CombinacionGanadora valor=\"1,2,3\"/>"
       "<Reduccion><Tipo valor=\"9\"/><Porcentaje valor=\"80\"/><NuApuestas valor=\"5000000000\"/></Reduccion>");
-  CargarBaseXML(*et, sv, dir.Escribir("b.xml", xml));
+  ASSERT_TRUE(CargarBaseXML(*et, sv, dir.Escribir("b.xml", xml)));
   ASSERT_EQ(sv.mensajes.size(), 1u);
   EXPECT_EQ(sv.Ultimo().texto,
             "ERRORES detectados al abrir la BASE:\n\n"

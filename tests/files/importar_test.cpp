@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "files/ExportarApuestas.h"
 #include "files/ImportarApuestas.h"
+#include "filters/FicheroGruposApuestas.h"
 #include "tests/files/Ayuda.h"
 #include "tests/support/ServiciosFalsos.h"
 
 using namespace combiplan;
 using combiplan::pruebas::CarpetaTemporal;
+using combiplan::pruebas::LeerTodo;
 using combiplan::pruebas::NuevoEspacio;
 using combiplan::pruebas::ServiciosFalsos;
 
@@ -309,5 +312,28 @@ TEST(Importar, ASDConKNumerosPorApuestaYElReintegroDelBoleto) {
       EXPECT_EQ(sv.Ultimo().texto, kError + c.detalle);
       EXPECT_TRUE(et->FrecuenciasImportadas.empty());
     }
+  }
+}
+
+TEST(Importar, LaExportacionDeTextoSeCargaComoGrupoDeApuestas) {
+  // Lo que escribe "Guardar modo ASCII", con reintegros o sin ellos, vale para GRUPOS DE APUESTAS.
+  CarpetaTemporal dir;
+  for (bool conExtras : {false, true}) {
+    ServiciosFalsos sv;
+    auto et = NuevoEspacio();
+    et->ApuestasReducidas.Redimensionar(3, 6);
+    const std::vector<std::array<uint8_t, 6>> apuestas = {
+        {1, 2, 3, 4, 5, 6}, {10, 20, 30, 40, 45, 49}, {7, 11, 13, 17, 19, 23}};
+    for (int32_t b = 1; b <= 3; ++b)
+      std::copy(apuestas[static_cast<size_t>(b - 1)].begin(), apuestas[static_cast<size_t>(b - 1)].end(),
+                et->ApuestasReducidas.Apuesta(b));
+    et->Principal.apuestasReducidas = 3;
+    et->Principal.guardarExtras = conExtras;
+    et->ExtrasPorApuesta = {0, 1, 0, 9};
+    const std::string ruta = dir.Ruta("exportadas.txt");
+    ASSERT_TRUE(EscribirApuestasASCII(*et, sv, ruta, 1));
+    EstadoFiltros estado;
+    ASSERT_TRUE(CargarApuestasGrupo(estado, 3, RutaDesdeUtf8(ruta), sv)) << LeerTodo(ruta);
+    EXPECT_EQ(estado.GruposApuestas[3].apuestas, apuestas) << LeerTodo(ruta);
   }
 }

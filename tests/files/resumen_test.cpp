@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "files/Resumen.h"
+#include "services/Texto.h"
 #include "tests/files/Ayuda.h"
 #include "tests/support/ServiciosFalsos.h"
 
@@ -94,8 +95,20 @@ TEST(Resumen, FalloDeEscrituraOAperturaAvisa) {
     EXPECT_TRUE(sv.abiertos.empty());
   }
   std::filesystem::permissions(dir.ruta, std::filesystem::perms::owner_all);
+  // Una carpeta de datos que no se puede crear (bajo un fichero) da el error de la creación.
+  dir.Escribir("fichero", "x");
+  auto bajoFichero = NuevoEspacio(dir.ruta / "fichero" / "datos");
+  EXPECT_FALSE(VerResumenFiltros(*bajoFichero, sv));
+  EXPECT_EQ(sv.Ultimo().texto, "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (No se puede crear la carpeta " +
+                                   (dir.ruta / "fichero" / "datos").string() + ": Not a directory)");
   sv.aperturaCorrecta = false;
   auto bien = NuevoEspacio(dir.ruta);
   EXPECT_FALSE(VerResumenFiltros(*bien, sv));
   EXPECT_EQ(sv.Ultimo().icono, IconoMensaje::Error);
+  // Sin programa para abrirlo, el mensaje lo dice y da la ruta del fichero, que sí existe.
+  const std::string& texto = sv.Ultimo().texto;
+  const std::string marca = "El fichero está en: ";
+  ASSERT_NE(texto.find("ningún programa para abrir"), std::string::npos) << texto;
+  ASSERT_NE(texto.find(marca), std::string::npos) << texto;
+  EXPECT_TRUE(std::filesystem::exists(RutaDesdeUtf8(texto.substr(texto.find(marca) + marca.size()))));
 }

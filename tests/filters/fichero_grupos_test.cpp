@@ -224,9 +224,9 @@ TEST_F(FicheroGrupos, ApuestasNoValidasDelXmlSeDescartanYSeAvisan) {
             "Apuesta 7: números no válidos\n"
             "Apuesta 8: números no válidos\n"
             "Apuesta 9: números no válidos\n"
-            "Apuesta n='0' fuera de 1-9\n"
-            "Apuesta n='10' fuera de 1-9\n"
-            "Apuesta n='zz' fuera de 1-9\n"
+            "Apuesta n='0': número de apuesta no válido\n"
+            "Apuesta n='10': el grupo tiene 9 apuestas\n"
+            "Apuesta n='zz': número de apuesta no válido\n"
             "Apuesta 3: falta en el fichero");
   EXPECT_EQ(s.Ultimo().icono, IconoMensaje::Aviso);
 
@@ -239,21 +239,24 @@ TEST_F(FicheroGrupos, ApuestasNoValidasDelXmlSeDescartanYSeAvisan) {
                                      "</apuestas>"),
                             s));
   EXPECT_EQ(e.GruposApuestas[1].NumApuestas(), 1);
-  EXPECT_EQ(s.Ultimo().texto, "AVISO: No se han cargado 1 apuestas del grupo en XML:\nApuesta n='2' fuera de 1-1");
+  EXPECT_EQ(s.Ultimo().texto,
+            "AVISO: No se han cargado 1 apuestas del grupo en XML:\nApuesta n='2': el grupo tiene 1 apuestas");
 
   // Solo la última de 12000: el aviso lista diez y cuenta las demás.
   s.mensajes.clear();
   ASSERT_TRUE(AbrirGrupoXML(e, 1,
                             GrupoXml("ultima.xml",
                                      "<numeroColumnasTotalesGRUPOSdeAPUESTAS valor='99999'/><apuestas>"
-                                     "<apuesta n='12000' valor='010203040506' aciertos='6-6'/></apuestas>"),
+                                     "<apuesta n='12000' valor='010203040506' aciertos='6-6'/>"
+                                     "<apuesta n='12001' valor='010203040506'/></apuestas>"),
                             s));
   EXPECT_EQ(e.GruposApuestas[1].apuestas, (std::vector<std::array<uint8_t, 6>>{{1, 2, 3, 4, 5, 6}}));
   EXPECT_EQ(e.GruposApuestas[1].aciertosMinimoApuesta, (std::vector<uint8_t>{6}));
   const std::string aviso = s.Ultimo().texto;
-  EXPECT_EQ(aviso.substr(0, aviso.find('\n')), "AVISO: No se han cargado 11999 apuestas del grupo en XML:");
+  EXPECT_EQ(aviso.substr(0, aviso.find('\n')), "AVISO: No se han cargado 12000 apuestas del grupo en XML:");
   EXPECT_EQ(std::count(aviso.begin(), aviso.end(), '\n'), 11);
-  EXPECT_EQ(aviso.substr(aviso.rfind('\n')), "\n... y 11989 más");
+  EXPECT_NE(aviso.find("\nApuesta n='12001': pasa del máximo de 12000 apuestas\n"), std::string::npos);
+  EXPECT_EQ(aviso.substr(aviso.rfind('\n')), "\n... y 11990 más");
 }
 
 TEST_F(FicheroGrupos, RecorridoDelDocumento) {

@@ -130,6 +130,19 @@ TEST(Texto, Utf8YWindows1252) {
   EXPECT_EQ(AWindows1252("Números €"), "N\xfameros \x80");
 }
 
+TEST(Texto, ImprimibleParaLosMensajes) {
+  const std::pair<std::string, std::string> casos[] = {
+      {"Números € ok", "Números € ok"},  {"a\tb\nc\rd", "a\\tb\\nc\\rd"},
+      {"\x1b[31mrojo", "\\x1B[31mrojo"}, {std::string("U\0T\0F", 5), "U\\x00T\\x00F"},  // UTF-16
+      {"\xff\xfe", "\\xFF\\xFE"},        {"\xc2\x85x\x7f", "\\xC2\\x85x\\x7F"},         // controles C1 y DEL
+      {"\xe2\x82", "\\xE2\\x82"},                                                       // secuencia cortada
+  };
+  for (const auto& [entrada, salida] : casos) EXPECT_EQ(TextoImprimible(entrada), salida) << salida;
+  EXPECT_EQ(TextoImprimible("ññññ", 2), "ññ…");
+  EXPECT_TRUE(TieneControl("a\tb"));
+  EXPECT_FALSE(TieneControl("ñ €"));
+}
+
 TEST(Texto, LineasConTodosLosFinales) {
   const auto l = PartirLineas("a\r\nb\rc\nd");
   ASSERT_EQ(l.size(), 4u);

@@ -1,19 +1,25 @@
 // Ventana principal: arranque, cierre, rejilla, tipos de juego, base y órdenes.
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 #include <fstream>
+#include <functional>
+#include <stdexcept>
 #include <memory>
 
 #include "app/EspacioTrabajo.h"
+#include "app/ui/principal/TablaVentanas.h"
 #include "app/ui/principal/frmPrincipal.h"
 #include "services/Texto.h"
 #include "services/Version.h"
@@ -125,8 +131,89 @@ class PruebaPrincipal : public QObject {
         {"menuSalir", "Salir"}};
     for (const auto& [nombre, texto] : entradas) {
       QVERIFY2(Accion(nombre), nombre);
-      QCOMPARE(Accion(nombre)->text(), QString::fromUtf8(texto));
+      QCOMPARE(Accion(nombre)->text().remove(QLatin1Char('&')), QString::fromUtf8(texto));
     }
+  }
+
+  void tecladoMenusConLetraYAtajos() {
+    // Cada entrada de menú lleva su letra subrayada, distinta dentro de su menú.
+    for (auto* menu : v->findChildren<QMenu*>()) {
+      QSet<QChar> letras;
+      for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || a->objectName().isEmpty()) continue;
+        const qsizetype i = a->text().indexOf(QLatin1Char('&'));
+        QVERIFY2(i >= 0, qPrintable(a->objectName()));
+        const QChar letra = a->text().at(i + 1).toLower();
+        QVERIFY2(!letras.contains(letra), qPrintable(a->objectName()));
+        letras.insert(letra);
+      }
+    }
+    const std::pair<const char*, QKeySequence> atajos[] = {{"menuNuevaBaseXML", QKeySequence(QStringLiteral("Ctrl+N"))},
+                                                          {"menuAbrirBaseXML", QKeySequence(QStringLiteral("Ctrl+O"))},
+                                                          {"menuGuardarBaseXML", QKeySequence(QStringLiteral("Ctrl+S"))},
+                                                          {"menuCalcularCombinacion", QKeySequence(Qt::Key_F5)}};
+    for (const auto& [nombre, atajo] : atajos) QCOMPARE(Accion(nombre)->shortcut(), atajo);
+    // F5 calcula: con cinco números lo dice.
+    Numeros({1, 2, 3, 4, 5});
+    QTest::keyClick(v.get(), Qt::Key_F5);
+    QCOMPARE(QString::fromStdString(s->Ultimo().texto), QStringLiteral("AVISO : DEBE SELECCIONAR MINIMO 6 NUMEROS"));
+    // Bloqueada la ventana (cálculo o importación en marcha), los atajos no hacen nada.
+    s->mensajes.clear();
+    v->BloquearControles();
+    QTest::keyClick(v.get(), Qt::Key_F5);
+    QTest::keyClick(v.get(), Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(s->mensajes.empty());
+    v->DesbloquearControles();
+  }
+
+  void tecladoTabuladorImagenesYCuadros() {
+    // Un ciclo entero del tabulador: pasa por las imágenes y los selectores en el orden de la
+    // colocación y nunca se para en un cuadro de solo lectura.
+    QWidget* inicio = Control<QWidget>(v.get(), "imgCalcular");
+    inicio->setFocus();
+    QStringList orden;
+    for (int i = 0; i < 300 && (orden.isEmpty() || QApplication::focusWidget() != inicio); ++i) {
+      QWidget* f = QApplication::focusWidget();
+      QVERIFY(f);
+      auto* caja = qobject_cast<QLineEdit*>(f);
+      QVERIFY2(!caja || !caja->isReadOnly(), qPrintable(f->objectName()));
+      orden << f->objectName();
+      QTest::keyClick(f, Qt::Key_Tab);
+    }
+    const QStringList esperados = {QStringLiteral("imgCalcular"), QStringLiteral("imgAyuda"),
+                                   QStringLiteral("cboTipoJuego"), QStringLiteral("cboT"),
+                                   QStringLiteral("imgINICombinacion"), QStringLiteral("cmdFiltros"),
+                                   QStringLiteral("lblCalcular"), QStringLiteral("cmdVerenBlocdeNotas")};
+    qsizetype ultimo = -1;
+    for (const QString& n : esperados) {
+      const qsizetype i = orden.indexOf(n);
+      QVERIFY2(i > ultimo, qPrintable(n + QStringLiteral(" en ") + orden.join(QLatin1Char(','))));
+      ultimo = i;
+    }
+    // Una imagen con el foco se pulsa con Intro o con Espacio.
+    auto* ayuda = Control<QToolButton>(v.get(), "imgAyuda");
+    ayuda->setFocus();
+    QTest::keyClick(ayuda, Qt::Key_Return);
+    QCOMPARE(s->mensajes.size(), size_t{1});
+    QTest::keyClick(ayuda, Qt::Key_Space);
+    QCOMPARE(s->mensajes.size(), size_t{2});
+  }
+
+  void panelDeEsperaConAvanceYEscapeDetiene() {
+    QTest::keyClick(v.get(), Qt::Key_Escape);  // sin panel de espera, Esc no detiene nada
+    QVERIFY(!et->DetenerCalculo);
+    v->MostrarEspera(true);
+    QVERIFY(Control<QWidget>(v.get(), "picVentanaEspera")->isVisible());
+    QVERIFY(!Control<QWidget>(v.get(), "picFondoProgressBar")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), Control<QWidget>(v.get(), "cmdDETENER"));
+    v->AvanceEspera("Desarrolladas", 4000, 38760);
+    QVERIFY(Control<QWidget>(v.get(), "picFondoProgressBar")->isVisible());
+    QCOMPARE(Control<QLabel>(v.get(), "lblAvance")->text(), QStringLiteral("Desarrolladas 4.000 de 38.760"));
+    auto* barra = Control<QProgressBar>(v.get(), "prgAvance");
+    QCOMPARE(barra->value(), barra->maximum() * 4000 / 38760);
+    QTest::keyClick(v.get(), Qt::Key_Escape);
+    QVERIFY(et->DetenerCalculo);
+    v->MostrarEspera(false);
   }
 
   void cerrarTrasArrancarNoPregunta() {
@@ -539,6 +626,38 @@ class PruebaPrincipal : public QObject {
              QStringLiteral("ERROR: No se pueden imprimir combinaciones con números más altos del 49."));
   }
 
+  void tablaDeVentanasEnganchadaYComprobada() {
+    // Cada fila encuentra su menú y su imagen; un nombre mal escrito se nota al arrancar.
+    for (const auto& e : TablaVentanas()) {
+      if (e.menu) QVERIFY2(Accion(e.menu), e.menu);
+      if (e.imagen) QVERIFY2(v->findChild<QAbstractButton*>(QString::fromLatin1(e.imagen)), e.imagen);
+    }
+    const EntradaVentana buena = TablaVentanas()[0];
+    const std::pair<const char*, const char*> malas[] = {
+        {"menuQueNoExiste", buena.imagen}, {buena.menu, "imgQueNoExiste"}, {nullptr, nullptr}};
+    for (const auto& [menu, imagen] : malas) {
+      EntradaVentana mala = buena;
+      mala.menu = menu;
+      mala.imagen = imagen;
+      QVERIFY_THROWS_EXCEPTION(std::logic_error, ResolverVentanas(*v, std::span(&mala, 1)));
+    }
+    const EntradaVentana repetidas[] = {buena, buena};
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, ResolverVentanas(*v, repetidas));
+    // El menú y la imagen de una fila hacen las mismas comprobaciones previas.
+    for (const auto& e : TablaVentanas()) {
+      if (!e.necesitaApuestas) continue;
+      QList<std::function<void()>> entradas;
+      if (e.menu) entradas << [&]() { Accion(e.menu)->trigger(); };
+      if (e.imagen) entradas << [&]() { v->findChild<QAbstractButton*>(QString::fromLatin1(e.imagen))->click(); };
+      for (const auto& pulsar : entradas) {
+        s->mensajes.clear();
+        pulsar();
+        QCOMPARE(s->mensajes.size(), size_t{1});
+        QCOMPARE(QString::fromStdString(s->Ultimo().texto), QStringLiteral("ERROR: No hay apuestas generadas"));
+      }
+    }
+  }
+
   void ventanasDeOtrosAsuntosAvisan() {
     Pulsar(Control<QToolButton>(v.get(), "imgReductorTsiM"));
     QVERIFY(s->Ultimo().icono == IconoMensaje::Informacion);
@@ -572,6 +691,10 @@ class PruebaPrincipal : public QObject {
     s->aperturaCorrecta = false;
     Accion("menuManual")->trigger();
     QCOMPARE(s->mensajes.size(), size_t{1});
+    // El manual está: lo que falta es un programa para abrirlo, y se dice dónde está.
+    const QString texto = QString::fromStdString(s->Ultimo().texto);
+    QVERIFY2(texto.contains(QStringLiteral("ningún programa para abrir el manual")), qPrintable(texto));
+    QVERIFY(texto.endsWith(QStringLiteral("está en: ") + QString::fromStdString(s->abiertos.back())));
     Accion("menuWeb")->trigger();  // los fallos del navegador no se dicen
     QCOMPARE(s->mensajes.size(), size_t{1});
     QCOMPARE(s->abiertos.back(), std::string(kPaginaWeb));

@@ -54,8 +54,15 @@ class PruebaVentanasAuxiliares : public QObject {
     Pulsar(parada);
     QVERIFY(detener);
     QVERIFY(!v.close());
-    v.MejorCuenta("1.234", "Obtenida en el ciclo: 2");
+    v.MejorCuenta(1234, 2);
+    QCOMPARE(Control<QLabel>(&v, "lblApuestasVP")->text(), QStringLiteral("1.234"));
     QCOMPARE(Control<QLabel>(&v, "lblApuestasVP")->toolTip(), QStringLiteral("Obtenida en el ciclo: 2"));
+    v.MejorCuenta(1300, 0);  // la de partida no lleva nota
+    QVERIFY(Control<QLabel>(&v, "lblApuestasVP")->toolTip().isEmpty());
+    v.Ciclos(90708);
+    QCOMPARE(Control<QLabel>(&v, "lblCiclos")->text(), QStringLiteral("90.708"));
+    v.Avance(50);
+    QVERIFY(qAbs(barra->width() - fondo->width() / 2) <= 1);
     v.Titulo("Ajustando Apuestas ...");
     v.MostrarDetener(false);
     QCOMPARE(v.windowTitle(), QStringLiteral("Ajustando Apuestas ..."));

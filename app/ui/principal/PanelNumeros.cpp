@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/EspacioTrabajo.h"
-#include "app/ui/comun/Iconos.h"
+#include "services/ui/Iconos.h"
 
 namespace combiplan {
 namespace {

@@ -6,12 +6,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/ui/comun/Iconos.h"
+#include "services/ui/Iconos.h"
 #include "i18n/Idioma.h"
 #include "services/Version.h"
 
@@ -294,6 +295,16 @@ PanelEspera::PanelEspera(QWidget* padre) : QFrame(padre) {
   capa->addWidget(lbltituloProgress);
   picFondoProgressBar = new QFrame(this);
   picFondoProgressBar->setObjectName(QStringLiteral("picFondoProgressBar"));
+  auto* capaAvance = new QVBoxLayout(picFondoProgressBar);
+  capaAvance->setContentsMargins(0, 0, 0, 0);
+  prgAvance = new QProgressBar(picFondoProgressBar);
+  prgAvance->setObjectName(QStringLiteral("prgAvance"));
+  prgAvance->setRange(0, 1000);
+  prgAvance->setTextVisible(false);
+  lblAvance = Rotulo(QString(), picFondoProgressBar, "lblAvance");
+  lblAvance->setAlignment(Qt::AlignCenter);
+  capaAvance->addWidget(prgAvance);
+  capaAvance->addWidget(lblAvance);
   picFondoProgressBar->hide();
   capa->addWidget(picFondoProgressBar);
   picDetener = new QWidget(this);

@@ -7,6 +7,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
@@ -71,7 +72,9 @@ class PanelEspera : public QFrame {
  public:
   explicit PanelEspera(QWidget* padre);
   QLabel* lbltituloProgress;
-  QFrame* picFondoProgressBar;
+  QFrame* picFondoProgressBar;  // avance del desarrollo y del filtrado
+  QProgressBar* prgAvance;
+  QLabel* lblAvance;
   QWidget* picDetener;
   BotonImagen* cmdDETENER;
 };

@@ -19,10 +19,12 @@ void ProgresoPantalla::TituloEspera(const std::string& texto) {
   principal_.FijarTituloEspera(QString::fromStdString(texto));
 }
 
-void ProgresoPantalla::MostrarBarraEspera(bool /*visible*/) {}
+void ProgresoPantalla::Avance(FaseCalculo fase, double hechas, double total) {
+  principal_.AvanceEspera(fase == FaseCalculo::Desarrollo ? "Desarrolladas" : "Filtradas", hechas, total);
+}
 
-void ProgresoPantalla::BloquearControles(bool bloquear) {
-  if (bloquear)
+void ProgresoPantalla::CalculoEnCurso(bool enCurso) {
+  if (enCurso)
     principal_.BloquearControles();
   else
     principal_.DesbloquearControles();
@@ -49,19 +51,21 @@ void ProgresoPantalla::TipoYMetodo(const std::string& tipo, const std::string& m
   if (reduccion_) reduccion_->TipoYMetodo(tipo, metodo);
 }
 
-void ProgresoPantalla::MejorCuenta(const std::string& cuenta, const std::string& nota) {
-  if (reduccion_) reduccion_->MejorCuenta(cuenta, nota);
+void ProgresoPantalla::MejorCuenta(int32_t cuenta, double ciclo) {
+  if (reduccion_) reduccion_->MejorCuenta(cuenta, ciclo);
   principal_.RefrescarContadores();
 }
 
-void ProgresoPantalla::RotuloCiclos(const std::string& texto) {
-  if (reduccion_) reduccion_->RotuloCiclos(texto);
+void ProgresoPantalla::AnalizandoCobertura() {
+  if (reduccion_) reduccion_->AnalizandoCobertura();
 }
 
-void ProgresoPantalla::CicloCompletado(double /*ciclos*/) {}
+void ProgresoPantalla::Ciclos(double completados) {
+  if (reduccion_) reduccion_->Ciclos(completados);
+}
 
-void ProgresoPantalla::Barra(int ancho) {
-  if (reduccion_) reduccion_->Barra(ancho);
+void ProgresoPantalla::AvanceReduccion(int porcentaje) {
+  if (reduccion_) reduccion_->Avance(porcentaje);
 }
 
 void ProgresoPantalla::TituloReduccion(const std::string& texto) {

@@ -1,5 +1,6 @@
 #include "app/ui/principal/frmPrincipal.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -24,8 +26,9 @@
 #include "app/Calculo.h"
 #include "app/CatalogoTiposJuego.h"
 #include "app/EspacioTrabajo.h"
+#include "app/OperacionesEspacio.h"
 #include "app/OperacionesPrincipal.h"
-#include "app/ui/comun/Iconos.h"
+#include "services/ui/Iconos.h"
 #include "app/ui/principal/PanelNumeros.h"
 #include "app/ui/principal/PanelesPrincipal.h"
 #include "engine/OpcionesReduccion.h"
@@ -90,10 +93,6 @@ frmPrincipal::frmPrincipal(EspacioTrabajo& espacio, IServicios& servicios, QWidg
     Refrescar();
   });
   connect(numeros_, &PanelNumeros::alAzarPulsado, this, &frmPrincipal::ElegirAlAzar);
-  connect(numeros_, &PanelNumeros::generadorPulsado, this, [this]() {
-    FijarK(et_, cboK_->currentText().toInt());
-    AbrirVentana(VentanaExterna::GeneradorNumeros, false, false);
-  });
   connect(numeros_->cboNumeros(), &QComboBox::currentIndexChanged, this,
           [this](int i) { et_.Principal.numerosAlAzar = i + 1; });
   connect(extras_, &PanelExtras::extraPulsado, this, [this](int e) {
@@ -106,6 +105,8 @@ frmPrincipal::frmPrincipal(EspacioTrabajo& espacio, IServicios& servicios, QWidg
     if (et_.Principal.base == TipoBase::DesdeCero) et_.ExtrasPorApuesta.clear();
   });
 
+  EngancharVentanas();
+  OrdenTabulacion();
   // Tamaño inicial dentro de la pantalla (la ventana cabe en 1024 × 768).
   const QSize inicial(1180, 760);
   resize(screen() ? inicial.boundedTo(screen()->availableGeometry().size()) : inicial);
@@ -115,97 +116,103 @@ frmPrincipal::frmPrincipal(EspacioTrabajo& espacio, IServicios& servicios, QWidg
 // ---------------------------------------------------------------------------------------------
 // Construcción
 
-QAction* frmPrincipal::Accion(QMenu* menu, const char* nombre, const QString& texto) {
+QAction* frmPrincipal::Accion(QMenu* menu, const char* nombre, const QString& texto, const QKeySequence& atajo) {
   auto* a = menu->addAction(texto);
   a->setObjectName(QString::fromLatin1(nombre));
+  a->setShortcut(atajo);
   return a;
-}
-
-QAction* frmPrincipal::BuscarAccion(const char* nombre) const {
-  return findChild<QAction*>(QString::fromLatin1(nombre));
 }
 
 void frmPrincipal::CrearMenus() {
   auto menu = [this](const char* nombre, const QString& texto) {
     QMenu* m = menuBar()->addMenu(texto);
     m->setObjectName(QString::fromLatin1(nombre));
-    menus_[QString::fromLatin1(nombre)] = m;
+    menus_.push_back(m);
     return m;
   };
+  // Las entradas que abren ventanas se conectan desde la tabla de ventanas (EngancharVentanas).
   QMenu* archivo = menu("menuArchivo", QStringLiteral("&Archivo"));
-  connect(Accion(archivo, "menuNuevaBaseXML", QStringLiteral("Nueva Base en XML")), &QAction::triggered, this,
-          &frmPrincipal::NuevaBaseXML);
-  connect(Accion(archivo, "menuAbrirBaseXML", QStringLiteral("Abrir Base en XML")), &QAction::triggered, this,
-          &frmPrincipal::AbrirBaseXML);
-  connect(Accion(archivo, "menuGuardarBaseXML", QStringLiteral("Guardar Base en XML")), &QAction::triggered, this,
-          &frmPrincipal::GuardarBaseXML);
+  connect(Accion(archivo, "menuNuevaBaseXML", QStringLiteral("&Nueva Base en XML"), QKeySequence::New),
+          &QAction::triggered, this, &frmPrincipal::NuevaBaseXML);
+  connect(Accion(archivo, "menuAbrirBaseXML", QStringLiteral("&Abrir Base en XML"), QKeySequence::Open),
+          &QAction::triggered, this, &frmPrincipal::AbrirBaseXML);
+  connect(Accion(archivo, "menuGuardarBaseXML", QStringLiteral("&Guardar Base en XML"), QKeySequence::Save),
+          &QAction::triggered, this, &frmPrincipal::GuardarBaseXML);
   archivo->addSeparator();
-  connect(Accion(archivo, "menuGuardarASCII", QStringLiteral("Guardar modo ASCII")), &QAction::triggered, this,
-          [this]() { ExportarASCII(1); });
-  connect(Accion(archivo, "menuGuardarASD", QStringLiteral("Guardar modo ASD(json)")), &QAction::triggered, this,
-          &frmPrincipal::GuardarASD);
+  menuGuardarASCII_ = Accion(archivo, "menuGuardarASCII", QStringLiteral("Guardar modo AS&CII"));
+  connect(menuGuardarASCII_, &QAction::triggered, this, [this]() { ExportarASCII(1); });
+  menuGuardarASD_ = Accion(archivo, "menuGuardarASD", QStringLiteral("Guardar modo AS&D(json)"));
+  connect(menuGuardarASD_, &QAction::triggered, this, &frmPrincipal::GuardarASD);
   archivo->addSeparator();
-  connect(Accion(archivo, "menuSalir", QStringLiteral("Salir")), &QAction::triggered, this, &frmPrincipal::Salir);
+  connect(Accion(archivo, "menuSalir", QStringLiteral("&Salir")), &QAction::triggered, this, &frmPrincipal::Salir);
 
   QMenu* desarrollos = menu("menuDesarrollos", QStringLiteral("&Desarrollos"));
-  connect(Accion(desarrollos, "menuCalcularCombinacion", QStringLiteral("Calcular Combinación")), &QAction::triggered,
-          this, &frmPrincipal::CalcularCombinacion);
-  connect(Accion(desarrollos, "menuImprimirCombinacion", QStringLiteral("Imprimir Combinación")), &QAction::triggered,
-          this, [this]() { AbrirVentana(VentanaExterna::Imprimir, true, true); });
-  connect(Accion(desarrollos, "menuImpresionMultiple", QStringLiteral("Impresión Combinación Múltiple")),
-          &QAction::triggered, this, [this]() { AbrirVentana(VentanaExterna::ImpresionMultiple, false, false); });
+  connect(Accion(desarrollos, "menuCalcularCombinacion", QStringLiteral("&Calcular Combinación"), Qt::Key_F5),
+          &QAction::triggered, this, &frmPrincipal::CalcularCombinacion);
+  Accion(desarrollos, "menuImprimirCombinacion", QStringLiteral("&Imprimir Combinación"));
+  Accion(desarrollos, "menuImpresionMultiple", QStringLiteral("Impresión Combinación &Múltiple"));
   desarrollos->addSeparator();
-  connect(Accion(desarrollos, "menuAnalisis", QStringLiteral("Análisis")), &QAction::triggered, this,
-          [this]() { AbrirVentana(VentanaExterna::Analisis, true, true); });
-  connect(Accion(desarrollos, "menuGarantiasYPremios", QStringLiteral("Garantías y Premios")), &QAction::triggered,
-          this, [this]() { AbrirVentana(VentanaExterna::Garantias, true, false); });
-  connect(Accion(desarrollos, "menuEstadisticasSorteos", QStringLiteral("Estadísticas de Sorteos")),
-          &QAction::triggered, this, [this]() { AbrirVentana(VentanaExterna::EstadisticasSorteos, false, false); });
+  Accion(desarrollos, "menuAnalisis", QStringLiteral("&Análisis"));
+  Accion(desarrollos, "menuGarantiasYPremios", QStringLiteral("&Garantías y Premios"));
+  Accion(desarrollos, "menuEstadisticasSorteos", QStringLiteral("&Estadísticas de Sorteos"));
 
   QMenu* utilidades = menu("menuUtilidades", QStringLiteral("&Utilidades"));
-  connect(Accion(utilidades, "menuEscrutadorSimple", QStringLiteral("Escrutador Simple")), &QAction::triggered, this,
-          [this]() { AbrirVentana(VentanaExterna::EscrutadorSimple, true, true); });
-  connect(Accion(utilidades, "menuMultiEscrutinio", QStringLiteral("MultiEscrutinio")), &QAction::triggered, this,
-          [this]() { AbrirVentana(VentanaExterna::MultiEscrutinio, false, false); });
+  Accion(utilidades, "menuEscrutadorSimple", QStringLiteral("&Escrutador Simple"));
+  Accion(utilidades, "menuMultiEscrutinio", QStringLiteral("M&ultiEscrutinio"));
   utilidades->addSeparator();
-  connect(Accion(utilidades, "menuGeneradorApuestasNumeros", QStringLiteral("Generador de Apuestas por Números")),
-          &QAction::triggered, this, [this]() {
-            FijarK(et_, cboK_->currentText().toInt());
-            AbrirVentana(VentanaExterna::GeneradorNumeros, false, false);
-          });
-  connect(
-      Accion(utilidades, "menuGeneradorApuestasPorcentajes", QStringLiteral("Generador de Apuestas por Porcentajes")),
-      &QAction::triggered, this, [this]() { AbrirVentana(VentanaExterna::GeneradorPorcentajes, false, false); });
+  Accion(utilidades, "menuGeneradorApuestasNumeros", QStringLiteral("Generador de Apuestas por &Números"));
+  Accion(utilidades, "menuGeneradorApuestasPorcentajes", QStringLiteral("Generador de Apuestas por &Porcentajes"));
   utilidades->addSeparator();
-  connect(Accion(utilidades, "menuSistemasPropios", QStringLiteral("Sistemas Propios")), &QAction::triggered, this,
-          [this]() { AbrirVentana(VentanaExterna::SistemasPropios, false, false); });
-  connect(Accion(utilidades, "menuAlgebra", QStringLiteral("Algebra de Combinaciones")), &QAction::triggered, this,
-          [this]() { AbrirVentana(VentanaExterna::Algebra, false, false); });
-  connect(Accion(utilidades, "menuFraccionador", QStringLiteral("Fraccionar Combinación")), &QAction::triggered, this,
-          [this]() { AbrirVentana(VentanaExterna::Fraccionador, false, false); });
-  connect(Accion(utilidades, "menuPenas", QStringLiteral("Gestión de Participaciones de Peñas")), &QAction::triggered,
-          this, [this]() { AbrirVentana(VentanaExterna::Penas, false, false); });
-  connect(Accion(utilidades, "menuReductorTsiM", QStringLiteral("Reductor T si M")), &QAction::triggered, this,
-          [this]() { AbrirVentana(VentanaExterna::ReductorTsiM, false, false); });
+  Accion(utilidades, "menuSistemasPropios", QStringLiteral("&Sistemas Propios"));
+  Accion(utilidades, "menuAlgebra", QStringLiteral("&Algebra de Combinaciones"));
+  Accion(utilidades, "menuFraccionador", QStringLiteral("&Fraccionar Combinación"));
+  Accion(utilidades, "menuPenas", QStringLiteral("&Gestión de Participaciones de Peñas"));
+  Accion(utilidades, "menuReductorTsiM", QStringLiteral("Reductor &T si M"));
   utilidades->addSeparator();
-  connect(Accion(utilidades, "menuVerFiltros", QStringLiteral("Ver Resumen de Filtros")), &QAction::triggered, this,
+  connect(Accion(utilidades, "menuVerFiltros", QStringLiteral("Ver &Resumen de Filtros")), &QAction::triggered, this,
           &frmPrincipal::VerResumenFiltros);
-  connect(Accion(utilidades, "menuVerInformeEliminadas", QStringLiteral("Ver Informe de Apuestas Eliminadas")),
+  connect(Accion(utilidades, "menuVerInformeEliminadas", QStringLiteral("Ver &Informe de Apuestas Eliminadas")),
           &QAction::triggered, this, &frmPrincipal::VerInformeEliminadas);
 
   QMenu* ayuda = menu("menuAyuda", QStringLiteral("A&yuda"));
-  connect(Accion(ayuda, "menuManual", QStringLiteral("Manual del programa")), &QAction::triggered, this,
-          &frmPrincipal::AbrirAyuda);
-  connect(Accion(ayuda, "menuWeb", QStringLiteral("Página web de COMBIPLAN")), &QAction::triggered, this,
+  connect(Accion(ayuda, "menuManual", QStringLiteral("&Manual del programa"), QKeySequence::HelpContents),
+          &QAction::triggered, this, &frmPrincipal::AbrirAyuda);
+  connect(Accion(ayuda, "menuWeb", QStringLiteral("&Página web de COMBIPLAN")), &QAction::triggered, this,
           [this]() { AbrirWeb(kPaginaWeb); });
-  connect(Accion(ayuda, "menuRedSocial", QStringLiteral("COMBIPLAN en las redes sociales")), &QAction::triggered, this,
+  connect(Accion(ayuda, "menuRedSocial", QStringLiteral("COMBIPLAN en las &redes sociales")), &QAction::triggered, this,
           [this]() { AbrirWeb(kPaginaRedSocial); });
   ayuda->addSeparator();
-  connect(Accion(ayuda, "menuComprobarVersion", QStringLiteral("Comprobar Versión")), &QAction::triggered, this,
-          [this]() { AbrirVentana(VentanaExterna::ComprobarVersion, false, false); });
+  Accion(ayuda, "menuComprobarVersion", QStringLiteral("&Comprobar Versión"));
   ayuda->addSeparator();
-  connect(Accion(ayuda, "menuAcercade", QStringLiteral("Acerca de ...")), &QAction::triggered, this,
-          &frmPrincipal::AbrirAcercaDe);
+  Accion(ayuda, "menuAcercade", QStringLiteral("Acerca &de ..."));
+}
+
+void frmPrincipal::OrdenTabulacion() {
+  // Los cuadros de solo lectura se pueden seleccionar con el ratón, pero el tabulador los salta.
+  for (auto* c : findChildren<QLineEdit*>())
+    if (c->isReadOnly()) c->setFocusPolicy(Qt::ClickFocus);
+  // El tabulador sigue la colocación: iconos, tipo de juego, parámetros, base, rejilla, extras y
+  // apuestas; dentro de cada panel, el orden en que se colocan sus controles.
+  QWidget* anterior = nullptr;
+  for (QWidget* panel : {static_cast<QWidget*>(iconosBarra_), static_cast<QWidget*>(picTipoJuego_),
+                         static_cast<QWidget*>(picCombinacion_), static_cast<QWidget*>(picBase_),
+                         static_cast<QWidget*>(numeros_), static_cast<QWidget*>(extras_),
+                         static_cast<QWidget*>(picApuestas_)}) {
+    for (QWidget* w : panel->findChildren<QWidget*>()) {
+      if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+      if (anterior) setTabOrder(anterior, w);
+      anterior = w;
+    }
+  }
+}
+
+void frmPrincipal::EngancharVentanas() {
+  ventanas_ = ResolverVentanas(*this, TablaVentanas());
+  for (const auto& [v, c] : ventanas_) {
+    const EntradaVentana* e = c.entrada;
+    if (c.menu) connect(c.menu, &QAction::triggered, this, [this, e]() { AbrirVentana(*e); });
+    if (c.imagen) connect(c.imagen, &QAbstractButton::clicked, this, [this, e]() { AbrirVentana(*e); });
+  }
 }
 
 QGroupBox* frmPrincipal::CrearTipoJuego() {
@@ -222,9 +229,8 @@ QGroupBox* frmPrincipal::CrearTipoJuego() {
 
 void frmPrincipal::CrearPaneles(QWidget* centro) {
   iconosBarra_ = new BarraIconos(centro);
-  for (const char* i : {"imgCalcular", "imgGarantias", "imgEscrutadorSimple", "imgAnalisis", "imgSistemasPropios",
-                        "imgImprimir", "imgReductorTsiM", "imgAyuda"})
-    iconos_[QString::fromLatin1(i)] = iconosBarra_->Icono(i);
+  imgCalcular_ = iconosBarra_->Icono("imgCalcular");
+  imgAyuda_ = iconosBarra_->Icono("imgAyuda");
   auto* par = new PanelParametros(centro);
   picCombinacion_ = par;
   cboV_ = par->cboV;
@@ -264,26 +270,16 @@ void frmPrincipal::CrearPaneles(QWidget* centro) {
   lbltituloProgress_ = espera->lbltituloProgress;
   picDetener_ = espera->picDetener;
   picFondoProgressBar_ = espera->picFondoProgressBar;
+  prgAvance_ = espera->prgAvance;
+  lblAvance_ = espera->lblAvance;
+  cmdDETENER_ = espera->cmdDETENER;
   Timer1_ = new QTimer(this);
   Timer1_->setObjectName(QStringLiteral("Timer1"));
   Timer1_->setInterval(5);
 
-  // Iconos.
-  auto icono = [this](const char* nombre) { return iconos_[QString::fromLatin1(nombre)]; };
-  connect(icono("imgCalcular"), &QToolButton::clicked, this, &frmPrincipal::CalcularCombinacion);
-  connect(icono("imgGarantias"), &QToolButton::clicked, this,
-          [this]() { AbrirVentana(VentanaExterna::Garantias, true, false); });
-  connect(icono("imgEscrutadorSimple"), &QToolButton::clicked, this,
-          [this]() { AbrirVentana(VentanaExterna::EscrutadorSimple, true, true); });
-  connect(icono("imgAnalisis"), &QToolButton::clicked, this,
-          [this]() { AbrirVentana(VentanaExterna::Analisis, true, true); });
-  connect(icono("imgSistemasPropios"), &QToolButton::clicked, this,
-          [this]() { AbrirVentana(VentanaExterna::SistemasPropios, false, false); });
-  connect(icono("imgImprimir"), &QToolButton::clicked, this,
-          [this]() { AbrirVentana(VentanaExterna::Imprimir, true, true); });
-  connect(icono("imgReductorTsiM"), &QToolButton::clicked, this,
-          [this]() { AbrirVentana(VentanaExterna::ReductorTsiM, false, false); });
-  connect(icono("imgAyuda"), &QToolButton::clicked, this, &frmPrincipal::AbrirAyuda);
+  // Iconos (los que abren ventanas van por la tabla de ventanas).
+  connect(imgCalcular_, &QToolButton::clicked, this, &frmPrincipal::CalcularCombinacion);
+  connect(imgAyuda_, &QToolButton::clicked, this, &frmPrincipal::AbrirAyuda);
   // Parámetros.
   connect(cboV_, &QComboBox::currentIndexChanged, this, &frmPrincipal::CambiarRangoUsuario);
   connect(cboK_, &QComboBox::currentIndexChanged, this, &frmPrincipal::CambiarKUsuario);
@@ -300,17 +296,21 @@ void frmPrincipal::CrearPaneles(QWidget* centro) {
   connect(base->cmdVerResumenFiltros, &QToolButton::clicked, this, &frmPrincipal::VerResumenFiltros);
   // Apuestas.
   connect(apu->lblCalcular, &QPushButton::clicked, this, &frmPrincipal::CalcularCombinacion);
-  connect(cmdFiltros_, &QPushButton::clicked, this, &frmPrincipal::AbrirFiltros);
-  connect(cmdVerOpcionesReduccion_, &QPushButton::clicked, this, &frmPrincipal::AbrirOpcionesReduccion);
   connect(apu->cmdVerInformeEliminadas, &QToolButton::clicked, this, &frmPrincipal::VerInformeEliminadas);
   connect(chkGuardarAutomaticamente_, &QCheckBox::toggled, this,
           [this](bool m) { et_.Principal.guardarAutomaticamente = m; });
   connect(apu->imgGuardarReduccion, &QToolButton::clicked, this, [this]() { ExportarASCII(1); });
   connect(apu->cmdVerenBlocdeNotas, &QToolButton::clicked, this, [this]() { ExportarASCII(2); });
-  connect(cmdImprimirInformeApuestas_, &QToolButton::clicked, this,
-          [this]() { AbrirVentana(VentanaExterna::InformeImpreso, true, true); });
   // Espera.
-  connect(espera->cmdDETENER, &QToolButton::clicked, this, [this]() { et_.DetenerCalculo = true; });
+  connect(cmdDETENER_, &QToolButton::clicked, this, [this]() { et_.DetenerCalculo = true; });
+  // Esc mientras se ve el panel de espera = STOP.
+  detenerConEscape_ = new QAction(this);
+  detenerConEscape_->setObjectName(QStringLiteral("accDetenerConEscape"));
+  detenerConEscape_->setShortcut(QKeySequence(Qt::Key_Escape));
+  detenerConEscape_->setShortcutContext(Qt::WindowShortcut);
+  detenerConEscape_->setEnabled(false);
+  addAction(detenerConEscape_);
+  connect(detenerConEscape_, &QAction::triggered, this, [this]() { et_.DetenerCalculo = true; });
   connect(Timer1_, &QTimer::timeout, this, [this]() {
     // Color al azar del título de espera.
     const int r = static_cast<int>(azar_.Entre0y(256));
@@ -353,8 +353,6 @@ void frmPrincipal::PuestaEnMarcha() {
   numeros_->cboNumeros()->setCurrentIndex(et_.Parametros.K - 1);
   et_.Principal.numerosAlAzar = et_.Parametros.K;
   LlenarSelectorGarantia();
-  cambiosActivos_ = true;
-  cambiosTipoActivos_ = true;
   LlenarIdiomas();
   Refrescar();
 }
@@ -471,8 +469,7 @@ void frmPrincipal::ActualizarEstadoControles() {
   const bool integrado = p.tipoJuego < kNumTiposIntegrados;
   const bool tipo649 = integrado && TipoIntegrado(p.tipoJuego).herramientas649;
 
-  for (const char* m : {"menuArchivo", "menuDesarrollos", "menuUtilidades", "menuAyuda"})
-    menus_[QString::fromLatin1(m)]->setEnabled(libre);
+  for (QMenu* m : menus_) m->setEnabled(libre);
   picCombinacion_->setEnabled(libre && desdeCero);
   numeros_->setEnabled(libre && desdeCero);
   extras_->setEnabled(libre && desdeCero);
@@ -486,9 +483,7 @@ void frmPrincipal::ActualizarEstadoControles() {
   cmdFiltros_->setEnabled(libre);
   cmdVerOpcionesReduccion_->setEnabled(libre && !disco);
   cmdDesdeFichero_->setEnabled(libre);
-  for (const char* i : {"imgCalcular", "imgGarantias", "imgEscrutadorSimple", "imgAnalisis", "imgSistemasPropios",
-                        "imgImprimir", "imgReductorTsiM", "imgAyuda"})
-    iconos_[QString::fromLatin1(i)]->setEnabled(libre);
+  iconosBarra_->setEnabled(libre);
 
   // Base: lo que se muestra y se oculta.
   lblTitFichero_->setVisible(!desdeCero);
@@ -503,20 +498,18 @@ void frmPrincipal::ActualizarEstadoControles() {
 
   // Modo generar a disco.
   picOpcionesGuardar_->setVisible(!disco);
-  for (const char* i : {"imgImprimir", "imgSistemasPropios", "imgAnalisis", "imgEscrutadorSimple", "imgGarantias"})
-    iconos_[QString::fromLatin1(i)]->setVisible(!disco);
+  using V = VentanaExterna;
+  for (V v : {V::Imprimir, V::SistemasPropios, V::Analisis, V::EscrutadorSimple, V::Garantias})
+    ImagenDe(v)->setVisible(!disco);
   extras_->setVisible(!disco && extras_->HayExtras());
-  for (const char* a :
-       {"menuImprimirCombinacion", "menuAnalisis", "menuGarantiasYPremios", "menuGuardarASCII", "menuEscrutadorSimple"})
-    BuscarAccion(a)->setEnabled(!disco);
+  for (V v : {V::Imprimir, V::Analisis, V::Garantias, V::EscrutadorSimple}) MenuDe(v)->setEnabled(!disco);
+  menuGuardarASCII_->setEnabled(!disco);
 
   // Herramientas de los juegos 6/49.
-  for (const char* a :
-       {"menuAlgebra", "menuFraccionador", "menuEstadisticasSorteos", "menuGeneradorApuestasPorcentajes"})
-    BuscarAccion(a)->setEnabled(tipo649);
-  BuscarAccion("menuGuardarASD")->setEnabled(tipo649 && !disco && et_.Parametros.K == 6);
+  for (V v : {V::Algebra, V::Fraccionador, V::EstadisticasSorteos, V::GeneradorPorcentajes})
+    MenuDe(v)->setEnabled(tipo649);
+  menuGuardarASD_->setEnabled(tipo649 && !disco && et_.Parametros.K == 6);
   cmdImprimirInformeApuestas_->setVisible(tipo649);
-  BuscarAccion("menuReductorTsiM")->setEnabled(true);
 }
 
 std::string frmPrincipal::Texto(const char* clave, const std::string& porDefecto) const {
@@ -527,10 +520,6 @@ std::string frmPrincipal::Texto(const char* clave, const std::string& porDefecto
 // Cambios de los selectores
 
 void frmPrincipal::CambiarTipoJuego(int indice) {
-  if (!cambiosTipoActivos_) {
-    cambiosTipoActivos_ = true;
-    return;
-  }
   auto& p = et_.Principal;
   const bool desdeFichero = p.base == TipoBase::DesdeFichero;
   if (desdeFichero && p.apuestasCondicionadas > 0) {
@@ -553,20 +542,7 @@ void frmPrincipal::CambiarTipoJuego(int indice) {
     numeros_->cboNumeros()->setCurrentIndex(et_.Parametros.K - 1);
     p.numerosAlAzar = et_.Parametros.K;
   }
-  if (desdeFichero) {
-    p.numerosElegidos.fill(false);
-    p.extrasElegidos.fill(false);
-    p.guardarExtras = false;
-    p.cargarExtras = false;
-    p.modoExtras = kExtrasAlDirecto;
-    p.ficheroBase = "Sin guardar.xml";
-    p.rutaFicheroBase.clear();
-    p.ficheroApuestas.clear();
-    p.rutaFicheroApuestas.clear();
-    et_.CombinacionGuardada = true;
-    InicializarFiltros(et_);
-    ActualizarContadores(et_);
-  }
+  if (desdeFichero) ReiniciarBase(et_, MotivoReinicio::CambioTipoJuego);
   p.tipoJuegoAnterior = indice;
   LlenarSelectorGarantia();
   Refrescar();
@@ -594,11 +570,11 @@ void frmPrincipal::CambiarNivelT(int indice) {
 
 void frmPrincipal::PulsarBase(int item) {
   auto& p = et_.Principal;
-  if (static_cast<int>(p.base) == item && cambiosActivos_) {
+  if (static_cast<int>(p.base) == item) {
     // Pulsar la opción ya elegida no cambia nada.
     return;
   }
-  if (cambiosActivos_ && p.apuestasCondicionadas > 0) {
+  if (p.apuestasCondicionadas > 0) {
     const std::string pregunta = Texto("FPRINCIPAL0026",
                                        "Ha habido cambios en su pronóstico y estos se perderán si cambia el tipo de "
                                        "Base, ¿ desea cambiar de todas formas ?");
@@ -608,26 +584,13 @@ void frmPrincipal::PulsarBase(int item) {
       return;
     }
   }
-  LimpiarNumeros(et_);
-  p.guardarExtras = false;
-  p.cargarExtras = false;
-  et_.EliminadasPorFiltro.fill(0);
-  p.ficheroApuestas.clear();
-  p.rutaFicheroApuestas.clear();
-  et_.CombinacionGuardada = true;
-  et_.Opciones.Tipo = 0;
+  ReiniciarBase(et_, MotivoReinicio::CambioBase);
   p.base = item == 0 ? TipoBase::DesdeCero : TipoBase::DesdeFichero;
   p.generarADisco = false;
-  if (item == 1) p.modoExtras = kExtrasAlDirecto;
-  cambiosActivos_ = true;
   Refrescar();
 }
 
 void frmPrincipal::PulsarGenerarADisco(bool marcado) {
-  if (!cambiosActivos_) {
-    cambiosActivos_ = true;
-    return;
-  }
   auto& p = et_.Principal;
   if (marcado) {
     servicios_.Mensaje(Texto("FPRINCIPAL0002",
@@ -637,7 +600,7 @@ void frmPrincipal::PulsarGenerarADisco(bool marcado) {
     p.generarADisco = true;
     et_.Opciones.Tipo = 0;
   } else {
-    if (txtReducidas_->text() != QStringLiteral("0")) {
+    if (p.apuestasReducidas > 0) {
       const std::string pregunta = Texto("FPRINCIPAL0040",
                                          "Hay una combinación generada y esta se perderá si desactiva esta opción, ¿ "
                                          "desea desactivarla de todas formas ?");
@@ -681,12 +644,17 @@ void frmPrincipal::DesbloquearControles() {
 void frmPrincipal::MostrarEspera(bool mostrar) {
   if (mostrar) {
     picFondoProgressBar_->hide();
+    prgAvance_->setValue(0);
+    lblAvance_->clear();
     picDetener_->show();
     resizeEvent(nullptr);
     picVentanaEspera_->raise();
     picVentanaEspera_->show();
+    cmdDETENER_->setFocus(Qt::OtherFocusReason);
+    detenerConEscape_->setEnabled(true);
     Timer1_->start();
   } else {
+    detenerConEscape_->setEnabled(false);
     Timer1_->stop();
     picVentanaEspera_->hide();
     picDetener_->hide();
@@ -695,6 +663,14 @@ void frmPrincipal::MostrarEspera(bool mostrar) {
 }
 
 void frmPrincipal::FijarTituloEspera(const QString& titulo) { lbltituloProgress_->setText(titulo); }
+
+void frmPrincipal::AvanceEspera(const char* que, double hechas, double total) {
+  if (!(total > 0)) return;
+  picFondoProgressBar_->show();
+  prgAvance_->setValue(static_cast<int>(std::clamp(hechas / total, 0.0, 1.0) * prgAvance_->maximum()));
+  lblAvance_->setText(QString::fromUtf8(que) + QLatin1Char(' ') + Q(FormatoCantidad(hechas)) + QStringLiteral(" de ") +
+                      Q(FormatoCantidad(total)));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Cierre

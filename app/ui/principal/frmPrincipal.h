@@ -1,11 +1,14 @@
 #pragma once
+#include <QKeySequence>
 #include <QMainWindow>
 #include <map>
+#include <vector>
 
-#include "app/ui/principal/VentanasPendientes.h"
+#include "app/ui/principal/TablaVentanas.h"
 #include "files/ExportarApuestas.h"
 #include "services/Aleatorio.h"
 
+class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -14,6 +17,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTimer;
@@ -45,6 +49,8 @@ class frmPrincipal : public QMainWindow {
   // Panel de espera del cálculo: título "Analizando ...", panel de parada y título animado.
   void MostrarEspera(bool mostrar);
   void FijarTituloEspera(const QString& titulo);
+  // Avance del desarrollo o del filtrado en el panel de espera: "<que> n de N" y su barra.
+  void AvanceEspera(const char* que, double hechas, double total);
   // Contadores, tipología y número de filtros activos desde el espacio de trabajo.
   void RefrescarContadores();
   // Texto de un mensaje con su clave de idioma.
@@ -69,8 +75,12 @@ class frmPrincipal : public QMainWindow {
   QGroupBox* CrearTipoJuego();
   // Paneles, sus alias y sus conexiones.
   void CrearPaneles(QWidget* centro);
-  QAction* Accion(QMenu* menu, const char* nombre, const QString& texto);
-  QAction* BuscarAccion(const char* nombre) const;
+  QAction* Accion(QMenu* menu, const char* nombre, const QString& texto, const QKeySequence& atajo = {});
+  // Conecta el menú y la imagen de cada fila de la tabla de ventanas.
+  void EngancharVentanas();
+  void OrdenTabulacion();
+  QAction* MenuDe(VentanaExterna v) const { return ventanas_.at(v).menu; }
+  QAbstractButton* ImagenDe(VentanaExterna v) const { return ventanas_.at(v).imagen; }
 
   // Puesta en marcha en el orden del programa.
   void PuestaEnMarcha();
@@ -89,35 +99,26 @@ class frmPrincipal : public QMainWindow {
   void PulsarGenerarADisco(bool marcado);
   void PulsarCargarReintegros(bool marcado);
   void ElegirAlAzar();
-  void AbrirFiltros();
-  void AbrirOpcionesReduccion();
   void DesdeFichero();
   void ExportarASCII(int modo);
   void GuardarASD();
   void VerResumenFiltros();
   void VerInformeEliminadas();
-  void AbrirAcercaDe();
   void AbrirWeb(const char* direccion);
 
   bool PreguntarSalirSinGuardar();
   // Validación y asignación de extras que se pasa a las órdenes que entregan el resultado.
   FuncionValidarExtras ValidadorExtras();
-  template <class T>
-  T* Control(const char* nombre) const {
-    return findChild<T*>(QString::fromLatin1(nombre));
-  }
   // Comprobaciones previas de las órdenes que pasan el resultado a otra ventana.
   bool HayApuestas();
   bool ExtrasValidos();
   bool SinNumerosAltos();
-  void AbrirVentana(VentanaExterna ventana, bool necesitaApuestas, bool extras);
+  void AbrirVentana(const EntradaVentana& entrada);
 
   EspacioTrabajo& et_;
   IServicios& servicios_;
   Aleatorio azar_;
   bool cerrandoPorPrograma_ = false;
-  bool cambiosActivos_ = true;      // manejo de cambios de optBase y chkGenerarADISCO
-  bool cambiosTipoActivos_ = true;  // manejo de cambios del tipo de juego
   bool bloqueado_ = false;
 
   PanelNumeros* numeros_ = nullptr;
@@ -155,12 +156,20 @@ class frmPrincipal : public QMainWindow {
   QPushButton* cmdVerOpcionesReduccion_ = nullptr;
   QPushButton* cmdFiltros_ = nullptr;
   BotonImagen* cmdImprimirInformeApuestas_ = nullptr;
-  std::map<QString, BotonImagen*> iconos_;
-  std::map<QString, QMenu*> menus_;
+  BotonImagen* imgCalcular_ = nullptr;
+  BotonImagen* imgAyuda_ = nullptr;
+  std::vector<QMenu*> menus_;
+  QAction* menuGuardarASCII_ = nullptr;
+  QAction* menuGuardarASD_ = nullptr;
+  std::map<VentanaExterna, ControlesVentana> ventanas_;
   QFrame* picVentanaEspera_ = nullptr;
   QLabel* lbltituloProgress_ = nullptr;
   QWidget* picDetener_ = nullptr;
   QWidget* picFondoProgressBar_ = nullptr;
+  QProgressBar* prgAvance_ = nullptr;
+  QLabel* lblAvance_ = nullptr;
+  BotonImagen* cmdDETENER_ = nullptr;
+  QAction* detenerConEscape_ = nullptr;
   QTimer* Timer1_ = nullptr;
 };
 

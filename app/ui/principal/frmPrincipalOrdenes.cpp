@@ -4,14 +4,13 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/Apertura.h"
 #include "app/Calculo.h"
 #include "app/EspacioTrabajo.h"
 #include "app/Extras.h"
 #include "app/OperacionesPrincipal.h"
-#include "app/ui/frmAcercaDe.h"
 #include "app/ui/principal/ProgresoPantalla.h"
 #include "app/ui/principal/frmPrincipal.h"
-#include "engine/ui/frmReduccion.h"
 #include "files/BaseXML.h"
 #include "files/ExportarApuestas.h"
 #include "files/GeneracionDisco.h"
@@ -21,6 +20,7 @@
 #include "files/ui/frmASD.h"
 #include "services/Formato.h"
 #include "services/Servicios.h"
+#include "services/Texto.h"
 
 namespace combiplan {
 
@@ -46,33 +46,26 @@ bool frmPrincipal::SinNumerosAltos() {
   return true;
 }
 
-void frmPrincipal::AbrirVentana(VentanaExterna ventana, bool necesitaApuestas, bool extras) {
-  if (necesitaApuestas && !HayApuestas()) return;
-  if (ventana == VentanaExterna::Imprimir && !SinNumerosAltos()) return;
-  if (extras && !ExtrasValidos()) return;
-  AbrirVentanaExterna(ventana, this, et_, servicios_, static_cast<int32_t>(et_.Principal.apuestasReducidas));
-  Refrescar();
-}
-
-void frmPrincipal::AbrirFiltros() {
-  AbrirVentanaFiltros(this, et_, servicios_);
-  et_.CombinacionGuardada = false;
-  Refrescar();
-}
-
-void frmPrincipal::AbrirOpcionesReduccion() {
-  frmReduccion opciones(et_, servicios_, this);
-  opciones.exec();
-  // Al volver: el nivel elegido en el selector de garantía y la tipología.
-  LlenarSelectorGarantia();
+// Comprobaciones previas de la fila y apertura; al volver se redibuja todo.
+void frmPrincipal::AbrirVentana(const EntradaVentana& entrada) {
+  if (bloqueado_) return;
+  if (entrada.necesitaApuestas && !HayApuestas()) return;
+  if (entrada.hasta49 && !SinNumerosAltos()) return;
+  if (entrada.extras && !ExtrasValidos()) return;
+  entrada.abrir(this, et_, servicios_);
   Refrescar();
 }
 
 void frmPrincipal::AbrirAyuda() {
+  if (bloqueado_) return;  // atajo de teclado mientras se calcula o se importa
   try {
     const auto ruta = et_.Carpetas.BuscarRecurso("ayudaCOMBIPLAN.pdf");
-    if (ruta.empty() || !servicios_.AbrirConSistema(ruta.string())) {
+    if (ruta.empty()) {
       servicios_.Mensaje(Texto("FPRINCIPAL0006", "ERROR: FICHERO DE AYUDA(ayudaCOMBIPLAN.pdf) NO ENCONTRADO O ERRONEO"),
+                         IconoMensaje::Error);
+    } else if (!servicios_.AbrirConSistema(RutaAUtf8(ruta))) {
+      // El fichero está: lo que falta es un visor de PDF.
+      servicios_.Mensaje(MensajeSinProgramaParaAbrir("el manual del programa (un visor de PDF)", RutaAUtf8(ruta)),
                          IconoMensaje::Error);
     }
   } catch (const std::exception&) {
@@ -85,23 +78,21 @@ void frmPrincipal::AbrirWeb(const char* direccion) {
   (void)servicios_.AbrirConSistema(direccion);
 }
 
-void frmPrincipal::AbrirAcercaDe() {
-  frmAcercaDe acerca(et_, servicios_, this);
-  acerca.exec();
-}
-
 void frmPrincipal::NuevaBaseXML() {
+  if (bloqueado_) return;  // atajo de teclado mientras se calcula o se importa
   if (!combiplan::NuevaBaseXML(et_, servicios_)) return;
   LiberarConjuntos(et_);  // una base nueva descarta las apuestas del último cálculo
   Refrescar();
 }
 
 void frmPrincipal::AbrirBaseXML() {
+  if (bloqueado_) return;  // atajo de teclado mientras se calcula o se importa
   combiplan::AbrirBaseXML(et_, servicios_);
   Refrescar();
 }
 
 void frmPrincipal::GuardarBaseXML() {
+  if (bloqueado_) return;  // atajo de teclado mientras se calcula o se importa
   combiplan::GuardarBaseXML(et_, servicios_);
   Refrescar();
 }
@@ -109,7 +100,7 @@ void frmPrincipal::GuardarBaseXML() {
 void frmPrincipal::DesdeFichero() {
   BloquearControles();
   combiplan::ImportarDesdeFichero(et_, servicios_, [this](int32_t n) {
-    Control<QLineEdit>("txtApuestasIniciales")->setText(QString::fromStdString(FormatoCantidad(n)));
+    txtIniciales_->setText(QString::fromStdString(FormatoCantidad(n)));
     servicios_.CederEventos();
   });
   et_.Calculando = false;
@@ -140,7 +131,7 @@ FuncionValidarExtras frmPrincipal::ValidadorExtras() {
 }
 
 void frmPrincipal::CalcularCombinacion() {
-  if (et_.Calculando) return;
+  if (et_.Calculando || bloqueado_) return;
   ProgresoPantalla progreso(*this, et_);
   GanchosCalculo ganchos;
   ganchos.guardarAutomaticamente = [this](EspacioTrabajo&) { ExportarASCII(1); };

@@ -33,12 +33,16 @@ enum class Icono {
 
 QIcon IconoPrograma(Icono icono, int lado = 48);
 
-// Botón de imagen: un icono sin marco que muestra un borde al pasar el puntero por encima.
+// Botón de imagen: un icono sin marco que muestra un borde al pasar el puntero por encima. Se llega
+// con el tabulador (marco visible con el foco) y se pulsa con Espacio o Intro.
 class BotonImagen : public QToolButton {
   Q_OBJECT
  public:
   BotonImagen(const QString& nombre, Icono icono, const QString& ayuda, int lado, QWidget* padre = nullptr,
               int indice = -1);
+
+ protected:
+  void keyPressEvent(QKeyEvent* evento) override;
 };
 
 // Casilla de una rejilla de números: elegida = fondo opaco #404040 y texto blanco;

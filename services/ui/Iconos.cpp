@@ -1,5 +1,6 @@
-#include "app/ui/comun/Iconos.h"
+#include "services/ui/Iconos.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -242,12 +243,21 @@ BotonImagen::BotonImagen(const QString& nombre, Icono icono, const QString& ayud
   setToolTip(ayuda);
   setAutoRaise(true);
   setCursor(Qt::PointingHandCursor);
-  setFocusPolicy(Qt::NoFocus);
-  // El borde aparece al pasar el puntero y desaparece al salir.
+  setFocusPolicy(Qt::StrongFocus);
+  // El borde aparece al pasar el puntero y desaparece al salir; con el foco, un marco más grueso.
   setStyleSheet(
       QStringLiteral("QToolButton { border: 1px solid transparent; border-radius: 4px; padding: 2px; }"
                      "QToolButton:hover { border: 1px solid #1f5fa8; background: #e8f0fa; }"
+                     "QToolButton:focus { border: 2px dotted #1f5fa8; padding: 1px; }"
                      "QToolButton:disabled { background: transparent; }"));
+}
+
+void BotonImagen::keyPressEvent(QKeyEvent* evento) {
+  if ((evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) && evento->modifiers() == Qt::NoModifier) {
+    click();
+    return;
+  }
+  QToolButton::keyPressEvent(evento);
 }
 
 CasillaNumero::CasillaNumero(const QString& nombre, int indice, const QString& texto, QWidget* padre)

@@ -1,0 +1,72 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <span>
+
+class QAbstractButton;
+class QAction;
+class QObject;
+class QWidget;
+
+namespace combiplan {
+
+struct EspacioTrabajo;
+class IServicios;
+
+// Cómo se abre una ventana desde la principal: modal, con el espacio de trabajo y los servicios.
+using AbridorVentana = std::function<void(QWidget* padre, EspacioTrabajo& et, IServicios& servicios)>;
+
+// Ventanas que la principal abre desde un menú o una imagen. La clave de cada fila de la tabla.
+enum class VentanaExterna {
+  Garantias,          // "Garantías y Premios"
+  EscrutadorSimple,   // "Escrutador Simple"
+  Analisis,           // "Análisis"
+  Imprimir,           // "Imprimir Combinación"
+  ImpresionMultiple,  // "Impresión Combinación Múltiple"
+  InformeImpreso,     // cmdImprimirInformeApuestas
+  SistemasPropios,
+  ReductorTsiM,
+  GeneradorNumeros,
+  GeneradorPorcentajes,
+  EstadisticasSorteos,
+  MultiEscrutinio,
+  Algebra,
+  Fraccionador,
+  Penas,  // "Gestión de Participaciones de Peñas"
+  ComprobarVersion,
+  Filtros,             // frmFiltros
+  OpcionesReduccion,   // frmReduccion
+  AcercaDe,            // frmAcercaDe
+};
+
+// Una fila de la tabla: qué pide la ventana antes de abrirse, dónde se engancha y cómo se abre.
+// La principal conecta menú e imagen desde aquí y comprueba al arrancar que ambos nombres existen.
+struct EntradaVentana {
+  VentanaExterna ventana;
+  const char* titulo;     // nombre que ve el usuario
+  bool necesitaApuestas;  // sin apuestas resultado: "ERROR: No hay apuestas generadas"
+  bool extras;            // valida y asigna los extras antes de abrir
+  bool hasta49;           // no admite números por encima del 49
+  const char* menu;       // objectName de su entrada de menú, o nullptr
+  const char* imagen;     // objectName de su imagen o botón, o nullptr
+  AbridorVentana abrir;
+};
+
+// La tabla de la ventana principal.
+std::span<const EntradaVentana> TablaVentanas();
+
+// Controles de una fila, hallados por su nombre entre los hijos de la ventana principal.
+struct ControlesVentana {
+  const EntradaVentana* entrada = nullptr;
+  QAction* menu = nullptr;
+  QAbstractButton* imagen = nullptr;
+};
+
+// Busca bajo `raiz` el menú y la imagen de cada fila. Un nombre que no existe, una fila sin menú ni
+// imagen o una ventana repetida lanzan std::logic_error: la tabla está mal escrita.
+std::map<VentanaExterna, ControlesVentana> ResolverVentanas(const QObject& raiz, std::span<const EntradaVentana> tabla);
+
+// Abridor de una ventana que todavía no existe: avisa de que no está disponible.
+AbridorVentana NoDisponible(const char* titulo);
+
+}  // namespace combiplan

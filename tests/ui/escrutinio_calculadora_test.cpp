@@ -1,0 +1,161 @@
+// Calculadora de premios en pantalla: totales, colores, 6+R, sorteos en XML y su navegación, informe.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/EspacioTrabajo.h"
+#include "scrutiny/ui/VentanasEscrutinio.h"
+#include "scrutiny/ui/frmCalculadoraPremios.h"
+#include "tests/support/AyudaVentanas.h"
+#include "tests/ui/EntornoEscrutinio.h"
+#include "tests/support/ServiciosFalsos.h"
+
+using namespace combiplan;
+using combiplan::pruebas::Control;
+using combiplan::pruebas::Escribir;
+using combiplan::pruebas::Pulsar;
+using combiplan::pruebas::ServiciosFalsos;
+
+class PruebaCalculadoraPremios : public QObject, public pruebas::EntornoEscrutinio {
+  Q_OBJECT
+
+  static void Teclear(QLineEdit* c, const QString& t) {
+    c->selectAll();
+    QTest::keyClick(c, Qt::Key_Backspace);
+    Escribir(c, t);
+    QTest::keyClick(c, Qt::Key_Tab);  // al perder el foco se recalcula
+  }
+
+ private slots:
+  void init() { Iniciar("combiplan_calculadora_ui"); }
+  void cleanup() { Terminar(); }
+
+  void totalesRendimientoY6R() {
+    frmCalculadoraPremios v(*et, s, {0, 0, 0, 4, 10}, 100);
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    QCOMPARE(v.windowTitle(), QStringLiteral("Calculadora de Premios"));
+    QCOMPARE(Control<QLineEdit>(&v, "txtAnio")->text(), QStringLiteral("2026"));
+    QCOMPARE(Control<QComboBox>(&v, "cboDia")->currentText(), QStringLiteral("--"));
+    Teclear(Control<QLineEdit>(&v, "txtCalculadoraPremios", 3), QStringLiteral("45.50"));
+    Teclear(Control<QLineEdit>(&v, "txtCalculadoraPremios", 4), QStringLiteral("8"));
+    auto* total = Control<QLineEdit>(&v, "txtPremiosTOTAL");
+    auto* porcentaje = Control<QLineEdit>(&v, "txtPorcentajeTOTAL");
+    QCOMPARE(total->text(), QStringLiteral("262,00"));
+    QCOMPARE(porcentaje->text(), QStringLiteral("262%"));
+    QVERIFY(porcentaje->styleSheet().contains(QStringLiteral("#008000")));
+    auto* premio = Control<QLineEdit>(&v, "txtCalculadoraPremios", 3);
+    Teclear(premio, QStringLiteral("4,5,0"));  // la segunda coma no entra
+    QCOMPARE(premio->text(), QStringLiteral("4,50"));
+    premio->setText(QStringLiteral("no"));
+    emit premio->editingFinished();
+    QCOMPARE(total->text(), QStringLiteral("0,00"));
+    QCOMPARE(porcentaje->text(), QStringLiteral("0%"));
+    QVERIFY(porcentaje->styleSheet().contains(QStringLiteral("#ff0000")));
+    Pulsar(Control<QPushButton>(&v, "cmdIniCalculadoraPremios"));
+    QCOMPARE(Control<QLineEdit>(&v, "txtCalculadoraAciertos", 4)->text(), QStringLiteral("0"));
+
+    Control<QLineEdit>(&v, "txtSorteoAciertos6R")->setText(QStringLiteral("1234"));
+    Control<QLineEdit>(&v, "txtSorteoPremios6R")->setText(QStringLiteral("5000.5"));
+    Pulsar(Control<QPushButton>(&v, "cmd6R"));
+    QCOMPARE(s.Ultimo().texto, std::string("Acertantes de 6+R : 1.234\nImporte premio de 6+R : 5.000,50"));
+    Control<QComboBox>(&v, "cboTipoJuego")->setCurrentIndex(1);  // Bonoloto
+    QVERIFY(!Control<QPushButton>(&v, "cmd6R")->isVisible());
+
+    // Una combinación mal escrita no se lleva al escrutinio.
+    Control<QLineEdit>(&v, "txtCombinacionGanadora")->setText(QStringLiteral("01 - 02 - 03"));
+    Pulsar(Control<QPushButton>(&v, "cmdCogerColumnaGanadora"));
+    QVERIFY(v.isVisible());
+    QCOMPARE(s.Ultimo().icono, IconoMensaje::Aviso);
+    QVERIFY(!v.close());
+  }
+
+  void sorteosEnXmlNavegacionEInforme() {
+    frmCalculadoraPremios v(*et, s, {0, 0, 1, 2, 3}, 50);
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    auto fijar = [&](const char* dia, const char* bote) {
+      Control<QLineEdit>(&v, "txtDia")->setText(QString::fromLatin1(dia));
+      Control<QLineEdit>(&v, "txtBote")->setText(QString::fromLatin1(bote));
+      Control<QLineEdit>(&v, "txtSorteoPremios", 3)->setText(QStringLiteral("60,5"));
+    };
+    const std::string ruta = (dir / "premios.xml").string();
+    fijar("10", "1000");
+    s.EncolarFichero(ruta);
+    Pulsar(Control<QPushButton>(&v, "cmdGuardarPremiosXML"));
+    fijar("03", "2000");
+    s.EncolarFichero(ruta);
+    Pulsar(Control<QPushButton>(&v, "cmdGuardarPremiosXML"));
+    QCOMPARE(v.Sorteos().size(), size_t{2});
+    QCOMPARE(Control<QLabel>(&v, "lblSorteoActual")->text(), QStringLiteral("Sorteo 1 de 2"));  // ordenados por fecha
+
+    Pulsar(Control<QToolButton>(&v, "cmdIniSorteos"));
+    QVERIFY(v.Sorteos().empty());
+    Pulsar(Control<QPushButton>(&v, "cmdConsultarUltimoSorteo"));
+    QCOMPARE(s.Ultimo().icono, IconoMensaje::Aviso);
+    s.EncolarFichero(ruta);
+    Pulsar(Control<QPushButton>(&v, "cmdCargarPremiosXML"));
+    QCOMPARE(v.Sorteos().size(), size_t{2});
+    QCOMPARE(Control<QLineEdit>(&v, "txtDia")->text(), QStringLiteral("10"));  // el último
+    QVERIFY(!Control<QPushButton>(&v, "cmdSiguiente")->isEnabled());
+    Pulsar(Control<QPushButton>(&v, "cmdAnterior"));
+    QCOMPARE(Control<QLineEdit>(&v, "txtBote")->text(), QStringLiteral("2000"));
+    Control<QLineEdit>(&v, "txtDia")->setText(QStringLiteral("10"));
+    Pulsar(Control<QPushButton>(&v, "cmdConsultarSorteo"));
+    QCOMPARE(Control<QLineEdit>(&v, "txtBote")->text(), QStringLiteral("1000"));
+    Control<QLineEdit>(&v, "txtDia")->setText(QStringLiteral("11"));
+    Pulsar(Control<QPushButton>(&v, "cmdConsultarSorteo"));
+    QCOMPARE(s.Ultimo().texto, std::string("No hay ningún sorteo cargado del 11/12/2026"));
+    Pulsar(Control<QPushButton>(&v, "cmdCopiarPremios"));
+    QCOMPARE(Control<QLineEdit>(&v, "txtCalculadoraPremios", 3)->text(), QStringLiteral("60,5"));
+    QCOMPARE(Control<QLineEdit>(&v, "txtPremiosTOTAL")->text(), QStringLiteral("121,00"));
+
+    // Un fichero roto no cambia lo cargado.
+    std::ofstream(dir / "roto.xml") << "<PremiosSorteos><Sorteo anio='x'/></PremiosSorteos>";
+    s.EncolarFichero((dir / "roto.xml").string());
+    Pulsar(Control<QPushButton>(&v, "cmdCargarPremiosXML"));
+    QCOMPARE(s.Ultimo().icono, IconoMensaje::Error);
+    QVERIFY(s.Ultimo().texto.rfind("ERROR AL CARGAR EL FICHERO DE PREMIOS (", 0) == 0);
+    QCOMPARE(v.Sorteos().size(), size_t{2});
+
+    Pulsar(Control<QToolButton>(&v, "cmdVerInformePremios"));
+    QCOMPARE(s.abiertos.size(), size_t{1});
+    std::ifstream f(s.abiertos.back());
+    std::stringstream t;
+    t << f.rdbuf();
+    QVERIFY(t.str().find("Total premios    : 121,00") != std::string::npos);
+
+    Pulsar(Control<QToolButton>(&v, "cmdIniValoresSorteoActual"));
+    QCOMPARE(Control<QLineEdit>(&v, "txtBote")->text(), QStringLiteral("0"));
+    QCOMPARE(Control<QLineEdit>(&v, "txtCombinacionGanadora")->text(), QString());
+  }
+
+  void abiertaDesdeElMenuEscrutaLaCombinacionGuardada() {
+    et->ApuestasReducidas.Redimensionar(2, 6);
+    for (int i = 1; i <= 6; ++i) {
+      et->ApuestasReducidas(1, i) = static_cast<uint8_t>(i);
+      et->ApuestasReducidas(2, i) = static_cast<uint8_t>(i + 1);
+    }
+    et->Ganadora.numeros = {0, 1, 2, 3, 4, 5, 6};
+    et->Ganadora.indiceComplementario = 7;
+    bool visto = false;
+    pruebas::AlAbrirse("frmCalculadoraPremios", [&](QWidget* w) {
+      visto = true;
+      QCOMPARE(Control<QLineEdit>(w, "txtCalculadoraAciertos", 0)->text(), QStringLiteral("1"));
+      QCOMPARE(Control<QLineEdit>(w, "txtCalculadoraAciertos", 1)->text(), QStringLiteral("1"));
+      Pulsar(Control<QPushButton>(w, "cmdVolver"));
+    });
+    AbrirfrmCalculadoraPremios(nullptr, *et, s);
+    QVERIFY(visto);
+  }
+};
+
+QTEST_MAIN(PruebaCalculadoraPremios)
+#include "escrutinio_calculadora_test.moc"
