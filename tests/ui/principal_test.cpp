@@ -1,6 +1,7 @@
 // Ventana principal: arranque, cierre, rejilla, tipos de juego, base y órdenes.
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -659,10 +660,36 @@ class PruebaPrincipal : public QObject {
   }
 
   void ventanasDeOtrosAsuntosAvisan() {
-    Pulsar(Control<QToolButton>(v.get(), "imgReductorTsiM"));
+    Pulsar(Control<QToolButton>(v.get(), "imgSistemasPropios"));
     QVERIFY(s->Ultimo().icono == IconoMensaje::Informacion);
-    QVERIFY(s->Ultimo().texto.find("Reductor T si M") != std::string::npos);
+    QVERIFY(s->Ultimo().texto.find("Sistemas Propios") != std::string::npos);
     QVERIFY(et->CombinacionGuardada);
+  }
+
+  void menusEImagenesAbrenSusVentanas() {
+    // Las que no piden apuestas se abren sin más; cada una se cierra en cuanto aparece.
+    const std::pair<const char*, const char*> casos[] = {
+        {"imgReductorTsiM", "frmTsiM"},
+        {"menuAlgebra", "frmAlgebra"},
+        {"menuFraccionador", "frmFraccionador"},
+        {"menuGeneradorApuestasPorcentajes", "frmGeneradorApuestasXPorcentaje"},
+        {"cmdGeneradorApuestas", "frmGeneradorApuestasNumeros"},
+        {"menuEstadisticasSorteos", "frmEstadisticas"},
+        {"menuMultiEscrutinio", "frmMultiEscrutinio"},
+        {"menuImpresionMultiple", "frmImprimirMultiple"},
+    };
+    for (const auto& [control, ventana] : casos) {
+      QString abierta;
+      pruebas::AlAbrirseModal([&abierta](QWidget* w) {
+        abierta = w->objectName();
+        qobject_cast<QDialog*>(w)->done(0);
+      });
+      if (QAction* a = v->findChild<QAction*>(QString::fromLatin1(control)))
+        a->trigger();
+      else
+        Pulsar(Control<QAbstractButton>(v.get(), control));
+      QCOMPARE(abierta, QString::fromLatin1(ventana));
+    }
   }
 
   void filtrosCuentaLosActivosAlVolver() {

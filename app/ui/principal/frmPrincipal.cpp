@@ -192,14 +192,16 @@ void frmPrincipal::OrdenTabulacion() {
   for (auto* c : findChildren<QLineEdit*>())
     if (c->isReadOnly()) c->setFocusPolicy(Qt::ClickFocus);
   // El tabulador sigue la colocación: iconos, tipo de juego, parámetros, base, rejilla, extras y
-  // apuestas; dentro de cada panel, el orden en que se colocan sus controles.
+  // apuestas; dentro de cada panel, el orden que el panel ya tiene (la rejilla va por filas).
   QWidget* anterior = nullptr;
   for (QWidget* panel : {static_cast<QWidget*>(iconosBarra_), static_cast<QWidget*>(picTipoJuego_),
                          static_cast<QWidget*>(picCombinacion_), static_cast<QWidget*>(picBase_),
                          static_cast<QWidget*>(numeros_), static_cast<QWidget*>(extras_),
                          static_cast<QWidget*>(picApuestas_)}) {
-    for (QWidget* w : panel->findChildren<QWidget*>()) {
-      if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+    QList<QWidget*> orden;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+      if (panel->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus)) orden << w;
+    for (QWidget* w : orden) {
       if (anterior) setTabOrder(anterior, w);
       anterior = w;
     }
