@@ -27,20 +27,12 @@ int Incorrecta(const std::string& motivo) {
   return 2;
 }
 
-std::optional<int> Entero(const std::string& s, int minimo, int maximo) {
-  int v = 0;
-  const auto* fin = s.data() + s.size();
-  auto [p, ec] = std::from_chars(s.data(), fin, v);
-  if (s.empty() || ec != std::errc() || p != fin || v < minimo || v > maximo) return std::nullopt;
-  return v;
-}
-
 std::optional<std::vector<int>> Lista(const std::string& s) {
   std::vector<int> r;
   size_t desde = 0;
   for (;;) {
     const size_t coma = s.find(',', desde);
-    const auto n = Entero(s.substr(desde, coma == std::string::npos ? std::string::npos : coma - desde), 1, 90);
+    const auto n = EnteroEnRango(s.substr(desde, coma == std::string::npos ? std::string::npos : coma - desde), 1, 90);
     if (!n) return std::nullopt;
     r.push_back(*n);
     if (coma == std::string::npos) return r;
@@ -74,7 +66,7 @@ std::optional<std::string> Leer(const std::vector<std::string>& a, Argumentos& r
     if (i + 1 >= a.size()) return "falta el valor de " + o;
     const std::string& v = a[++i];
     if (o == "--k") {
-      const auto k = Entero(v, 2, 12);
+      const auto k = EnteroEnRango(v, 2, 12);
       if (!k) return "--k va de 2 a 12";
       r.K = *k;
     } else if (o == "--combinacion") {
@@ -82,12 +74,12 @@ std::optional<std::string> Leer(const std::vector<std::string>& a, Argumentos& r
       if (!r.combinacion) return "número no válido en --combinacion: " + v;
       ++modos;
     } else if (o == "--complementario") {
-      const auto c = Entero(v, 0, 49);
+      const auto c = EnteroEnRango(v, 0, 49);
       if (!c) return "--complementario va de 0 a 49";
       r.complementario = *c;
       r.conComplementario = true;
     } else if (o == "--reintegro") {
-      const auto c = Entero(v, 0, 9);
+      const auto c = EnteroEnRango(v, 0, 9);
       if (!c) return "--reintegro va de 0 a 9";
       r.reintegro = *c;
       r.conReintegro = true;

@@ -23,19 +23,11 @@ int Incorrecta(const std::string& motivo) {
   return 2;
 }
 
-std::optional<int> Entero(const std::string& s, int minimo, int maximo) {
-  int v = 0;
-  const auto* fin = s.data() + s.size();
-  auto [p, ec] = std::from_chars(s.data(), fin, v);
-  if (s.empty() || ec != std::errc() || p != fin || v < minimo || v > maximo) return std::nullopt;
-  return v;
-}
-
 // "A-B" con A ≤ B.
 bool Intervalo(const std::string& s, int maximo, int& desde, int& hasta) {
   const size_t g = s.find('-');
   if (g == std::string::npos) return false;
-  const auto a = Entero(s.substr(0, g), 0, maximo), b = Entero(s.substr(g + 1), 0, maximo);
+  const auto a = EnteroEnRango(s.substr(0, g), 0, maximo), b = EnteroEnRango(s.substr(g + 1), 0, maximo);
   if (!a || !b || *a > *b) return false;
   desde = *a;
   hasta = *b;
@@ -65,7 +57,7 @@ int OrdenEstadisticas(const std::vector<std::string>& a) {
     if (i + 1 >= a.size()) return Incorrecta("falta el valor de " + o);
     const std::string& v = a[++i];
     if (o == "--dato") {
-      const auto d = Entero(v, 0, kNumEstadisticas - 1);
+      const auto d = EnteroEnRango(v, 0, kNumEstadisticas - 1);
       if (!d) return Incorrecta("--dato va de 0 a 7");
       dato = *d;
     } else if (o == "--temporadas") {
