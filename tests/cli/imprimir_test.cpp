@@ -131,7 +131,8 @@ TEST_F(CliImprimir, EntradasMalasYSalidaImposible) {
   EXPECT_EQ(r.estado, 1);
   EXPECT_NE(r.err.find("ERROR: No se pueden imprimir combinaciones con números más altos del 49."), std::string::npos);
   EXPECT_FALSE(fs::exists(pdf));
-  const auto basura = Fichero("basura.txt", std::string("\0\xff\xfe garbage\n1 2 x\n", 20));
+  const char basuraTexto[] = "\0\xff\xfe garbage\n1 2 x\n";
+  const auto basura = Fichero("basura.txt", std::string(basuraTexto, sizeof basuraTexto - 1));
   r = Ejecutar("imprimir " + basura.string() + " --pdf " + pdf.string());
   EXPECT_EQ(r.estado, 1);
   EXPECT_FALSE(r.err.empty());
