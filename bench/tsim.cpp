@@ -1,26 +1,12 @@
 // Reductor T si M: un ciclo completo de la búsqueda.
 #include <benchmark/benchmark.h>
 
+#include "tests/support/ServiciosFalsos.h"
 #include "tools/ReductorTsiM.h"
 
 namespace {
 
 using namespace combiplan;
-
-class ServiciosMudos : public IServicios {
- public:
-  void Mensaje(const std::string&, IconoMensaje) override {}
-  Respuesta PreguntarSiNo(const std::string&) override { return Respuesta::No; }
-  bool AbrirConSistema(const std::string&) override { return false; }
-  bool AbrirEnEditorTexto(const std::string&) override { return false; }
-  void CederEventos() override {}
-  FechaHora Ahora() override { return {}; }
-  void Pitido() override {}
-  std::vector<std::string> Impresoras() override { return {}; }
-
- protected:
-  ResultadoDialogoFichero MostrarDialogoFichero(const SolicitudDialogoFichero&) override { return {}; }
-};
 
 // Detiene la búsqueda justo tras el primer ciclo completado.
 class UnCiclo : public IProgresoTsiM {
@@ -36,7 +22,7 @@ void TsiMUnCiclo(benchmark::State& estado) {
   const int T = static_cast<int>(estado.range(2)), M = static_cast<int>(estado.range(3));
   std::vector<uint8_t> numeros;
   for (int n = 1; n <= V; ++n) numeros.push_back(static_cast<uint8_t>(n));
-  ServiciosMudos servicios;
+  pruebas::ServiciosFalsos servicios;
   int32_t mejor = 0;
   for (auto _ : estado) {
     bool detener = false;
