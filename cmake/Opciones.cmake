@@ -2,11 +2,18 @@
 add_library(combiplan_opciones INTERFACE)
 target_compile_features(combiplan_opciones INTERFACE cxx_std_20)
 # -Wrestrict da falsos positivos en g++ 12 con "literal" + std::string temporal.
-target_compile_options(combiplan_opciones INTERFACE -Wall -Wextra -Wpedantic -Wno-restrict)
+target_compile_options(combiplan_opciones INTERFACE -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 target_compile_definitions(combiplan_opciones INTERFACE
   QT_NO_CAST_FROM_ASCII QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_NO_FOREACH)
 if(COMBIPLAN_SANITIZAR)
   target_compile_options(combiplan_opciones INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(combiplan_opciones INTERFACE -fsanitize=address,undefined)
+endif()
+# Fuzzing de los lectores (con clang): todo el núcleo instrumentado para libFuzzer; scripts/fuzz.sh.
+option(COMBIPLAN_FUZZ "Construir el programa de fuzzing de los lectores (clang, libFuzzer)" OFF)
+if(COMBIPLAN_FUZZ)
+  target_compile_options(combiplan_opciones INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                         -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(combiplan_opciones INTERFACE -fsanitize=address,undefined)
 endif()
 
