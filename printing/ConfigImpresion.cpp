@@ -50,4 +50,14 @@ bool GuardarConfigImpresion(const std::filesystem::path& ruta, const ConfigImpre
   return EscribirFicheroAtomico(ruta, TextoConfigImpresion(c), error);
 }
 
+bool GuardarConfigImpresionAvisando(const CarpetasPrograma& carpetas, const ConfigImpresion& c, IServicios& sv) {
+  std::string error;
+  const std::filesystem::path ruta = carpetas.RutaDatos(kFicheroConfigImpresion, &error);
+  if (error.empty() && GuardarConfigImpresion(ruta, c, error)) return true;
+  sv.Mensaje("No se pudieron guardar los márgenes de impresión en " + TextoImprimible(RutaAUtf8(ruta)) + " (" +
+                 error + ")",
+             IconoMensaje::Aviso);
+  return false;
+}
+
 }  // namespace combiplan

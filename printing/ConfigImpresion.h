@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "services/Ficheros.h"
+#include "services/Servicios.h"
+
 namespace combiplan {
 
 inline constexpr const char* kFicheroConfigImpresion = "config_imp.txt";
@@ -22,5 +25,8 @@ std::string TextoConfigImpresion(const ConfigImpresion& c);
 ConfigImpresion LeerConfigImpresion(const std::filesystem::path& ruta);
 // Lo escribe entero de forma atómica; false y la causa en `error` si falla.
 bool GuardarConfigImpresion(const std::filesystem::path& ruta, const ConfigImpresion& c, std::string& error);
+// Lo escribe en la carpeta de datos del programa; si no se puede, avisa de dónde y por qué (los valores
+// siguen valiendo hasta que se cierre el programa).
+bool GuardarConfigImpresionAvisando(const CarpetasPrograma& carpetas, const ConfigImpresion& c, IServicios& sv);
 
 }  // namespace combiplan

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +21,19 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kCifrasTemporal = 6;
+
+// Fallo simulado en curso (FalloEscrituraSimulado): paso (-1 = ninguno), código y cuenta.
+std::atomic<int> pasoSimulado{-1};
+std::atomic<int> codigoSimulado{0};
+std::atomic<int> fallosSimulados{0};
+
+// true (con errno puesto) si el paso ha de fallar.
+bool FalloSimulado(PasoEscritura paso) {
+  if (pasoSimulado.load(std::memory_order_relaxed) != static_cast<int>(paso)) return false;
+  fallosSimulados.fetch_add(1, std::memory_order_relaxed);
+  errno = codigoSimulado.load(std::memory_order_relaxed);
+  return true;
+}
 
 // Sigue los enlaces simbólicos hasta el fichero real (que puede no existir todavía).
 bool ResolverEnlaces(fs::path& ruta, std::string& error) {
@@ -123,7 +137,7 @@ bool FicheroAtomico::Escribir(std::string_view datos) {
   const char* p = datos.data();
   size_t falta = datos.size();
   while (falta > 0) {
-    const ssize_t n = ::write(fd_, p, falta);
+    const ssize_t n = FalloSimulado(PasoEscritura::Escribir) ? -1 : ::write(fd_, p, falta);
     if (n < 0) {
       if (errno == EINTR) continue;
       error_ = std::strerror(errno);
@@ -137,13 +151,13 @@ bool FicheroAtomico::Escribir(std::string_view datos) {
 
 bool FicheroAtomico::Confirmar() {
   if (fd_ < 0) return false;
-  bool ok = ::fsync(fd_) == 0;
+  bool ok = !FalloSimulado(PasoEscritura::Volcar) && ::fsync(fd_) == 0;
   if (!ok) error_ = std::strerror(errno);
   if (ok) {
     // Conserva los permisos de un fichero que ya existía.
     struct stat st {};
     if (::stat(destino_.c_str(), &st) == 0) ::fchmod(fd_, st.st_mode & 07777);
-    if (std::rename(temporal_.c_str(), destino_.c_str()) != 0) {
+    if (FalloSimulado(PasoEscritura::Renombrar) || std::rename(temporal_.c_str(), destino_.c_str()) != 0) {
       ok = false;
       error_ = std::strerror(errno);
     }
@@ -156,6 +170,17 @@ bool FicheroAtomico::Confirmar() {
   fd_ = -1;
   return ok;
 }
+
+FalloEscrituraSimulado::FalloEscrituraSimulado(PasoEscritura paso, int codigo) {
+  if (codigo == 0) codigo = paso == PasoEscritura::Escribir ? ENOSPC : paso == PasoEscritura::Volcar ? EIO : EXDEV;
+  codigoSimulado = codigo;
+  fallosSimulados = 0;
+  pasoSimulado = static_cast<int>(paso);
+}
+
+FalloEscrituraSimulado::~FalloEscrituraSimulado() { pasoSimulado = -1; }
+
+int FalloEscrituraSimulado::Fallos() const { return fallosSimulados.load(); }
 
 bool EscribirFicheroAtomico(const fs::path& destino, std::string_view contenido, std::string& error) {
   FicheroAtomico fichero(destino);

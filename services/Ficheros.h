@@ -41,6 +41,19 @@ class FicheroAtomico {
 [[nodiscard]] bool EscribirFicheroAtomico(const std::filesystem::path& destino, std::string_view contenido,
                                           std::string& error);
 
+// Punto de prueba del escritor: mientras vive, cada escritura, volcado al disco o cambio de nombre del
+// temporal (según `paso`) falla con el error `codigo` (por defecto ENOSPC, EIO y EXDEV), como un disco
+// lleno o roto. Solo para pruebas; uno a la vez. Fallos() cuenta los fallos provocados.
+enum class PasoEscritura { Escribir, Volcar, Renombrar };
+class FalloEscrituraSimulado {
+ public:
+  explicit FalloEscrituraSimulado(PasoEscritura paso, int codigo = 0);
+  ~FalloEscrituraSimulado();
+  FalloEscrituraSimulado(const FalloEscrituraSimulado&) = delete;
+  FalloEscrituraSimulado& operator=(const FalloEscrituraSimulado&) = delete;
+  [[nodiscard]] int Fallos() const;
+};
+
 // Prefijo de los temporales de un destino (sin las seis cifras): "." + nombre + ".tmp", con el nombre
 // recortado para que el temporal completo quepa en `limite` bytes.
 std::string PrefijoTemporal(const std::string& nombre, size_t limite = 255);

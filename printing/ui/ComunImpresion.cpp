@@ -66,11 +66,10 @@ ConfigImpresion LeerConfigImpresionEspacio(EspacioTrabajo& et) {
   return c;
 }
 
-void GuardarConfigImpresionEspacio(EspacioTrabajo& et, const ConfigImpresion& c, bool escribirFichero) {
+void GuardarConfigImpresionEspacio(EspacioTrabajo& et, const ConfigImpresion& c, bool escribirFichero,
+                                   IServicios& sv) {
   et.DesplazamientosImpresora = {c.margenSuperior, c.margenIzquierdo, c.orientacion};
-  if (!escribirFichero) return;
-  std::string error;
-  GuardarConfigImpresion(et.Carpetas.RutaDatos(kFicheroConfigImpresion), c, error);
+  if (escribirFichero) GuardarConfigImpresionAvisando(et.Carpetas, c, sv);
 }
 
 QString NombrePDF(const std::string& nombreBase) {

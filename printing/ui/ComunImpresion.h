@@ -32,7 +32,8 @@ void ColorModelo(QLabel* rotulo, const QString& texto, const QColor& letra, cons
 // "config_imp.txt" de la carpeta de datos: se lee al abrir una ventana de impresión y se escribe al cerrarla
 // (un fallo al escribirlo se ignora). El espacio de trabajo guarda los valores en DesplazamientosImpresora.
 ConfigImpresion LeerConfigImpresionEspacio(EspacioTrabajo& et);
-void GuardarConfigImpresionEspacio(EspacioTrabajo& et, const ConfigImpresion& c, bool escribirFichero);
+void GuardarConfigImpresionEspacio(EspacioTrabajo& et, const ConfigImpresion& c, bool escribirFichero,
+                                   IServicios& sv);
 // Nombre propuesto para el PDF: el de la base sin extensión + ".pdf".
 QString NombrePDF(const std::string& nombreBase);
 

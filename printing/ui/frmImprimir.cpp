@@ -355,7 +355,7 @@ TrabajoImpresion frmImprimir::Trabajo() {
                                        t.boleto.reintegro);
   t.datosResumen.nombreBase = t.boleto.nombreBase;
   if (t.tipoPapel != kPapelBoletos) t.datosResumen.modelo = cboTipoPapel_->currentText().toStdString();
-  GuardarConfigImpresionEspacio(et_, {sup, izq, t.orientacion}, false);
+  GuardarConfigImpresionEspacio(et_, {sup, izq, t.orientacion}, false, servicios_);
   return t;
 }
 
@@ -483,7 +483,7 @@ void frmImprimir::CerrarVisorQR() {
 void frmImprimir::Volver() {
   const int izq = ValidarMargen(txtAnchura_->text().toStdString(), kMargenIzquierdoPorDefecto);
   const int sup = ValidarMargen(txtAltura_->text().toStdString(), kMargenSuperiorPorDefecto);
-  GuardarConfigImpresionEspacio(et_, {sup, izq, cboOrientacion_->currentIndex()}, true);
+  GuardarConfigImpresionEspacio(et_, {sup, izq, cboOrientacion_->currentIndex()}, true, servicios_);
   accept();
 }
 

@@ -349,7 +349,7 @@ TrabajoMultiple frmImprimirMultiple::Trabajo() {
   t.margenIzquierdo = izq;
   t.margenSuperior = sup;
   t.orientacion = cboOrientacion_->currentIndex();
-  GuardarConfigImpresionEspacio(et_, {sup, izq, t.orientacion}, false);
+  GuardarConfigImpresionEspacio(et_, {sup, izq, t.orientacion}, false, servicios_);
   return t;
 }
 
@@ -378,7 +378,7 @@ void frmImprimirMultiple::Prueba() {
 void frmImprimirMultiple::Volver() {
   const int izq = ValidarMargen(txtAnchura_->text().toStdString(), kMargenIzquierdoPorDefecto);
   const int sup = ValidarMargen(txtAltura_->text().toStdString(), kMargenSuperiorPorDefecto);
-  GuardarConfigImpresionEspacio(et_, {sup, izq, cboOrientacion_->currentIndex()}, true);
+  GuardarConfigImpresionEspacio(et_, {sup, izq, cboOrientacion_->currentIndex()}, true, servicios_);
   accept();
 }
 
