@@ -1,6 +1,7 @@
 // COMBIPLAN: programa de escritorio.
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QStandardPaths>
 #include <memory>
 
@@ -36,6 +37,9 @@ CarpetasPrograma Carpetas() {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("COMBIPLAN"));
+  // El icono y la entrada del menú instalados (share/icons, share/applications).
+  QGuiApplication::setDesktopFileName(QStringLiteral("combiplan"));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("combiplan")));
   // Diálogos de ficheros y botones de Qt en español.
   InstalarTraduccionesQt();
   ServiciosQt servicios;
