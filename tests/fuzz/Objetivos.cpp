@@ -31,11 +31,15 @@ namespace fs = std::filesystem;
 using pruebas::ServiciosFalsos;
 
 // Los lectores de ficheros leen los datos de un fichero de verdad (con su lectura, su límite de tamaño y
-// su paso de Windows-1252 a UTF-8): una carpeta por proceso, el mismo fichero en cada entrada.
+// su paso de Windows-1252 a UTF-8): una carpeta por proceso, en memoria (/dev/shm) si la hay, y un
+// fichero nuevo en cada entrada (truncar uno existente obliga al disco a escribirlo y va cien veces
+// más lento).
 class CarpetaFuzz {
  public:
   CarpetaFuzz() {
-    ruta_ = fs::temp_directory_path() / ("combiplan_fuzz_" + std::to_string(::getpid()));
+    std::error_code ec;
+    const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    ruta_ = base / ("combiplan_fuzz_" + std::to_string(::getpid()));
     fs::create_directories(ruta_);
   }
   ~CarpetaFuzz() {
@@ -44,7 +48,9 @@ class CarpetaFuzz {
   }
   std::string Escribir(std::string_view nombre, std::string_view datos) const {
     const fs::path p = ruta_ / nombre;
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    std::error_code ec;
+    fs::remove(p, ec);
+    std::ofstream f(p, std::ios::binary);
     f.write(datos.data(), static_cast<std::streamsize>(datos.size()));
     return p.string();
   }
