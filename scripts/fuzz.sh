@@ -13,19 +13,8 @@ if ! [[ "$segundos" =~ ^[0-9]+$ ]] || ((segundos < 1)); then
   exit 2
 fi
 
-bash scripts/instalar-dependencias.sh
 # clang y su libFuzzer (libclang-rt-14-dev) solo hacen falta aquí.
-faltan=()
-for p in clang libclang-rt-14-dev; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then faltan+=("$p"); fi
-done
-if ((${#faltan[@]})); then
-  echo "Instalando: ${faltan[*]}"
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${faltan[@]}"
-fi
+bash scripts/instalar-dependencias.sh clang libclang-rt-14-dev
 
 lanzador=()
 if command -v ccache >/dev/null; then lanzador=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi

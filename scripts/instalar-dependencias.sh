@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Instala con apt-get los paquetes de Debian 12 que falten (una segunda vez no hace nada).
+# Instala con apt-get los paquetes de Debian 12 que falten (una segunda vez no hace nada). Los
+# argumentos son paquetes que solo necesita quien llama (clang para el fuzzing, dpkg-dev para el paquete).
 set -euo pipefail
 paquetes=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n
   libpugixml-dev libqrencode-dev nlohmann-json3-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth poppler-utils fonts-dejavu-core zbar-tools)
+  xvfb xauth poppler-utils fonts-dejavu-core zbar-tools "$@")
 faltan=()
 for p in "${paquetes[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
