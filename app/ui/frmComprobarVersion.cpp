@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/ComprobarVersion.h"
 #include "app/EspacioTrabajo.h"
 #include "i18n/ui/TraducirFormulario.h"
 #include "services/Version.h"
@@ -28,7 +29,7 @@ QLabel* Titulo(const QString& texto, const char* nombre, QWidget* padre) {
 }  // namespace
 
 frmComprobarVersion::frmComprobarVersion(EspacioTrabajo& espacio, IServicios&, QWidget* padre, int esperaMs)
-    : QDialog(padre), et_(espacio), esperaMs_(esperaMs) {
+    : QDialog(padre), et_(espacio), esperaMs_(esperaMs > 0 ? esperaMs : kEsperaComprobarVersionMs) {
   setObjectName(QStringLiteral("frmComprobarVersion"));
   setWindowTitle(QStringLiteral("Comprobar versión"));
   setModal(true);
@@ -48,7 +49,7 @@ frmComprobarVersion::frmComprobarVersion(EspacioTrabajo& espacio, IServicios&, Q
   QFont fe = txtEstado_->font();
   fe.setBold(true);
   txtEstado_->setFont(fe);
-  txtEstado_->setFixedHeight(txtEstado_->fontMetrics().lineSpacing() * 3 + 16);
+  txtEstado_->setFixedHeight(txtEstado_->fontMetrics().lineSpacing() * 4 + 12);
   lblEstado->setBuddy(txtEstado_);
 
   auto* lblNovedades = Titulo(QStringLiteral("Novedades"), "lblNovedades", this);
@@ -120,21 +121,22 @@ void frmComprobarVersion::Comprobar() {
   lblComprobando_->setVisible(true);
   cmdComprobar_->setEnabled(false);
   // Los ajustes se leen en cada comprobación: un cambio del fichero vale sin cerrar el programa.
-  ajustes_ = LeerAjustesVersion(et_.Carpetas);
+  const AjustesVersion ajustes = LeerAjustesVersion(et_.Carpetas);
+  web_ = ajustes.web;
   DescargaSegura::Cabeceras cabeceras;
   for (const auto& [nombre, valor] : CabecerasPeticionVersion())
     cabeceras.append({QByteArray::fromStdString(nombre), QByteArray::fromStdString(valor)});
   LimitesDescarga limites;
   limites.esperaMs = esperaMs_;
   limites.maxBytes = kMaxBytesDocumentoVersion;
-  descarga_->Pedir(QUrl(QString::fromStdString(ajustes_.direccion), QUrl::StrictMode), cabeceras, limites);
+  descarga_->Pedir(QUrl(QString::fromStdString(ajustes.direccion), QUrl::StrictMode), cabeceras, limites);
 }
 
 void frmComprobarVersion::Recibida(const ResultadoDescarga& resultado) {
   if (resultado.respuesta) {
     const DocumentoVersion doc = LeerDocumentoVersion(std::string_view(resultado.cuerpo.constData(),
                                                                        static_cast<size_t>(resultado.cuerpo.size())));
-    MostrarEstado(EstadoRespuestaVersion(kVersionPrograma, doc, ajustes_.web));
+    MostrarEstado(EstadoRespuestaVersion(kVersionPrograma, doc, web_));
     if (doc.esXML) txtNovedades_->setPlainText(QString::fromStdString(doc.novedades));
   } else {
     MostrarEstado(EstadoFalloVersion(resultado.numeroFallo, resultado.causa.toStdString()));

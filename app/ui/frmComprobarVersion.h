@@ -1,7 +1,6 @@
 #pragma once
 #include <QDialog>
-
-#include "app/ComprobarVersion.h"
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -14,15 +13,16 @@ struct EspacioTrabajo;
 class IServicios;
 class DescargaSegura;
 struct ResultadoDescarga;
+struct EstadoVersion;
 
 // "Comprobar versión": pide a la web del programa el documento de la última versión (sin bloquear la
 // ventana mientras se muestra "Comprobando ..."), lo compara con la versión del programa y muestra el
-// resultado y las novedades. La dirección sale de kFicheroAjustesVersion.
+// resultado y las novedades. La dirección sale del fichero de ajustes (LeerAjustesVersion).
 class frmComprobarVersion : public QDialog {
   Q_OBJECT
  public:
   frmComprobarVersion(EspacioTrabajo& espacio, IServicios& servicios, QWidget* padre = nullptr,
-                      int esperaMs = kEsperaComprobarVersionMs);
+                      int esperaMs = 0);  // 0: la espera normal (kEsperaComprobarVersionMs)
 
   // "Comprobar": empieza una comprobación (nada si ya hay una en curso).
   void Comprobar();
@@ -37,7 +37,7 @@ class frmComprobarVersion : public QDialog {
 
   EspacioTrabajo& et_;
   int esperaMs_;
-  AjustesVersion ajustes_;
+  std::string web_;  // la de los ajustes leídos en la última comprobación
   DescargaSegura* descarga_ = nullptr;
   QLineEdit* txtVersion_ = nullptr;
   QPlainTextEdit* txtEstado_ = nullptr;

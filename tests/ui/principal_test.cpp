@@ -677,6 +677,7 @@ class PruebaPrincipal : public QObject {
         {"menuEstadisticasSorteos", "frmEstadisticas"},
         {"menuMultiEscrutinio", "frmMultiEscrutinio"},
         {"menuImpresionMultiple", "frmImprimirMultiple"},
+        {"menuComprobarVersion", "frmComprobarVersion"},
     };
     for (const auto& [control, ventana] : casos) {
       QString abierta;
