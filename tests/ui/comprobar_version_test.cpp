@@ -5,6 +5,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -12,6 +16,10 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
 
 #include "app/ComprobarVersion.h"
 #include "app/EspacioTrabajo.h"
@@ -38,6 +46,43 @@ QByteArray RespuestaHttp(const QByteArray& estado, const QByteArray& cuerpo, con
 QByteArray Documento(const QByteArray& programa) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<COMBIPLAN><Version>" + programa +
          "<Novedades texto=\"Línea 1&#10;Línea 2\"/></Version></COMBIPLAN>";
+}
+
+// Clave y certificado para 127.0.0.1 hechos al empezar la prueba, firmados por sí mismos: ningún sistema
+// confía en ellos.
+std::pair<QByteArray, QByteArray> CertificadoPropio() {
+  EVP_PKEY* clave = EVP_EC_gen("P-256");
+  X509* x = X509_new();
+  X509_set_version(x, 2);
+  ASN1_INTEGER_set(X509_get_serialNumber(x), 1);
+  X509_gmtime_adj(X509_getm_notBefore(x), -60);
+  X509_gmtime_adj(X509_getm_notAfter(x), 24 * 3600);
+  X509_set_pubkey(x, clave);
+  X509_NAME* nombre = X509_get_subject_name(x);
+  X509_NAME_add_entry_by_txt(nombre, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_set_issuer_name(x, nombre);
+  X509V3_CTX ctx;
+  X509V3_set_ctx_nodb(&ctx);
+  X509V3_set_ctx(&ctx, x, x, nullptr, nullptr, 0);
+  if (X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, NID_subject_alt_name, "IP:127.0.0.1")) {
+    X509_add_ext(x, ext, -1);
+    X509_EXTENSION_free(ext);
+  }
+  X509_sign(x, clave, EVP_sha256());
+  auto pem = [](auto escribir) {
+    BIO* b = BIO_new(BIO_s_mem());
+    escribir(b);
+    char* datos = nullptr;
+    const long n = BIO_get_mem_data(b, &datos);
+    QByteArray r(datos, static_cast<qsizetype>(n));
+    BIO_free(b);
+    return r;
+  };
+  const QByteArray cert = pem([x](BIO* b) { PEM_write_bio_X509(b, x); });
+  const QByteArray priv = pem([clave](BIO* b) { PEM_write_bio_PrivateKey(b, clave, nullptr, nullptr, 0, nullptr, nullptr); });
+  X509_free(x);
+  EVP_PKEY_free(clave);
+  return {cert, priv};
 }
 
 // Servidor HTTP mínimo: lee la petición entera y deja que la prueba conteste.
@@ -261,6 +306,31 @@ class PruebaComprobarVersion : public QObject {
     QVERIFY(Control<QPlainTextEdit>(&v, "txtNovedades")->toPlainText().isEmpty());
     QVERIFY2(enviados < total, "la descarga no se cortó");
     if (caso == QLatin1String("redirige")) QCOMPARE(servidor.peticiones.size(), 1);  // no fue a la otra máquina
+  }
+
+  // HTTPS con un certificado en el que nadie confía: la conexión se rechaza en el saludo TLS.
+  void certificadoNoFiable() {
+    const auto [cert, priv] = CertificadoPropio();
+    const QSslCertificate certificado(cert, QSsl::Pem);
+    const QSslKey clave(priv, QSsl::Ec, QSsl::Pem);
+    QVERIFY(!certificado.isNull() && !clave.isNull());
+    QSslServer servidor;
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    ssl.setLocalCertificate(certificado);
+    ssl.setPrivateKey(clave);
+    ssl.setPeerVerifyMode(QSslSocket::VerifyNone);
+    servidor.setSslConfiguration(ssl);
+    QVERIFY(servidor.listen(QHostAddress::LocalHost, 0));
+    int saludos = 0;
+    connect(&servidor, &QSslServer::startedEncryptionHandshake, this, [&saludos](QSslSocket*) { ++saludos; });
+    Ajustes(QStringLiteral("https://127.0.0.1:%1/xml/combiplanversion.xml").arg(servidor.serverPort()));
+    frmComprobarVersion v(*et, s);
+    v.show();
+    ComprobarYEsperar(v);
+    const QStringList lineas = Estado(v).split(QLatin1Char('\n'));
+    QCOMPARE(lineas.value(1), QStringLiteral("Error de conexión a internet (6)."));  // SslHandshakeFailedError
+    QVERIFY(saludos > 0);  // llegó a hablar TLS con el servidor
+    QVERIFY(Control<QPlainTextEdit>(&v, "txtNovedades")->toPlainText().isEmpty());
   }
 
   // "&Volver" con la comprobación en marcha cierra la ventana y corta la descarga.
