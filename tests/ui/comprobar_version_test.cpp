@@ -176,6 +176,23 @@ class PruebaComprobarVersion : public QObject {
     QVERIFY(!v.isVisible());
   }
 
+  // Los textos salen de la sección FCOMPROBARVERSION del fichero de idioma.
+  void textosDelFicheroDeIdioma() {
+    std::ofstream(config->filePath(QStringLiteral("Spanish.lng")).toStdString())
+        << "[FCOMPROBARVERSION]\nNombreForm.caption=T\nVolver.caption=&V\nVersion.caption=1\nEstado.caption=2\n"
+           "Novedades.caption=3\nComprobar.caption=C\nComprobando.caption=...\n";
+    frmComprobarVersion v(*et, s);
+    QCOMPARE(v.windowTitle(), QStringLiteral("T"));
+    const std::pair<const char*, const char*> controles[] = {
+        {"cmdVolver", "&V"}, {"lblVersion", "1"}, {"lblEstado", "2"}, {"lblNovedades", "3"}, {"cmdComprobar", "C"},
+        {"lblComprobando", "..."}};
+    for (const auto& [nombre, texto] : controles) {
+      QWidget* w = Control<QWidget>(&v, nombre);
+      const QString actual = qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text() : qobject_cast<QPushButton*>(w)->text();
+      QCOMPARE(actual, QString::fromLatin1(texto));
+    }
+  }
+
   // Cada respuesta del servidor con su texto y su color.
   void respuestas_data() {
     QTest::addColumn<QByteArray>("respuesta");
