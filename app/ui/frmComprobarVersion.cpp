@@ -26,6 +26,16 @@ QLabel* Titulo(const QString& texto, const char* nombre, QWidget* padre) {
   l->setFont(f);
   return l;
 }
+
+// Cuadro de texto de solo lectura, con su título como compañero; el tabulador pasa al control siguiente.
+QPlainTextEdit* CuadroLectura(const char* nombre, QLabel* titulo, QWidget* padre) {
+  auto* t = new QPlainTextEdit(padre);
+  t->setObjectName(QLatin1String(nombre));
+  t->setReadOnly(true);
+  t->setTabChangesFocus(true);
+  titulo->setBuddy(t);
+  return t;
+}
 }  // namespace
 
 frmComprobarVersion::frmComprobarVersion(EspacioTrabajo& espacio, IServicios&, QWidget* padre, int esperaMs)
@@ -42,22 +52,14 @@ frmComprobarVersion::frmComprobarVersion(EspacioTrabajo& espacio, IServicios&, Q
   lblVersion->setBuddy(txtVersion_);
 
   auto* lblEstado = Titulo(QStringLiteral("Estado"), "lblEstado", this);
-  txtEstado_ = new QPlainTextEdit(this);
-  txtEstado_->setObjectName(QStringLiteral("txtEstado"));
-  txtEstado_->setReadOnly(true);
-  txtEstado_->setTabChangesFocus(true);
+  txtEstado_ = CuadroLectura("txtEstado", lblEstado, this);
   QFont fe = txtEstado_->font();
   fe.setBold(true);
   txtEstado_->setFont(fe);
   txtEstado_->setFixedHeight(txtEstado_->fontMetrics().lineSpacing() * 4 + 12);
-  lblEstado->setBuddy(txtEstado_);
 
   auto* lblNovedades = Titulo(QStringLiteral("Novedades"), "lblNovedades", this);
-  txtNovedades_ = new QPlainTextEdit(this);
-  txtNovedades_->setObjectName(QStringLiteral("txtNovedades"));
-  txtNovedades_->setReadOnly(true);
-  txtNovedades_->setTabChangesFocus(true);
-  lblNovedades->setBuddy(txtNovedades_);
+  txtNovedades_ = CuadroLectura("txtNovedades", lblNovedades, this);
 
   lblComprobando_ = new QLabel(QStringLiteral("Comprobando ..."), this);
   lblComprobando_->setObjectName(QStringLiteral("lblComprobando"));
