@@ -102,7 +102,7 @@ QWidget* frmSistemasPropios::CrearOrigen() {
   for (int k = 2; k <= 12; ++k) cboK_->addItem(QString::number(k));
   cboK_->setCurrentIndex(TipoK_SistemasPropios - 2);
   cboK_->setToolTip(QStringLiteral("Números de cada apuesta del sistema ORIGEN"));
-  auto* etiquetaK = Rotulo(QStringLiteral("&K (números por apuesta) :"), nullptr, g);
+  auto* etiquetaK = Rotulo(QStringLiteral("&K (números/apuesta) :"), nullptr, g);
   etiquetaK->setBuddy(cboK_);
   cmdDesdeFichero_ = CrearBotonHerramienta(QStringLiteral("Abrir &fichero"), "cmdDesdeFichero", g);
   cmdDesdeFichero_->setToolTip(QStringLiteral("Carga el sistema ORIGEN de un fichero de apuestas"));
@@ -143,6 +143,7 @@ QWidget* frmSistemasPropios::CrearOrigen() {
   txtPorcentajesNumeros_->setReadOnly(true);
   txtPorcentajesNumeros_->setToolTip(QStringLiteral("Porcentaje de las apuestas cargadas que lleva cada número"));
   txtPorcentajesNumeros_->setMinimumHeight(70);
+  txtPorcentajesNumeros_->setMaximumHeight(130);
   l->addWidget(txtPorcentajesNumeros_, 6, 0, 1, 4);
   l->setRowStretch(6, 1);
 
@@ -185,7 +186,7 @@ QWidget* frmSistemasPropios::CrearDestino() {
     orden->setObjectName(QStringLiteral("cboOrden"));
     orden->setProperty("Index", n - 1);
     orden->addItem(QStringLiteral("---"), 0);
-    orden->setFixedWidth(54);
+    orden->setFixedWidth(50);
     orden->setMaxVisibleItems(15);
     orden->setEnabled(false);
     orden->setToolTip(QStringLiteral("Número del sistema ORIGEN que pasa al %1").arg(n));
@@ -226,9 +227,11 @@ QWidget* frmSistemasPropios::CrearDestino() {
   fila->addWidget(cmdAlazar_);
   fila->addWidget(cmdCargarNumerosXML_);
   v->addLayout(fila);
-  v->addWidget(Rotulo(QStringLiteral("Sin elegir orden, el menor número del ORIGEN pasa al menor del DESTINO, "
-                                     "el segundo al segundo, y así los demás."),
-                      "lblTitElegirOrden", g));
+  auto* ayudaOrden = Rotulo(QStringLiteral("Sin elegir orden, el menor número del ORIGEN pasa al menor del "
+                                           "DESTINO, el segundo al segundo, y así los demás."),
+                            "lblTitElegirOrden", g);
+  ayudaOrden->setWordWrap(true);
+  v->addWidget(ayudaOrden);
 
   connect(chkElegirOrden_, &QCheckBox::toggled, this, &frmSistemasPropios::ElegirOrden);
   connect(cmdAlazarOrden_, &QPushButton::clicked, this, &frmSistemasPropios::OrdenAlAzarPulsado);
