@@ -8,6 +8,7 @@
 #include "app/EspacioTrabajo.h"
 #include "files/BaseXML.h"
 #include "services/Errores.h"
+#include "tests/tools/MatricesPrueba.h"
 #include "tools/SistemasPropios.h"
 
 namespace combiplan {
@@ -15,19 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-MatrizApuestas Matriz(const std::vector<std::vector<uint8_t>>& apuestas) {
-  MatrizApuestas m;
-  m.Redimensionar(static_cast<int32_t>(apuestas.size()), static_cast<int>(apuestas[0].size()));
-  for (size_t b = 0; b < apuestas.size(); ++b)
-    std::copy(apuestas[b].begin(), apuestas[b].end(), m.Apuesta(static_cast<int32_t>(b) + 1));
-  return m;
-}
-
-std::vector<std::vector<uint8_t>> Filas(const MatrizApuestas& m) {
-  std::vector<std::vector<uint8_t>> v;
-  for (int32_t b = 1; b <= m.NumApuestas(); ++b) v.emplace_back(m.Apuesta(b), m.Apuesta(b) + m.K());
-  return v;
-}
+using pruebas::Filas;
+using pruebas::Matriz;
 
 TEST(SistemasPropios, PorRangoYPorOrden) {
   // Sistema de 3 apuestas sobre los pares 2..14, pasado a 1..7.
