@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/CatalogoTiposJuego.h"
+#include "app/ComprobarVersion.h"
 #include "app/EspacioTrabajo.h"
 #include "files/BaseXML.h"
 #include "files/ImportarApuestas.h"
@@ -22,6 +23,7 @@
 #include "services/Errores.h"
 #include "tests/support/ServiciosFalsos.h"
 #include "tools/Generadores.h"
+#include "tools/SistemasPropios.h"
 
 namespace combiplan::fuzz {
 
@@ -146,6 +148,18 @@ void ListaMultiple(std::string_view d) {
 
 void ConfigImp(std::string_view d) { (void)LeerConfigImpresion(Fichero("config_imp.txt", d)); }
 
+void AjustesVersionIni(std::string_view d) {
+  CarpetasPrograma c;
+  c.recursos.push_back(fs::path(Fichero(kFicheroAjustesVersion, d)).parent_path());
+  (void)LeerAjustesVersion(c);
+}
+
+void NumerosBaseSistemaPropio(std::string_view d) {
+  NumerosBaseXML r;
+  std::string causa;
+  (void)LeerNumerosBaseXML(Fichero("destino.xml", d), 49, r, causa);
+}
+
 // Un objetivo nuevo es una línea más de esta tabla (y una carpeta de semillas en corpus/).
 constexpr ObjetivoFuzz kObjetivos[] = {
     {"base_xml", BaseXML},
@@ -162,6 +176,9 @@ constexpr ObjetivoFuzz kObjetivos[] = {
     {"porcentajes_generador", PorcentajesGenerador},
     {"lista_multiple", ListaMultiple},
     {"config_imp", ConfigImp},
+    {"documento_version", [](std::string_view d) { (void)LeerDocumentoVersion(d); }},
+    {"ajustes_version", AjustesVersionIni},
+    {"numeros_base_sistema_propio", NumerosBaseSistemaPropio},
 };
 
 }  // namespace
