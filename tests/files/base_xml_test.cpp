@@ -2,6 +2,7 @@
 
 #include "app/Calculo.h"
 #include "files/BaseXML.h"
+#include "files/Resumen.h"
 #include "services/Aleatorio.h"
 #include "services/Texto.h"
 #include "tests/files/Ayuda.h"
@@ -207,6 +208,54 @@ TEST(BaseXML, UnaBaseGuardadaSeReabreIgual) {
     ASSERT_TRUE(GuardarBaseXMLEn(*otro, sv, ruta + "_otra"));
     EXPECT_EQ(pruebas::LeerTodo(ruta + "_otra.xml"), pruebas::LeerTodo(ruta + ".xml")) << "vuelta " << vuelta;
   }
+}
+
+// Huella FNV-1a de 64 bits de un texto, encadenada.
+static uint64_t Huella(uint64_t h, const std::string& texto) {
+  for (unsigned char c : texto) h = (h ^ c) * 1099511628211ull;
+  return (h ^ 0xffu) * 1099511628211ull;
+}
+
+// Los bytes del escritor y del resumen y lo que el lector hace con bases estropeadas (sus avisos y lo que
+// se vuelve a guardar), sobre estados aleatorios de semilla fija: una reorganización del código no puede
+// cambiar ninguno de ellos.
+TEST(BaseXML, EscrituraLecturaYResumenNoCambian) {
+  CarpetaTemporal dir;
+  Aleatorio a;
+  a.Sembrar(1616);
+  const char* valores[] = {"", "0", "-1", "91", "1,1", "x", "2,0,200", "1-2-3", "13", "5-", " ", ",", "99999999999", "7"};
+  uint64_t escrito = 14695981039346656037ull, resumen = escrito, leido = escrito;
+  for (int vuelta = 0; vuelta < 30; ++vuelta) {
+    auto et = NuevoEspacio();
+    EstadoAleatorio(*et, a);
+    std::string xml = GenerarXMLBase(*et, FechaHora{});
+    escrito = Huella(escrito, xml);
+    resumen = Huella(resumen, TextoResumen(*et));
+    // Estropea valores y nombres de atributo de la parte de los filtros.
+    const size_t desde = xml.find("<Filtros>"), hasta = xml.find("</Filtros>");
+    std::vector<size_t> comillas;
+    for (size_t p = xml.find("=\"", desde); p < hasta; p = xml.find("=\"", p + 1)) comillas.push_back(p);
+    for (int cambio = 0; cambio < 16; ++cambio) {
+      const size_t igual = comillas[static_cast<size_t>(a.Entre0y(static_cast<double>(comillas.size())))];
+      if (a.Entre0y(5) == 0) {
+        xml[igual - 1] = 'z';  // el atributo pasa a llamarse de otra forma
+      } else {
+        const size_t fin = xml.find('"', igual + 2);
+        xml.replace(igual + 2, fin - igual - 2, valores[a.Entre0y(static_cast<double>(std::size(valores)))]);
+        comillas.clear();
+        for (size_t p = xml.find("=\"", desde); p < xml.find("</Filtros>"); p = xml.find("=\"", p + 1))
+          comillas.push_back(p);
+      }
+    }
+    ServiciosFalsos sv;
+    auto otro = NuevoEspacio();
+    ASSERT_TRUE(CargarBaseXML(*otro, sv, dir.Escribir("e" + std::to_string(vuelta) + ".xml", xml)));
+    for (const auto& m : sv.mensajes) leido = Huella(leido, m.texto);
+    leido = Huella(leido, GenerarXMLBase(*otro, FechaHora{}));
+  }
+  EXPECT_EQ(escrito, 11257572273383456607ull);
+  EXPECT_EQ(resumen, 13091609345244891331ull);
+  EXPECT_EQ(leido, 15230068611952066142ull);
 }
 
 namespace {
