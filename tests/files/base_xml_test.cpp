@@ -3,6 +3,7 @@
 #include "app/Calculo.h"
 #include "files/BaseXML.h"
 #include "files/Resumen.h"
+#include "filters/CamposFiltros.h"
 #include "services/Aleatorio.h"
 #include "services/Texto.h"
 #include "tests/files/Ayuda.h"
@@ -256,6 +257,42 @@ TEST(BaseXML, EscrituraLecturaYResumenNoCambian) {
   EXPECT_EQ(escrito, 11257572273383456607ull);
   EXPECT_EQ(resumen, 13091609345244891331ull);
   EXPECT_EQ(leido, 15230068611952066142ull);
+}
+
+// Cada campo descrito, con un valor distinto del de por defecto en su último grupo y su última entrada,
+// vuelve igual de la base: un campo nuevo queda probado al añadirlo a la descripción.
+TEST(BaseXML, CadaCampoDescritoVuelveIgual) {
+  CarpetaTemporal dir;
+  for (int n = 1; n <= kNumFiltros; ++n) {
+    const DescripcionCampos& d = CamposDeFiltro(n);
+    ServiciosFalsos sv;
+    auto et = NuevoEspacio();
+    EstadoFiltros& f = et->Filtros;
+    const int g = d.grupos.cantidad;
+    for (const CampoFiltro& c : d.campos) {
+      if (c.dato == nullptr) continue;
+      const DatoCampo dato = c.dato(f, g, c.EsFamilia() ? (c.compactar ? c.primero : c.ultimo) : 0);
+      switch (c.forma) {
+        case FormaCampo::Marcas: dato.Poner(static_cast<size_t>(c.hasta), 1); break;
+        case FormaCampo::Valores: dato.Poner(static_cast<size_t>(c.hasta), c.minimo < 0 ? -3 : 7); break;
+        case FormaCampo::Texto: dato.Texto() = "g<1>&'.txt"; break;
+        case FormaCampo::Entero: dato.Poner(0, 5); break;
+        default:
+          dato.Poner(0, 3);
+          dato.Poner(1, 9);
+      }
+    }
+    ASSERT_NE(f, EstadoFiltros()) << Filtro(n).nombreBase;
+    if (g > 0) {
+      ASSERT_TRUE(d.grupos.usado(f, g)) << Filtro(n).nombreBase;
+    }
+    const std::string ruta = dir.Ruta(std::string(Filtro(n).nombreBase) + ".xml");
+    ASSERT_TRUE(GuardarBaseXMLEn(*et, sv, ruta));
+    auto otro = NuevoEspacio();
+    ASSERT_TRUE(CargarBaseXML(*otro, sv, ruta));
+    EXPECT_TRUE(sv.mensajes.empty()) << sv.Ultimo().texto;
+    EXPECT_EQ(otro->Filtros, f) << Filtro(n).nombreBase;
+  }
 }
 
 namespace {
