@@ -346,7 +346,7 @@ bool CargarBaseXML(EspacioTrabajo& et, IServicios& sv, const std::string& ruta) 
           const std::string n = Nombre(s);
           if (n == "COMBINACION") {
             if (!desdeCero) {
-              p.apuestasReducidas = 0;
+              DescartarResultado(et);
               return;
             }
             LimpiarNumeros(et);

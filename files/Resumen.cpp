@@ -156,7 +156,7 @@ std::string TextoResumen(const EspacioTrabajo& et) {
   linea("");
   linea(std::string("Programa           : ") + kNombrePrograma + " " + kVersionPrograma);
   linea("Nombre combinación : " + p.ficheroBase);
-  linea("Nº de Apuestas     : " + FormatoCantidad(p.apuestasReducidas));
+  linea("Nº de Apuestas     : " + FormatoCantidad(et.NumResultado()));
   linea("");
   linea("COMBINACION BASE");
   linea("");

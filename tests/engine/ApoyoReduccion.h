@@ -67,7 +67,6 @@ inline MatrizApuestas Condicionadas(int V, int K, const std::function<bool(const
 
 struct Ejecucion {
   MatrizApuestas reducidas;
-  double cuenta = 0;
   double ciclos = 0;
   int32_t mejor = 0;
   RutaReduccion ruta{};
@@ -86,7 +85,6 @@ inline void Ejecutar(Ejecucion& x, const MatrizApuestas& cond, const std::vector
   e.desarrolloCompleto = completo;
   e.rango = rango;
   e.reducidas = &x.reducidas;
-  e.cuentaReducidas = &x.cuenta;
   e.ceder = [&x] {
     if (x.progreso.alCeder) x.progreso.alCeder();
   };

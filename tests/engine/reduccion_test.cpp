@@ -199,7 +199,7 @@ TEST_F(V10K6, FastNivel0Al50PorCientoSinYConCiclos) {
   EXPECT_EQ(y.progreso.mejores, (std::vector<int32_t>{105}));
   EXPECT_EQ(y.progreso.ciclosMejores, (std::vector<double>{1}));
   EXPECT_EQ(Filas(y.reducidas), Filas(x.reducidas));
-  EXPECT_EQ(y.cuenta, 105);
+  EXPECT_EQ(y.reducidas.NumApuestas(), 105);
 }
 
 TEST(Reduccion, CiclosContadosHastaLaParada) {

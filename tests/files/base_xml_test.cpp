@@ -482,14 +482,14 @@ TEST(BaseXML, AbrirDesdeFicheroDejaNumerosTipoYRuta) {
   et->Principal.base = TipoBase::DesdeFichero;
   et->Principal.numerosElegidos[40] = true;
   et->Principal.rutaFicheroApuestas = "/mio.txt";
-  et->Principal.apuestasReducidas = 30;
+  et->ApuestasReducidas.Redimensionar(30, 6);
   ASSERT_TRUE(CargarBaseXML(*et, sv, dir.Ruta("f.xml")));
   EXPECT_TRUE(sv.mensajes.empty());
   EXPECT_EQ(et->Principal.tipoJuego, 7);
   EXPECT_TRUE(et->Principal.numerosElegidos[40]);
   EXPECT_FALSE(et->Principal.numerosElegidos[5]);
   EXPECT_EQ(et->Principal.rutaFicheroApuestas, "/mio.txt");
-  EXPECT_EQ(et->Principal.apuestasReducidas, 0);
+  EXPECT_EQ(et->NumResultado(), 0);
   EXPECT_EQ(et->Ganadora.numeros, (std::vector<uint8_t>{0, 1, 2, 3, 4, 5, 0}));  // K sigue siendo 6
   EXPECT_EQ(et->Filtros.FiltrosActivados[6], 1);
   EXPECT_EQ(et->Opciones.Metodo, 0);
