@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 #include "app/EspacioTrabajo.h"
 #include "printing/ConfigImpresion.h"
@@ -44,10 +46,7 @@ frmImprimir::frmImprimir(EspacioTrabajo& et, IServicios& servicios, int origen, 
   cambiando_ = false;
   CambiarApuestasPorBoleto();
   if (origen_ == 0) txtNombreQuinielaBase_->setText(Q(NombreBaseImpresion(et_)));
-  const ConfigImpresion c = LeerConfigImpresionEspacio(et_);
-  txtAnchura_->setText(QString::number(c.margenIzquierdo));
-  txtAltura_->setText(QString::number(c.margenSuperior));
-  cboOrientacion_->setCurrentIndex(c.orientacion);
+  MostrarAjustesHoja(et_, txtAnchura_, txtAltura_, cboOrientacion_);
   cboTipoBoleto_->setCurrentIndex(kModelo118);
   CambiarTipoPapel();
   CambiarModoBoletos();
@@ -141,40 +140,20 @@ void frmImprimir::Construir() {
 
   auto* boletos = new QGroupBox(QStringLiteral("Boletos"), ajustes_);
   auto* gb = new QVBoxLayout(boletos);
-  const char* textos[3] = {"IMPRIMIR &TODOS LOS BOLETOS", "IMPRIMIR UN IN&TERVALO DE BOLETOS",
-                           "IMPRIMIR UN S&OLO BOLETO"};
-  for (int i = 0; i < 3; ++i) {
-    optImBoletos_[i] = new QRadioButton(QString::fromUtf8(textos[i]), boletos);
-    optImBoletos_[i]->setObjectName(QStringLiteral("optImBoletos"));
-    optImBoletos_[i]->setProperty("Index", i);
-    gb->addWidget(optImBoletos_[i]);
-  }
-  intervalo_ = new QWidget(boletos);
-  auto* hi = new QHBoxLayout(intervalo_);
-  hi->setContentsMargins(0, 0, 0, 0);
-  txtPriBoleto_ = Caja(intervalo_, "txtPriBoleto", QStringLiteral("1"));
-  txtUltBoleto_ = Caja(intervalo_, "txtUltBoleto", QStringLiteral("1"));
-  hi->addWidget(new QLabel(QStringLiteral("Del"), intervalo_));
-  hi->addWidget(txtPriBoleto_);
-  hi->addWidget(new QLabel(QStringLiteral("al"), intervalo_));
-  hi->addWidget(txtUltBoleto_);
+  const ControlesBoletos cb = CrearControlesBoletos(boletos, servicios_, true);
+  std::copy(std::begin(cb.opciones), std::end(cb.opciones), optImBoletos_);
+  intervalo_ = cb.intervalo;
+  txtPriBoleto_ = cb.primero;
+  txtUltBoleto_ = cb.ultimo;
+  unBoleto_ = cb.unBoleto;
+  txtNBoleto_ = cb.numero;
+  for (QRadioButton* o : optImBoletos_) gb->addWidget(o);
   gb->addWidget(intervalo_);
-  unBoleto_ = new QWidget(boletos);
-  auto* hu = new QHBoxLayout(unBoleto_);
-  hu->setContentsMargins(0, 0, 0, 0);
-  txtNBoleto_ = Caja(unBoleto_, "txtNBoleto", QStringLiteral("1"));
-  hu->addWidget(new QLabel(QStringLiteral("Boleto Nº"), unBoleto_));
-  hu->addWidget(txtNBoleto_);
   gb->addWidget(unBoleto_);
-  optImBoletos_[0]->setChecked(true);
   for (QRadioButton* o : optImBoletos_)
     connect(o, &QRadioButton::toggled, this, [this](bool activo) {
       if (activo) CambiarModoBoletos();
     });
-  for (QLineEdit* c : {txtPriBoleto_, txtUltBoleto_, txtNBoleto_}) {
-    c->setMaxLength(9);
-    AplicarFiltroTeclas(c, kSoloDigitos, servicios_);
-  }
   gb->addStretch();
   columnas->addWidget(boletos);
   raiz->addWidget(ajustes_);
@@ -325,10 +304,7 @@ void frmImprimir::CambiarModoBoletos() {
 
 TrabajoImpresion frmImprimir::Trabajo() {
   // Márgenes vacíos o no numéricos: 900 el izquierdo y 1000 el superior, que también se guardan.
-  const int izq = ValidarMargen(txtAnchura_->text().toStdString(), kMargenIzquierdoPorDefecto);
-  const int sup = ValidarMargen(txtAltura_->text().toStdString(), kMargenSuperiorPorDefecto);
-  txtAnchura_->setText(QString::number(izq));
-  txtAltura_->setText(QString::number(sup));
+  const ConfigImpresion hoja = TomarAjustesHoja(et_, txtAnchura_, txtAltura_, cboOrientacion_, false);
   TrabajoImpresion t;
   t.apuestas = &apuestas_;
   t.tipoPapel = cboTipoPapel_->currentIndex();
@@ -347,15 +323,14 @@ TrabajoImpresion frmImprimir::Trabajo() {
   t.txtUlt = txtUltBoleto_->text().toStdString();
   t.txtN = txtNBoleto_->text().toStdString();
   t.extrasGenerados = origen_ == 0 ? et_.Principal.guardarExtras : apuestas_.ConExtras();
-  t.margenIzquierdo = izq;
-  t.margenSuperior = sup;
-  t.orientacion = cboOrientacion_->currentIndex();
+  t.margenIzquierdo = hoja.margenIzquierdo;
+  t.margenSuperior = hoja.margenSuperior;
+  t.orientacion = hoja.orientacion;
   t.resumen = chkResumenBoleto_->isChecked();
   t.datosResumen = ResumenDesdeEspacio(et_, apuestas_, origen_ == 0, t.boleto.modelo, t.apuestasPorBoleto,
                                        t.boleto.reintegro);
   t.datosResumen.nombreBase = t.boleto.nombreBase;
   if (t.tipoPapel != kPapelBoletos) t.datosResumen.modelo = cboTipoPapel_->currentText().toStdString();
-  GuardarConfigImpresionEspacio(et_, {sup, izq, t.orientacion}, false);
   return t;
 }
 
@@ -481,9 +456,7 @@ void frmImprimir::CerrarVisorQR() {
 }
 
 void frmImprimir::Volver() {
-  const int izq = ValidarMargen(txtAnchura_->text().toStdString(), kMargenIzquierdoPorDefecto);
-  const int sup = ValidarMargen(txtAltura_->text().toStdString(), kMargenSuperiorPorDefecto);
-  GuardarConfigImpresionEspacio(et_, {sup, izq, cboOrientacion_->currentIndex()}, true);
+  (void)TomarAjustesHoja(et_, txtAnchura_, txtAltura_, cboOrientacion_, true);
   accept();
 }
 

@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
+#include <iterator>
 
 #include "app/EspacioTrabajo.h"
 #include "printing/DesdeEspacio.h"
@@ -37,10 +39,7 @@ frmImprimirMultiple::frmImprimirMultiple(EspacioTrabajo& et, IServicios& servici
   setWindowTitle(QStringLiteral("PANEL DE IMPRESION MODO MULTIPLE"));
   setModal(true);
   Construir();
-  const ConfigImpresion c = LeerConfigImpresionEspacio(et_);
-  txtAnchura_->setText(QString::number(c.margenIzquierdo));
-  txtAltura_->setText(QString::number(c.margenSuperior));
-  cboOrientacion_->setCurrentIndex(c.orientacion);
+  MostrarAjustesHoja(et_, txtAnchura_, txtAltura_, cboOrientacion_);
   cboTipoPapel_->setCurrentIndex(kMultipleReverso);
   txtNombreQuinielaBase_->setText(QString::fromStdString(NombreBaseImpresion(et_)));
   CambiarTipoBoleto();
@@ -142,38 +141,20 @@ void frmImprimirMultiple::Construir() {
 
   auto* boletos = new QGroupBox(QStringLiteral("Boletos"), lista);
   auto* gb = new QGridLayout(boletos);
-  const char* textos[3] = {"IMPRIMIR &TODOS LOS BOLETOS", "IMPRIMIR UN IN&TERVALO DE BOLETOS",
-                           "IMPRIMIR UN S&OLO BOLETO"};
-  for (int i = 0; i < 3; ++i) {
-    optImBoletos_[i] = new QRadioButton(QString::fromUtf8(textos[i]), boletos);
-    optImBoletos_[i]->setObjectName(QStringLiteral("optImBoletos"));
-    optImBoletos_[i]->setProperty("Index", i);
-    gb->addWidget(optImBoletos_[i], i, 0);
-  }
-  intervalo_ = new QWidget(boletos);
-  auto* hi = new QHBoxLayout(intervalo_);
-  hi->setContentsMargins(0, 0, 0, 0);
-  txtPriBoleto_ = Caja(intervalo_, "txtPriBoleto", QStringLiteral("1"));
-  txtUltBoleto_ = Caja(intervalo_, "txtUltBoleto", QStringLiteral("1"));
-  hi->addWidget(txtPriBoleto_);
-  hi->addWidget(new QLabel(QStringLiteral("al"), intervalo_));
-  hi->addWidget(txtUltBoleto_);
+  const ControlesBoletos cb = CrearControlesBoletos(boletos, servicios_, false);
+  std::copy(std::begin(cb.opciones), std::end(cb.opciones), optImBoletos_);
+  intervalo_ = cb.intervalo;
+  txtPriBoleto_ = cb.primero;
+  txtUltBoleto_ = cb.ultimo;
+  unBoleto_ = cb.unBoleto;
+  txtNBoleto_ = cb.numero;
+  for (int i = 0; i < 3; ++i) gb->addWidget(optImBoletos_[i], i, 0);
   gb->addWidget(intervalo_, 1, 1);
-  unBoleto_ = new QWidget(boletos);
-  auto* hu = new QHBoxLayout(unBoleto_);
-  hu->setContentsMargins(0, 0, 0, 0);
-  txtNBoleto_ = Caja(unBoleto_, "txtNBoleto", QStringLiteral("1"));
-  hu->addWidget(txtNBoleto_);
   gb->addWidget(unBoleto_, 2, 1);
-  optImBoletos_[0]->setChecked(true);
   for (QRadioButton* o : optImBoletos_)
     connect(o, &QRadioButton::toggled, this, [this](bool activo) {
       if (activo) CambiarModoBoletos();
     });
-  for (QLineEdit* c : {txtPriBoleto_, txtUltBoleto_, txtNBoleto_}) {
-    c->setMaxLength(9);
-    AplicarFiltroTeclas(c, kSoloDigitos, servicios_);
-  }
   vl->addWidget(boletos);
   picREVBoleto_ = new LienzoImpresion(kAnchoBoleto, kAltoBoleto, this);
   picREVBoleto_->setObjectName(QStringLiteral("picREVBoleto"));
@@ -328,10 +309,7 @@ void frmImprimirMultiple::CambiarModoBoletos() {
 }
 
 TrabajoMultiple frmImprimirMultiple::Trabajo() {
-  const int izq = ValidarMargen(txtAnchura_->text().toStdString(), kMargenIzquierdoPorDefecto);
-  const int sup = ValidarMargen(txtAltura_->text().toStdString(), kMargenSuperiorPorDefecto);
-  txtAnchura_->setText(QString::number(izq));
-  txtAltura_->setText(QString::number(sup));
+  const ConfigImpresion hoja = TomarAjustesHoja(et_, txtAnchura_, txtAltura_, cboOrientacion_, false);
   TrabajoMultiple t;
   t.lista = Lista();
   t.papel = cboTipoPapel_->currentIndex();
@@ -346,10 +324,9 @@ TrabajoMultiple frmImprimirMultiple::Trabajo() {
   t.txtPri = txtPriBoleto_->text().toStdString();
   t.txtUlt = txtUltBoleto_->text().toStdString();
   t.txtN = txtNBoleto_->text().toStdString();
-  t.margenIzquierdo = izq;
-  t.margenSuperior = sup;
-  t.orientacion = cboOrientacion_->currentIndex();
-  GuardarConfigImpresionEspacio(et_, {sup, izq, t.orientacion}, false);
+  t.margenIzquierdo = hoja.margenIzquierdo;
+  t.margenSuperior = hoja.margenSuperior;
+  t.orientacion = hoja.orientacion;
   return t;
 }
 
@@ -376,9 +353,7 @@ void frmImprimirMultiple::Prueba() {
 }
 
 void frmImprimirMultiple::Volver() {
-  const int izq = ValidarMargen(txtAnchura_->text().toStdString(), kMargenIzquierdoPorDefecto);
-  const int sup = ValidarMargen(txtAltura_->text().toStdString(), kMargenSuperiorPorDefecto);
-  GuardarConfigImpresionEspacio(et_, {sup, izq, cboOrientacion_->currentIndex()}, true);
+  (void)TomarAjustesHoja(et_, txtAnchura_, txtAltura_, cboOrientacion_, true);
   accept();
 }
 
