@@ -78,7 +78,10 @@ void GuardarConfigImpresionEspacio(EspacioTrabajo& et, const ConfigImpresion& c,
   GuardarConfigImpresion(et.Carpetas.RutaDatos(kFicheroConfigImpresion), c, error);
 }
 
-ControlesBoletos CrearControlesBoletos(QWidget* grupo, IServicios& servicios, bool conRotulos) {
+int ControlesBoletos::Modo() const { return opciones[1]->isChecked() ? 1 : opciones[2]->isChecked() ? 2 : 0; }
+
+ControlesBoletos CrearControlesBoletos(QWidget* grupo, IServicios& servicios, bool conRotulos,
+                                       std::function<void()> alCambiarOpcion) {
   ControlesBoletos c;
   const char* textos[3] = {"IMPRIMIR &TODOS LOS BOLETOS", "IMPRIMIR UN IN&TERVALO DE BOLETOS",
                            "IMPRIMIR UN S&OLO BOLETO"};
@@ -103,6 +106,10 @@ ControlesBoletos CrearControlesBoletos(QWidget* grupo, IServicios& servicios, bo
   if (conRotulos) hu->addWidget(new QLabel(QStringLiteral("Boleto Nº"), c.unBoleto));
   hu->addWidget(c.numero);
   c.opciones[0]->setChecked(true);
+  for (QRadioButton* o : c.opciones)
+    QObject::connect(o, &QRadioButton::toggled, o, [alCambiarOpcion](bool activo) {
+      if (activo && alCambiarOpcion) alCambiarOpcion();
+    });
   for (QLineEdit* caja : {c.primero, c.ultimo, c.numero}) {
     caja->setMaxLength(9);
     AplicarFiltroTeclas(caja, kSoloDigitos, servicios);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -30,15 +31,19 @@ QPushButton* Boton(QWidget* padre, const char* nombre, const char* texto);
 // Boletos que se imprimen: optImBoletos 0..2 (todos, un intervalo, uno solo, el primero elegido), el
 // intervalo txtPriBoleto–txtUltBoleto en su panel y el boleto txtNBoleto en el suyo, para mostrarlos según
 // la opción (cajas de solo cifras, nueve como mucho). Con rótulos, "Del" va delante del intervalo y
-// "Boleto Nº" delante del boleto. La ventana coloca las opciones y los paneles.
+// "Boleto Nº" delante del boleto. Al elegir una opción se llama a `alCambiarOpcion`. La ventana coloca las
+// opciones y los paneles.
 struct ControlesBoletos {
-  QRadioButton* opciones[3];
-  QWidget* intervalo;
-  QLineEdit *primero, *ultimo;
-  QWidget* unBoleto;
-  QLineEdit* numero;
+  QRadioButton* opciones[3] = {};
+  QWidget* intervalo = nullptr;
+  QLineEdit *primero = nullptr, *ultimo = nullptr;
+  QWidget* unBoleto = nullptr;
+  QLineEdit* numero = nullptr;
+  // Opción elegida: 0 todos, 1 intervalo, 2 uno solo.
+  int Modo() const;
 };
-ControlesBoletos CrearControlesBoletos(QWidget* grupo, IServicios& servicios, bool conRotulos);
+ControlesBoletos CrearControlesBoletos(QWidget* grupo, IServicios& servicios, bool conRotulos,
+                                       std::function<void()> alCambiarOpcion);
 // Rótulo de color del modelo de boleto.
 void ColorModelo(QLabel* rotulo, const QString& texto, const QColor& letra, const QColor& fondo);
 

@@ -13,8 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <iterator>
 
 #include "app/EspacioTrabajo.h"
 #include "printing/ConfigImpresion.h"
@@ -140,20 +138,10 @@ void frmImprimir::Construir() {
 
   auto* boletos = new QGroupBox(QStringLiteral("Boletos"), ajustes_);
   auto* gb = new QVBoxLayout(boletos);
-  const ControlesBoletos cb = CrearControlesBoletos(boletos, servicios_, true);
-  std::copy(std::begin(cb.opciones), std::end(cb.opciones), optImBoletos_);
-  intervalo_ = cb.intervalo;
-  txtPriBoleto_ = cb.primero;
-  txtUltBoleto_ = cb.ultimo;
-  unBoleto_ = cb.unBoleto;
-  txtNBoleto_ = cb.numero;
-  for (QRadioButton* o : optImBoletos_) gb->addWidget(o);
-  gb->addWidget(intervalo_);
-  gb->addWidget(unBoleto_);
-  for (QRadioButton* o : optImBoletos_)
-    connect(o, &QRadioButton::toggled, this, [this](bool activo) {
-      if (activo) CambiarModoBoletos();
-    });
+  boletos_ = CrearControlesBoletos(boletos, servicios_, true, [this] { CambiarModoBoletos(); });
+  for (QRadioButton* o : boletos_.opciones) gb->addWidget(o);
+  gb->addWidget(boletos_.intervalo);
+  gb->addWidget(boletos_.unBoleto);
   gb->addStretch();
   columnas->addWidget(boletos);
   raiz->addWidget(ajustes_);
@@ -294,9 +282,9 @@ void frmImprimir::CambiarTipoPapel() {
 }
 
 void frmImprimir::CambiarModoBoletos() {
-  const int modo = optImBoletos_[1]->isChecked() ? 1 : optImBoletos_[2]->isChecked() ? 2 : 0;
-  intervalo_->setVisible(modo == kIntervaloBoletos);
-  unBoleto_->setVisible(modo == kUnSoloBoleto);
+  const int modo = boletos_.Modo();
+  boletos_.intervalo->setVisible(modo == kIntervaloBoletos);
+  boletos_.unBoleto->setVisible(modo == kUnSoloBoleto);
   cmdImprimirBoletoSiguiente_->setVisible(modo == kUnSoloBoleto);
   chkResumenBoleto_->setEnabled(modo == kTodosLosBoletos);
   if (modo != kTodosLosBoletos) chkResumenBoleto_->setChecked(false);
@@ -318,10 +306,10 @@ TrabajoImpresion frmImprimir::Trabajo() {
   t.boleto.joker = chkJOKER_->isChecked();
   t.boleto.nombreBase = txtNombreQuinielaBase_->text().toStdString();
   t.apuestasPorBoleto = reparto_.apuestasPorBoleto;
-  t.modoBoletos = optImBoletos_[1]->isChecked() ? 1 : optImBoletos_[2]->isChecked() ? 2 : 0;
-  t.txtPri = txtPriBoleto_->text().toStdString();
-  t.txtUlt = txtUltBoleto_->text().toStdString();
-  t.txtN = txtNBoleto_->text().toStdString();
+  t.modoBoletos = boletos_.Modo();
+  t.txtPri = boletos_.primero->text().toStdString();
+  t.txtUlt = boletos_.ultimo->text().toStdString();
+  t.txtN = boletos_.numero->text().toStdString();
   t.extrasGenerados = origen_ == 0 ? et_.Principal.guardarExtras : apuestas_.ConExtras();
   t.margenIzquierdo = hoja.margenIzquierdo;
   t.margenSuperior = hoja.margenSuperior;
@@ -342,7 +330,7 @@ void frmImprimir::Imprimir() {
 }
 
 void frmImprimir::Enfocar(RangoBoletos::Foco foco) {
-  QLineEdit* caja = foco == RangoBoletos::Primero ? txtPriBoleto_ : foco == RangoBoletos::Numero ? txtNBoleto_ : nullptr;
+  QLineEdit* caja = foco == RangoBoletos::Primero ? boletos_.primero : foco == RangoBoletos::Numero ? boletos_.numero : nullptr;
   if (!caja) return;
   caja->setFocus();
   caja->selectAll();
@@ -350,13 +338,13 @@ void frmImprimir::Enfocar(RangoBoletos::Foco foco) {
 
 void frmImprimir::ImprimirSiguiente() {
   bool ok = false;
-  const long long n = txtNBoleto_->text().trimmed().toLongLong(&ok);
+  const long long n = boletos_.numero->text().trimmed().toLongLong(&ok);
   if (!ok || n < 1 || n >= reparto_.numBoletos) {
     servicios_.Mensaje(kMsgNoHaySiguiente, IconoMensaje::Error);
     Enfocar(RangoBoletos::Numero);
     return;
   }
-  txtNBoleto_->setText(QString::number(n + 1));
+  boletos_.numero->setText(QString::number(n + 1));
   Imprimir();
 }
 

@@ -11,9 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <exception>
-#include <iterator>
 
 #include "app/EspacioTrabajo.h"
 #include "printing/DesdeEspacio.h"
@@ -141,20 +139,10 @@ void frmImprimirMultiple::Construir() {
 
   auto* boletos = new QGroupBox(QStringLiteral("Boletos"), lista);
   auto* gb = new QGridLayout(boletos);
-  const ControlesBoletos cb = CrearControlesBoletos(boletos, servicios_, false);
-  std::copy(std::begin(cb.opciones), std::end(cb.opciones), optImBoletos_);
-  intervalo_ = cb.intervalo;
-  txtPriBoleto_ = cb.primero;
-  txtUltBoleto_ = cb.ultimo;
-  unBoleto_ = cb.unBoleto;
-  txtNBoleto_ = cb.numero;
-  for (int i = 0; i < 3; ++i) gb->addWidget(optImBoletos_[i], i, 0);
-  gb->addWidget(intervalo_, 1, 1);
-  gb->addWidget(unBoleto_, 2, 1);
-  for (QRadioButton* o : optImBoletos_)
-    connect(o, &QRadioButton::toggled, this, [this](bool activo) {
-      if (activo) CambiarModoBoletos();
-    });
+  boletos_ = CrearControlesBoletos(boletos, servicios_, false, [this] { CambiarModoBoletos(); });
+  for (int i = 0; i < 3; ++i) gb->addWidget(boletos_.opciones[i], i, 0);
+  gb->addWidget(boletos_.intervalo, 1, 1);
+  gb->addWidget(boletos_.unBoleto, 2, 1);
   vl->addWidget(boletos);
   picREVBoleto_ = new LienzoImpresion(kAnchoBoleto, kAltoBoleto, this);
   picREVBoleto_->setObjectName(QStringLiteral("picREVBoleto"));
@@ -304,8 +292,8 @@ void frmImprimirMultiple::CambiarTipoBoleto() {
 }
 
 void frmImprimirMultiple::CambiarModoBoletos() {
-  intervalo_->setVisible(optImBoletos_[1]->isChecked());
-  unBoleto_->setVisible(optImBoletos_[2]->isChecked());
+  boletos_.intervalo->setVisible(boletos_.opciones[1]->isChecked());
+  boletos_.unBoleto->setVisible(boletos_.opciones[2]->isChecked());
 }
 
 TrabajoMultiple frmImprimirMultiple::Trabajo() {
@@ -320,10 +308,10 @@ TrabajoMultiple frmImprimirMultiple::Trabajo() {
   t.boleto.codigosBarras = chkCodigoBarras_->isChecked();
   t.boleto.cabecera = chkCabeceraBoleto_->isChecked();
   t.boleto.nombreBase = txtNombreQuinielaBase_->text().toStdString();
-  t.modoBoletos = optImBoletos_[1]->isChecked() ? 1 : optImBoletos_[2]->isChecked() ? 2 : 0;
-  t.txtPri = txtPriBoleto_->text().toStdString();
-  t.txtUlt = txtUltBoleto_->text().toStdString();
-  t.txtN = txtNBoleto_->text().toStdString();
+  t.modoBoletos = boletos_.Modo();
+  t.txtPri = boletos_.primero->text().toStdString();
+  t.txtUlt = boletos_.ultimo->text().toStdString();
+  t.txtN = boletos_.numero->text().toStdString();
   t.margenIzquierdo = hoja.margenIzquierdo;
   t.margenSuperior = hoja.margenSuperior;
   t.orientacion = hoja.orientacion;
@@ -334,7 +322,7 @@ void frmImprimirMultiple::Imprimir() {
   const TrabajoMultiple t = Trabajo();
   SalidaQt salida(servicios_, cboNombreImpresora_->currentText(), NombrePDF(t.boleto.nombreBase + "_MULTIPLE"));
   const ResultadoImpresion r = ImprimirMultiple(t, servicios_, salida);
-  QLineEdit* caja = r.foco == RangoBoletos::Primero ? txtPriBoleto_ : r.foco == RangoBoletos::Numero ? txtNBoleto_ : nullptr;
+  QLineEdit* caja = r.foco == RangoBoletos::Primero ? boletos_.primero : r.foco == RangoBoletos::Numero ? boletos_.numero : nullptr;
   if (caja) {
     caja->setFocus();
     caja->selectAll();
