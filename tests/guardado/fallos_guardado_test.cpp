@@ -32,7 +32,6 @@ std::unique_ptr<EspacioTrabajo> ConResultado(const fs::path& datos) {
   const uint8_t apuestas[3][6] = {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}, {13, 24, 35, 36, 47, 49}};
   et->ApuestasReducidas.Redimensionar(3, 6);
   for (int32_t b = 1; b <= 3; ++b) std::memcpy(et->ApuestasReducidas.Apuesta(b), apuestas[b - 1], 6);
-  et->Principal.apuestasReducidas = 3;
   et->Principal.guardarExtras = true;
   et->ExtrasPorApuesta = {0, 1, 2, 3};
   auto& g = et->Filtros.GruposApuestas[3];
