@@ -169,19 +169,40 @@ struct Compartido {
   std::atomic<int64_t> hechas{0};
 };
 
-// Probabilidad en coma fija (32 bits) de aceptar un movimiento que empeora en 1.
+// Probabilidades en coma fija de 32 bits; temperaturas en coma fija de 16 bits (en unidades de coste).
 constexpr uint64_t kUno = uint64_t{1} << 32;
-constexpr uint64_t kProbInicial = kUno * 30 / 100;
-constexpr uint64_t kProbMinima = kUno / 20000;
-constexpr uint64_t kEnfriamiento = kUno * 97 / 100;
-constexpr int kMaxDelta = 48;
+constexpr int kMaxDelta = 255;
+constexpr int64_t kSondeo = 300;      // movimientos que se miden (sin hacerlos) para fijar la temperatura
+constexpr int64_t kEnfriamiento = 97;  // % que queda de la temperatura en cada paso
+constexpr int64_t kPasoPorCien = 25;   // movimientos por temperatura, en % de b·K·(V−K)
+
+// Perfiles de temperatura de las búsquedas (la búsqueda i usa el i mod 2): la inicial en % del
+// empeoramiento medio medido y cuántas veces más baja es la final antes de volver a calentar. Unas
+// instancias salen mejor frías y otras calientes; con dos búsquedas se prueban las dos.
+struct PerfilTemperatura {
+  int64_t inicialPorCien, rango;
+};
+constexpr PerfilTemperatura kPerfiles[] = {{30, 10}, {100, 30}};
+
+// e^(−x) con x y el resultado en coma fija de 32 bits, solo con enteros (igual en toda máquina):
+// la serie de e^(−x/2^16) elevada al cuadrado 16 veces.
+uint64_t ExpNegativa(uint64_t x) {
+  if (x == 0) return kUno;
+  if (x >= (uint64_t{40} << 32)) return 0;
+  const uint64_t y = x >> 16;
+  const uint64_t y2 = (y * y) >> 32;
+  const uint64_t y3 = (y2 * y) >> 32;
+  uint64_t e = kUno - y + y2 / 2 - y3 / 6;
+  for (int i = 0; i < 16; ++i) e = (e * e) >> 32;
+  return e;
+}
 
 // Una búsqueda: recocido sobre conjuntos de b apuestas. Coste = condicionadas sin cubrir; movimiento =
 // cambiar un número de una apuesta para cubrir una condicionada sin cubrir elegida al azar.
 class Busqueda {
  public:
-  Busqueda(const Universo& u, int t, uint64_t semilla, Compartido& c)
-      : u_(u), t_(t), K_(u.K()), rnd_(semilla), c_(c) {}
+  Busqueda(const Universo& u, int t, uint64_t semilla, PerfilTemperatura perfil, Compartido& c)
+      : u_(u), t_(t), K_(u.K()), rnd_(semilla), perfil_(perfil), c_(c) {}
 
   void Ejecutar(const std::vector<uint64_t>& inicio, int32_t objetivo, int64_t maxIter) {
     bloques_ = inicio;
@@ -201,10 +222,10 @@ class Busqueda {
     for (size_t i = 0; i < M; ++i)
       if (cnt_[i] == 0) Descubrir(static_cast<int32_t>(i));
     mejorSinCubrir_ = Coste();
-    FijarProbabilidad(kProbInicial);
     const int64_t porTemperatura = std::max<int64_t>(
-        500, static_cast<int64_t>(bloques_.size()) * K_ * (u_.V() - K_) / 4);
+        500, static_cast<int64_t>(bloques_.size()) * K_ * (u_.V() - K_) * kPasoPorCien / 100);
     int64_t enTemperatura = 0, pendientes = 0;
+    int64_t sumaPeores = 0, peores = 0;
     while (iter_ < maxIter) {
       if (Coste() <= objetivo_) {
         Anotar();
@@ -213,7 +234,22 @@ class Busqueda {
         continue;
       }
       if (c_.parar.load(std::memory_order_relaxed)) break;
-      Mover();
+      if (iter_ < kSondeo) {
+        // Primeros movimientos: solo se mide cuánto empeoran para fijar la temperatura inicial.
+        const int64_t d = Mover(true);
+        if (d > 0) {
+          sumaPeores += d;
+          ++peores;
+        }
+        if (++iter_ == kSondeo) {
+          temperaturaInicial_ = peores > 0 ? std::max<uint64_t>(uint64_t{1} << 13, static_cast<uint64_t>(
+                                                 (sumaPeores << 16) * perfil_.inicialPorCien / (peores * 100)))
+                                           : uint64_t{1} << 16;
+          FijarTemperatura(temperaturaInicial_);
+        }
+        continue;
+      }
+      Mover(false);
       ++iter_;
       if (++pendientes == 256) {
         c_.hechas.fetch_add(pendientes, std::memory_order_relaxed);
@@ -221,8 +257,8 @@ class Busqueda {
       }
       if (++enTemperatura >= porTemperatura) {
         enTemperatura = 0;
-        const uint64_t q = (prob_ * kEnfriamiento) >> 32;
-        FijarProbabilidad(q < kProbMinima ? kProbInicial : q);
+        const uint64_t q = temperatura_ * static_cast<uint64_t>(kEnfriamiento) / 100;
+        FijarTemperatura(q * static_cast<uint64_t>(perfil_.rango) < temperaturaInicial_ ? temperaturaInicial_ : q);
       }
     }
     if (Coste() <= objetivo_) Anotar();
@@ -249,8 +285,10 @@ class Busqueda {
     lugar_[static_cast<size_t>(i)] = -1;
   }
 
-  void FijarProbabilidad(uint64_t q) {
-    prob_ = q;
+  // Temperatura T (coma fija de 16 bits): un movimiento que empeora en d se acepta con probabilidad e^(−d/T).
+  void FijarTemperatura(uint64_t T) {
+    temperatura_ = std::max<uint64_t>(T, 1);
+    const uint64_t q = ExpNegativa((uint64_t{1} << 48) / temperatura_);
     umbral_[0] = kUno;
     for (int d = 1; d <= kMaxDelta; ++d) umbral_[d] = (umbral_[d - 1] * q) >> 32;
   }
@@ -303,7 +341,9 @@ class Busqueda {
     bloques_.pop_back();
   }
 
-  void Mover() {
+  // Propone un movimiento y lo hace si el recocido lo acepta (con `sondeo`, solo lo mide). Devuelve cuánto
+  // empeora el coste (0 si no hay movimiento).
+  int64_t Mover(bool sondeo) {
     const uint64_t x = u_.Mascara(sinCubrir_[rnd_.Menor(static_cast<uint32_t>(sinCubrir_.size()))]);
     // Una apuesta a un cambio de cubrir x (comparte K − t − 1 números con ella); si no hay, cualquiera.
     const int cerca = K_ - t_ - 1;
@@ -316,7 +356,7 @@ class Busqueda {
     const uint64_t a = rnd_.BitDe(b & ~x);
     const uint64_t c = rnd_.BitDe(x & ~b);
     const uint64_t nuevo = b ^ a ^ c;
-    if (u_.Indice(nuevo) < 0) return;  // no es una condicionada
+    if (u_.Indice(nuevo) < 0) return 0;  // no es una condicionada
     // Lo que deja de cubrir b y lo que pasa a cubrir la nueva: las que tienen a (o c), no la otra, y
     // K − t − 1 números del resto de b y t de fuera.
     const uint64_t resto = b & ~a;
@@ -340,17 +380,19 @@ class Busqueda {
           delta -= cnt_[static_cast<size_t>(k)] == 0;
         }
       }
-    if (delta > 0 && (delta > kMaxDelta || rnd_.Bits32() >= umbral_[delta])) return;
+    if (sondeo || (delta > 0 && (delta > kMaxDelta || rnd_.Bits32() >= umbral_[delta]))) return delta;
     for (int32_t i : pierde_)
       if (--cnt_[static_cast<size_t>(i)] == 0) Descubrir(i);
     for (int32_t k : gana_)
       if (cnt_[static_cast<size_t>(k)]++ == 0) Cubrir(k);
     bloques_[j] = nuevo;
+    return delta;
   }
 
   const Universo& u_;
   int t_, K_;
   Generador rnd_;
+  PerfilTemperatura perfil_;
   Compartido& c_;
   std::vector<uint64_t> bloques_, mejor_;
   int32_t objetivo_ = 0;
@@ -358,7 +400,7 @@ class Busqueda {
   std::vector<int32_t> cnt_, lugar_, sinCubrir_;
   std::vector<uint64_t> quitar_, poner_;
   std::vector<int32_t> pierde_, gana_;
-  uint64_t prob_ = 0;
+  uint64_t temperatura_ = 1, temperaturaInicial_ = 1;
   std::array<uint64_t, kMaxDelta + 1> umbral_{};
   int64_t iter_ = 0;
 };
@@ -438,7 +480,7 @@ ResultadoOptimizador OptimizarCobertura(const std::vector<MascaraApuesta>& condi
       if (i >= busquedas) break;
       const uint64_t semilla = p.semilla * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(i) * 0xD1B54A32D192ED03ull;
       try {
-        b[static_cast<size_t>(i)] = std::make_unique<Busqueda>(u, p.t, semilla, compartido);
+        b[static_cast<size_t>(i)] = std::make_unique<Busqueda>(u, p.t, semilla, kPerfiles[i % 2], compartido);
         b[static_cast<size_t>(i)]->Ejecutar(inicio, objetivo, maxIter);
       } catch (...) {  // sin memoria: paran todas y el fallo sale en el hilo que llama
         fallos[static_cast<size_t>(i)] = std::current_exception();
