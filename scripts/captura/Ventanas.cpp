@@ -1,11 +1,17 @@
 #include "scripts/captura/Ventanas.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 
 #include "app/EspacioTrabajo.h"
 #include "app/OperacionesPrincipal.h"
 #include "app/ui/frmAcercaDe.h"
+#include "app/ComprobarVersion.h"
+#include "app/ui/frmComprobarVersion.h"
+#include "services/Version.h"
 #include "app/ui/principal/frmPrincipal.h"
 #include "engine/ui/frmReduccion.h"
 #include "engine/ui/frmVentanaProceso.h"
@@ -23,6 +29,7 @@
 #include "tools/ui/frmFraccionador.h"
 #include "tools/ui/frmGeneradorApuestasNumeros.h"
 #include "tools/ui/frmGeneradorApuestasXPorcentaje.h"
+#include "tools/ui/frmSistemasPropios.h"
 #include "tools/ui/frmTsiM.h"
 #include "scrutiny/ui/frmCalculadoraPremios.h"
 #include "scrutiny/ui/frmEscrutarSimple.h"
@@ -121,6 +128,31 @@ ApuestasImpresion ApuestasDeMuestra(int32_t n) {
   a.extras.assign(static_cast<size_t>(n) + 1, 7);
   return a;
 }
+// La ventana de versión comprobando contra un servidor HTTP local que contesta `respuesta` (vacía: nunca).
+QWidget* VersionConServidor(EspacioTrabajo& et, IServicios& s, const QByteArray& respuesta) {
+  auto* v = new frmComprobarVersion(et, s);
+  auto* servidor = new QTcpServer(v);
+  (void)servidor->listen(QHostAddress::LocalHost, 0);
+  QObject::connect(servidor, &QTcpServer::newConnection, servidor, [servidor, respuesta] {
+    while (QTcpSocket* sk = servidor->nextPendingConnection()) {
+      QObject::connect(sk, &QTcpSocket::readyRead, sk, [sk, respuesta] {
+        sk->readAll();
+        if (respuesta.isEmpty()) return;
+        sk->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " + QByteArray::number(respuesta.size()) +
+                  "\r\nConnection: close\r\n\r\n" + respuesta);
+        sk->disconnectFromHost();
+      });
+    }
+  });
+  const QString dir = QDir::temp().filePath(QStringLiteral("combiplan-captura-version"));
+  QDir().mkpath(dir);
+  std::ofstream(QDir(dir).filePath(QString::fromLatin1(kFicheroAjustesVersion)).toStdString())
+      << "[ComprobarVersion]\nDireccion=http://127.0.0.1:" << servidor->serverPort() << "/xml/combiplanversion.xml\n";
+  et.Carpetas.recursos.insert(et.Carpetas.recursos.begin(), dir.toStdString());
+  QTimer::singleShot(0, v, [v] { v->Comprobar(); });
+  return v;
+}
+
 }  // namespace
 
 const std::vector<VentanaCapturable>& Ventanas() {
@@ -213,6 +245,26 @@ const std::vector<VentanaCapturable>& Ventanas() {
          return new frmImprimirInformePDF(et, s, ApuestasDeMuestra(161));
        }},
       {"frmAcercaDe", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return new frmAcercaDe(et, s); }},
+      {"frmComprobarVersion", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return new frmComprobarVersion(et, s); }},
+      {"frmComprobarVersion-comprobando",
+       [](EspacioTrabajo& et, IServicios& s) { return VersionConServidor(et, s, {}); }},
+      {"frmComprobarVersion-nueva",
+       [](EspacioTrabajo& et, IServicios& s) {
+         return VersionConServidor(
+             et, s,
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><COMBIPLAN><Version>"
+             "<Programa nombre=\"COMBIPLAN\" version=\"1.10\" revision=\"2\" fechaversion=\"01/03/2027\"/>"
+             "<Novedades texto=\"Versión 1.10&#10;- Gestión de peñas y participaciones impresas.&#10;"
+             "- Sistemas propios.&#10;- Comprobación de versión por HTTPS.\"/></Version></COMBIPLAN>");
+       }},
+      {"frmComprobarVersion-igual",
+       [](EspacioTrabajo& et, IServicios& s) {
+         return VersionConServidor(et, s,
+                                   "<r><v><Programa nombre=\"COMBIPLAN\" version=\"" + QByteArray(kVersionPrograma) +
+                                       "\"/><Novedades texto=\"Sin novedades.\"/></v></r>");
+       }},
+      {"frmComprobarVersion-error",
+       [](EspacioTrabajo& et, IServicios& s) { return VersionConServidor(et, s, "<html><body><hr></body></html>"); }},
       {"frmFiltros",
        [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
          et.Filtros.FiltrosActivados[1] = et.Filtros.FiltrosActivados[8] = 1;
@@ -265,6 +317,27 @@ const std::vector<VentanaCapturable>& Ventanas() {
          for (auto* o : v->findChildren<QAbstractButton*>(QStringLiteral("optTipo")))
            if (o->property("Index").toInt() == 2) o->click();
          v->findChild<QAbstractButton*>(QStringLiteral("cmdCalcular"))->click();
+         return v;
+       }},
+      {"frmSistemasPropios",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         // Un sistema de diez números pasado a otros diez, con el orden al azar.
+         dynamic_cast<pruebas::ServiciosFalsos&>(s).EncolarFichero(FicheroTemporal(
+             "captura_sp.txt", "01 02 03 04 05 06\n01 02 03 07 08 09\n04 05 06 07 08 10\n01 04 07 08 09 10\n"));
+         auto* v = new frmSistemasPropios(et, s);
+         v->findChild<QAbstractButton*>(QStringLiteral("cmdDesdeFichero"))->click();
+         for (int n : {3, 7, 12, 18, 22, 30, 31, 40, 45, 49}) PulsarCasilla(v, "lblNumeroFINAL", n - 1);
+         v->findChild<QAbstractButton*>(QStringLiteral("chkElegirOrden"))->click();
+         v->findChild<QAbstractButton*>(QStringLiteral("cmdAlazarOrden"))->click();
+         return v;
+       }},
+      {"frmSistemasPropios90",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         // El juego libre con 90 números: la ventana más alta.
+         et.NumeroMaximo = 90;
+         et.Principal.tipoJuego = 0;
+         auto* v = new frmSistemasPropios(et, s);
+         v->findChild<QAbstractButton*>(QStringLiteral("chkElegirOrden"))->click();
          return v;
        }},
       {"frmFraccionador",
