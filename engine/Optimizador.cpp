@@ -9,34 +9,14 @@
 #include <memory>
 #include <thread>
 
+#include "engine/Binomiales.h"
 #include "services/Errores.h"
 
 namespace combiplan {
 
 namespace {
 
-// C(n,k) para n ≤ 64, k ≤ 13.
-struct Binomiales64 {
-  std::array<std::array<uint64_t, 14>, 65> c{};
-  Binomiales64() {
-    for (int n = 0; n <= 64; ++n) {
-      c[n][0] = 1;
-      for (int k = 1; k <= 13; ++k) c[n][k] = n == 0 ? 0 : c[n - 1][k - 1] + c[n - 1][k];
-    }
-  }
-};
-const Binomiales64 kC;
-
-// Rango colex de una máscara entre las de su número de unos (desde 0).
-inline uint64_t Rango(uint64_t m) {
-  uint64_t r = 0;
-  int i = 1;
-  while (m) {
-    r += kC.c[std::countr_zero(m)][i++];
-    m &= m - 1;
-  }
-  return r;
-}
+const auto& kC = kBinomiales;
 
 // La máscara de K unos con ese rango colex.
 uint64_t DesdeRango(uint64_t r, int K, int V) {
@@ -122,7 +102,7 @@ class Universo {
     const uint64_t total = kC.c[V][K];
     std::vector<uint64_t> rangos;
     rangos.reserve(condicionadas.size());
-    for (uint64_t m : condicionadas) rangos.push_back(Rango(m));
+    for (uint64_t m : condicionadas) rangos.push_back(RangoColex(m));
     std::sort(rangos.begin(), rangos.end());
     rangos.erase(std::unique(rangos.begin(), rangos.end()), rangos.end());
     M_ = static_cast<int32_t>(rangos.size());
@@ -143,7 +123,7 @@ class Universo {
   int K() const { return K_; }
   // Índice de una máscara de K unos, o −1 si no es condicionada.
   int32_t Indice(uint64_t m) const {
-    const uint64_t r = Rango(m);
+    const uint64_t r = RangoColex(m);
     if (completo_) return static_cast<int32_t>(r);
     if (!denso_.empty()) return denso_[static_cast<size_t>(r)];
     const auto it = std::lower_bound(rangos_.begin(), rangos_.end(), r);
@@ -204,10 +184,10 @@ class Busqueda {
   Busqueda(const Universo& u, int t, uint64_t semilla, PerfilTemperatura perfil, Compartido& c)
       : u_(u), t_(t), K_(u.K()), rnd_(semilla), perfil_(perfil), c_(c) {}
 
-  void Ejecutar(const std::vector<uint64_t>& inicio, int32_t objetivo, int64_t maxIter) {
+  // El objetivo es no dejar más condicionadas sin cubrir que la partida.
+  void Ejecutar(const std::vector<uint64_t>& inicio, int64_t maxIter) {
     bloques_ = inicio;
     mejor_ = inicio;
-    objetivo_ = objetivo;
     const auto M = static_cast<size_t>(u_.M());
     cnt_.assign(M, 0);
     lugar_.assign(M, -1);
@@ -221,7 +201,8 @@ class Busqueda {
     }
     for (size_t i = 0; i < M; ++i)
       if (cnt_[i] == 0) Descubrir(static_cast<int32_t>(i));
-    mejorSinCubrir_ = Coste();
+    mejorSinCubrir_ = objetivo_ = Coste();
+    contada_ = true;
     const int64_t porTemperatura = std::max<int64_t>(
         500, static_cast<int64_t>(bloques_.size()) * K_ * (u_.V() - K_) * kPasoPorCien / 100);
     int64_t enTemperatura = 0, pendientes = 0;
@@ -267,6 +248,8 @@ class Busqueda {
 
   const std::vector<uint64_t>& Mejor() const { return mejor_; }
   int32_t MejorSinCubrir() const { return mejorSinCubrir_; }
+  int32_t SinCubrirAlEmpezar() const { return objetivo_; }
+  bool Contada() const { return contada_; }  // contó la cobertura de partida (no la paró antes)
   int64_t Iteraciones() const { return iter_; }
 
  private:
@@ -397,6 +380,7 @@ class Busqueda {
   std::vector<uint64_t> bloques_, mejor_;
   int32_t objetivo_ = 0;
   int32_t mejorSinCubrir_ = 0;
+  bool contada_ = false;
   std::vector<int32_t> cnt_, lugar_, sinCubrir_;
   std::vector<uint64_t> quitar_, poner_;
   std::vector<int32_t> pierde_, gana_;
@@ -404,23 +388,6 @@ class Busqueda {
   std::array<uint64_t, kMaxDelta + 1> umbral_{};
   int64_t iter_ = 0;
 };
-
-// Condicionadas que no cubre un conjunto (comprobación directa de la partida).
-int32_t SinCubrir(const Universo& u, const std::vector<uint64_t>& bloques, int t) {
-  int32_t n = 0;
-  const int minimo = u.K() - t;
-  for (int32_t i = 0; i < u.M(); ++i) {
-    const uint64_t x = u.Mascara(i);
-    bool cubierta = false;
-    for (uint64_t b : bloques)
-      if (std::popcount(b & x) >= minimo) {
-        cubierta = true;
-        break;
-      }
-    n += !cubierta;
-  }
-  return n;
-}
 
 }  // namespace
 
@@ -460,8 +427,7 @@ ResultadoOptimizador OptimizarCobertura(const std::vector<MascaraApuesta>& condi
   const Universo u(condicionadas, p.V, p.K);
   // La partida tiene que ser de las condicionadas: si no, se deja como está.
   if (!std::all_of(inicio.begin(), inicio.end(), [&](uint64_t m) { return u.Indice(m) >= 0; })) return r;
-  const int32_t objetivo = SinCubrir(u, inicio, p.t);
-  r.sinCubrir = objetivo;
+  r.sinCubrir = -1;
 
   const int hilosMaquina = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
   const int hilosPedidos = p.hilos > 0 ? p.hilos : hilosMaquina;
@@ -481,7 +447,7 @@ ResultadoOptimizador OptimizarCobertura(const std::vector<MascaraApuesta>& condi
       const uint64_t semilla = p.semilla * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(i) * 0xD1B54A32D192ED03ull;
       try {
         b[static_cast<size_t>(i)] = std::make_unique<Busqueda>(u, p.t, semilla, kPerfiles[i % 2], compartido);
-        b[static_cast<size_t>(i)]->Ejecutar(inicio, objetivo, maxIter);
+        b[static_cast<size_t>(i)]->Ejecutar(inicio, maxIter);
       } catch (...) {  // sin memoria: paran todas y el fallo sale en el hilo que llama
         fallos[static_cast<size_t>(i)] = std::current_exception();
         compartido.parar = true;
@@ -525,13 +491,14 @@ ResultadoOptimizador OptimizarCobertura(const std::vector<MascaraApuesta>& condi
   // La mejor: menos sin cubrir y después menos apuestas; a igualdad, la de menor número.
   const Busqueda* elegida = nullptr;
   for (const auto& x : b) {
-    if (!x) continue;
+    if (!x || !x->Contada()) continue;
     r.iteraciones += x->Iteraciones();
+    r.sinCubrir = x->SinCubrirAlEmpezar();
     if (!elegida || x->MejorSinCubrir() < elegida->MejorSinCubrir() ||
         (x->MejorSinCubrir() == elegida->MejorSinCubrir() && x->Mejor().size() < elegida->Mejor().size()))
       elegida = x.get();
   }
-  if (elegida && (elegida->Mejor().size() < inicio.size() || elegida->MejorSinCubrir() < objetivo)) {
+  if (elegida && (elegida->Mejor().size() < inicio.size() || elegida->MejorSinCubrir() < r.sinCubrir)) {
     r.apuestas = elegida->Mejor();
     r.sinCubrir = elegida->MejorSinCubrir();
     r.mejorado = true;

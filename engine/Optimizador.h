@@ -36,7 +36,7 @@ struct AvisosOptimizador {
 
 struct ResultadoOptimizador {
   std::vector<MascaraApuesta> apuestas;  // el mejor conjunto (el de partida si no hubo mejora), ordenado
-  int32_t sinCubrir = 0;                 // condicionadas que no cubre
+  int32_t sinCubrir = -1;                // condicionadas que no cubre (−1: parada antes de contarlas)
   bool mejorado = false;                 // menos apuestas o menos sin cubrir que la partida
   bool detenido = false;
   int64_t iteraciones = 0;               // movimientos probados entre todas las búsquedas

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/AjusteExacto.h"
+#include "engine/Binomiales.h"
 #include "engine/Optimizador.h"
 #include "engine/Ordenaciones.h"
 #include "services/Errores.h"
@@ -15,31 +16,9 @@ namespace combiplan {
 
 namespace {
 
-struct TablaBinomiales {
-  std::array<std::array<uint64_t, 14>, 91> c{};
-  TablaBinomiales() {
-    for (int n = 0; n <= 90; ++n) {
-      c[n][0] = 1;
-      for (int k = 1; k <= 13; ++k) c[n][k] = n == 0 ? 0 : c[n - 1][k - 1] + c[n - 1][k];
-    }
-  }
-};
-const TablaBinomiales kBinomiales;
-
 // Porcentaje cubierto tal como está escrito: parte entera de (cubiertas / N × 100), en doble precisión.
 int PorcentajeCubierto(int32_t cubiertas, int32_t N) {
   return static_cast<int>(std::floor(static_cast<double>(cubiertas) / static_cast<double>(N) * 100.0));
-}
-
-// Rango colex de los bits de una máscara con K unos: su lugar (desde 0) entre las máscaras de K unos.
-inline uint64_t RangoColex(uint64_t m) {
-  uint64_t r = 0;
-  int i = 1;
-  while (m) {
-    r += kBinomiales.c[std::countr_zero(m)][i++];
-    m &= m - 1;
-  }
-  return r;
 }
 
 // Siguiente combinación de s índices de 0..n−1 en orden lexicográfico; false al acabar.
