@@ -120,11 +120,10 @@ void EscribirResumen(const EspacioTrabajo& et, const ResultadoCalculo& r, double
   std::replace(t.begin(), t.end(), '.', ',');
   std::cerr << "Apuestas Iniciales: " << FormatoCantidad(p.apuestasIniciales) << '\n'
             << "Apuestas Condicionadas: " << FormatoCantidad(p.apuestasCondicionadas) << '\n'
-            << "Apuestas Reducidas: " << FormatoCantidad(p.apuestasReducidas) << '\n'
+            << "Apuestas Reducidas: " << FormatoCantidad(et.NumResultado()) << '\n'
             << "Ciclos: " << static_cast<long long>(r.ciclos) << '\n';
   if (r.antesDeOptimizar > 0) std::cerr << "Antes de optimizar: " << FormatoCantidad(r.antesDeOptimizar) << '\n';
-  std::cerr
-            << "Tiempo: " << t << " s\n";
+  std::cerr << "Tiempo: " << t << " s\n";
 }
 
 }  // namespace combiplan::cli

@@ -111,7 +111,6 @@ void ApuestasDeGarantias(EspacioTrabajo& et) {
       et.ApuestasReducidas(b, i) = et.ListaNumeros[todas(1 + (b - 1) * 15, i)];
     et.ExtrasPorApuesta[static_cast<size_t>(b)] = static_cast<uint8_t>(b % 10);
   }
-  et.Principal.apuestasReducidas = 14;
 }
 
 std::string FicheroTemporal(const char* nombre, const std::string& texto) {

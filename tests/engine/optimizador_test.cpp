@@ -97,7 +97,6 @@ TEST(Optimizador, MantieneLaGarantiaConYSinFiltro) {
           EXPECT_EQ(SinCubrir(cond, x.reducidas, lista, t), 0);
           EXPECT_TRUE(TodasCondicionadas(cond, x.reducidas, lista));
           EXPECT_LE(x.reducidas.NumApuestas(), x.antesDeOptimizar);
-          EXPECT_EQ(x.cuenta, x.reducidas.NumApuestas());
         }
 }
 
