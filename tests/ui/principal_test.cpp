@@ -677,6 +677,7 @@ class PruebaPrincipal : public QObject {
         {"menuEstadisticasSorteos", "frmEstadisticas"},
         {"menuMultiEscrutinio", "frmMultiEscrutinio"},
         {"menuImpresionMultiple", "frmImprimirMultiple"},
+        {"menuPenas", "frmPenas"},
     };
     for (const auto& [control, ventana] : casos) {
       QString abierta;

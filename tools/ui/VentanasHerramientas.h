@@ -14,5 +14,6 @@ void AbrirfrmAlgebra(QWidget* padre, EspacioTrabajo& et, IServicios& servicios);
 void AbrirfrmFraccionador(QWidget* padre, EspacioTrabajo& et, IServicios& servicios);
 void AbrirfrmGeneradorNumeros(QWidget* padre, EspacioTrabajo& et, IServicios& servicios);
 void AbrirfrmGeneradorPorcentajes(QWidget* padre, EspacioTrabajo& et, IServicios& servicios);
+void AbrirfrmPenas(QWidget* padre, EspacioTrabajo& et, IServicios& servicios);
 
 }  // namespace combiplan
