@@ -306,8 +306,8 @@ const std::vector<VentanaCapturable>& Ventanas() {
        }},
       {"frmPenas",
        [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
-         auto* v = new frmPenas(et, s);
          const DatosPena d = PenaDeEjemplo(et, kFondoColorBlanco);
+         auto* v = new frmPenas(et, s);
          const auto poner = [v](const char* nombre, const std::string& texto) {
            v->findChild<QLineEdit*>(QString::fromUtf8(nombre))->setText(QString::fromStdString(texto));
          };

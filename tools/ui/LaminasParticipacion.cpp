@@ -63,10 +63,11 @@ LaminaColorBlanco::LaminaColorBlanco(const DatosPena& d, const QPixmap& imagen, 
   setObjectName(QStringLiteral("picParticipacion"));
   Blanco(this);
   Imagen(this, "imgPeña", {18, 18, 100, 100}, imagen);
-  auto* nombre = Rotulo(this, "lblNombrePeña", {130, 18, 340, 30}, Letra(18, true), kAzul);
+  auto* nombre = Rotulo(this, "lblNombrePeña", {130, 14, 344, 44}, Letra(16, true), kAzul,
+                       Qt::AlignLeft | Qt::AlignVCenter, true);
   nombre->setText(QStringLiteral("Nombre Peña : ") + Q(d.nombre));
   lblInformacionGeneral_ =
-      Rotulo(this, "lblInformacionGeneral", {130, 52, 340, 64}, Letra(12), kGris, Qt::AlignLeft | Qt::AlignTop);
+      Rotulo(this, "lblInformacionGeneral", {130, 62, 344, 56}, Letra(12), kGris, Qt::AlignLeft | Qt::AlignTop);
   lblInformacionGeneral_->setText(Q(TextoInformacionGeneral(d)));
 
   Rotulo(this, nullptr, {482, 24, 140, 18}, Letra(12, true), kAzul, Qt::AlignCenter)->setText(QStringLiteral("Nº Participación"));
@@ -74,25 +75,25 @@ LaminaColorBlanco::LaminaColorBlanco(const DatosPena& d, const QPixmap& imagen, 
   lblNombreParticipante_ = Rotulo(this, "lblNombreParticipante", {18, 126, 604, 30}, Letra(17, true), kGris);
 
   Rotulo(this, nullptr, {18, 166, 300, 18}, Letra(12, true), kAzul)->setText(QStringLiteral("Combinación  Base"));
-  lblQuinielaBase_ = Rotulo(this, "lblQuinielaBase", {18, 186, 300, 186}, Letra(11, false, true), kGris,
+  lblQuinielaBase_ = Rotulo(this, "lblQuinielaBase", {20, 188, 298, 184}, Letra(10, false, true), kGris,
                             Qt::AlignLeft | Qt::AlignTop);
   lblQuinielaBase_->setText(Q(d.quinielaBase));
 
   const auto importe = [this](const char* caption, const char* nombre, int y, int letra, bool negrita,
                               const std::string& valor) {
-    Rotulo(this, nullptr, {344, y, 150, 22}, Letra(letra, negrita), kGris)->setText(QString::fromUtf8(caption));
-    auto* l = Rotulo(this, nombre, {470, y, 144, 22}, Letra(letra, negrita), kGris, Qt::AlignRight | Qt::AlignVCenter);
+    Rotulo(this, nullptr, {344, y, 180, 22}, Letra(letra, negrita), kGris)->setText(QString::fromUtf8(caption));
+    auto* l = Rotulo(this, nombre, {500, y, 114, 22}, Letra(letra, negrita), kGris, Qt::AlignRight | Qt::AlignVCenter);
     l->setText(Q(TextoEuros(valor)));
     return l;
   };
   importe("Jugado : ", "lblJugadoParticipacion", 172, 13, false, d.jugadoParticipacion);
   importe("Comisión : ", "lblComisionParticipacion", 196, 13, false, d.comision);
-  lblPrecioParticipacion_ = importe("Precio Participación : ", "lblPrecioParticipacion", 228, 14, true, d.precioParticipacion);
+  lblPrecioParticipacion_ = importe("Precio Participación : ", "lblPrecioParticipacion", 228, 13, true, d.precioParticipacion);
   lblPrecioParticipacion_->setFont(Letra(15, true));
 
   Rotulo(this, nullptr, {334, 266, 290, 18}, Letra(12, true), kAzul)->setText(QStringLiteral("Otros Datos"));
   lblOtrosDatos_ =
-      Rotulo(this, "lblOtrosDatos", {334, 286, 288, 86}, Letra(11), kGris, Qt::AlignLeft | Qt::AlignTop, true);
+      Rotulo(this, "lblOtrosDatos", {339, 288, 280, 84}, Letra(11), kGris, Qt::AlignLeft | Qt::AlignTop, true);
   lblOtrosDatos_->setText(Q(d.otrosDatos));
   lblPie_ = Rotulo(this, "lblPie", {18, 384, 604, 50}, Letra(10), kGris, Qt::AlignHCenter | Qt::AlignTop, true);
   lblPie_->setText(Q(d.pie));
@@ -140,7 +141,8 @@ LaminaBoleto::LaminaBoleto(const DatosPena& d, const QPixmap& imagen, const std:
   // Marcas de los números elegidos, sobre las casillas de 36 puntos del boleto.
   for (int i = 0; i < 49; ++i) {
     const QRect casilla(18 + (i % 7) * 36, 158 + (i / 7) * 36, 36, 36);
-    auto* x = Rotulo(this, "lblNUMERO", casilla, Letra(28, true), QColor(0x10, 0x10, 0x10), Qt::AlignCenter);
+    auto* x = Rotulo(this, "lblNUMERO", casilla.adjusted(8, 8, -2, -2), Letra(24, true), QColor(0x10, 0x10, 0x10),
+                     Qt::AlignCenter);
     x->setProperty("Index", i);
     x->setText(QStringLiteral("X"));
     x->setVisible(elegidos[static_cast<size_t>(i + 1)]);

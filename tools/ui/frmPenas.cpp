@@ -106,7 +106,7 @@ frmPenas::frmPenas(EspacioTrabajo& et, IServicios& servicios, QWidget* padre)
   auto* cmdAbrirImagen = CrearBotonHerramienta(QStringLiteral("..."), "cmdAbrirImagen", generales);
   cmdAbrirImagen->setToolTip(QStringLiteral("Elegir la imagen de la peña"));
   cmdAbrirImagen->setMaximumWidth(32);
-  auto* cmdVerImagen = CrearBotonHerramienta(QStringLiteral("V&er"), "cmdVerImagen", generales);
+  auto* cmdVerImagen = CrearBotonHerramienta(QStringLiteral("Ve&r"), "cmdVerImagen", generales);
   cmdVerImagen->setToolTip(QStringLiteral("Ver la imagen de la peña"));
   auto* cmdINIImagen = CrearBotonHerramienta(QStringLiteral("&Quitar"), "cmdINIImagen", generales);
   cmdINIImagen->setToolTip(QStringLiteral("Quitar la imagen de la peña"));
@@ -115,7 +115,7 @@ frmPenas::frmPenas(EspacioTrabajo& et, IServicios& servicios, QWidget* padre)
   chkCombinacion_->setObjectName(QStringLiteral("chkCombinacion"));
   txtApuestas_ = CajaPena(generales, QStringLiteral("txtApuestas"), 10);
   txtPrecio_ = CajaPena(generales, QStringLiteral("txtPrecio"), 15);
-  auto* cmdINIGenerales = CrearBotonHerramienta(QStringLiteral("Limpiar &datos generales"), "cmdINIDatosGenerales", generales);
+  auto* cmdINIGenerales = CrearBotonHerramienta(QStringLiteral("&Limpiar datos generales"), "cmdINIDatosGenerales", generales);
   gg->addWidget(Rotulo(QStringLiteral("&Nombre Peña :"), generales, txtNombrePena_), 0, 0);
   gg->addWidget(txtNombrePena_, 0, 1, 1, 4);
   gg->addWidget(Rotulo(QStringLiteral("&Imagen :"), generales, txtImagen_), 1, 0);
@@ -128,7 +128,7 @@ frmPenas::frmPenas(EspacioTrabajo& et, IServicios& servicios, QWidget* padre)
   gg->addWidget(chkCombinacion_, 2, 2, 1, 3);
   auto* fila = new QHBoxLayout;
   fila->addWidget(txtApuestas_);
-  fila->addWidget(Rotulo(QStringLiteral("P&recio (euros) :"), generales, txtPrecio_));
+  fila->addWidget(Rotulo(QStringLiteral("Preci&o (euros) :"), generales, txtPrecio_));
   fila->addWidget(txtPrecio_);
   gg->addWidget(Rotulo(QStringLiteral("&Apuestas :"), generales, txtApuestas_), 3, 0);
   gg->addLayout(fila, 3, 1);
@@ -147,8 +147,8 @@ frmPenas::frmPenas(EspacioTrabajo& et, IServicios& servicios, QWidget* padre)
     c->setFocusPolicy(Qt::ClickFocus);
   }
   auto* cmdINIParticipaciones =
-      CrearBotonHerramienta(QStringLiteral("Limpiar datos de las &participaciones"), "cmdINIDatosParticipaciones", participaciones);
-  gp->addWidget(Rotulo(QStringLiteral("Nº Partici&paciones :"), participaciones, txtNParticipaciones_), 0, 0);
+      CrearBotonHerramienta(QStringLiteral("&Borrar datos de las participaciones"), "cmdINIDatosParticipaciones", participaciones);
+  gp->addWidget(Rotulo(QStringLiteral("Nº &Participaciones :"), participaciones, txtNParticipaciones_), 0, 0);
   gp->addWidget(txtNParticipaciones_, 0, 1);
   gp->addWidget(Rotulo(QStringLiteral("&Jugado por participación :"), participaciones, txtJugadoParticipacion_), 1, 0);
   gp->addWidget(txtJugadoParticipacion_, 1, 1);
@@ -173,7 +173,7 @@ frmPenas::frmPenas(EspacioTrabajo& et, IServicios& servicios, QWidget* padre)
   auto* grupoParticipantes = new QGroupBox(QStringLiteral("Participantes (uno por participación)"), this);
   auto* gl = new QGridLayout(grupoParticipantes);
   txtNombreParticipante_ = CajaPena(grupoParticipantes, QStringLiteral("txtNombreParticipante"), 100);
-  auto* cmdADD = CrearBotonHerramienta(QStringLiteral("Aña&dir"), "cmdADD", grupoParticipantes);
+  auto* cmdADD = CrearBotonHerramienta(QStringLiteral("Añadir"), "cmdADD", grupoParticipantes);
   lstParticipantes_ = new QListView(grupoParticipantes);
   lstParticipantes_->setObjectName(QStringLiteral("lstParticipantes"));
   lstParticipantes_->setUniformItemSizes(true);
@@ -181,10 +181,10 @@ frmPenas::frmPenas(EspacioTrabajo& et, IServicios& servicios, QWidget* padre)
   modelo_ = new ModeloParticipantes(participantes_, this);
   lstParticipantes_->setModel(modelo_);
   auto* cmdDEL = CrearBotonHerramienta(QStringLiteral("&Eliminar"), "cmdDEL", grupoParticipantes);
-  auto* cmdDELALL = CrearBotonHerramienta(QStringLiteral("&Vaciar lista"), "cmdDELALL", grupoParticipantes);
+  auto* cmdDELALL = CrearBotonHerramienta(QStringLiteral("Vaciar lista"), "cmdDELALL", grupoParticipantes);
   lblNumParticipantes_ = new QLabel(grupoParticipantes);
   lblNumParticipantes_->setObjectName(QStringLiteral("lblNumParticipantes"));
-  gl->addWidget(Rotulo(QStringLiteral("Nom&bre :"), grupoParticipantes, txtNombreParticipante_), 0, 0);
+  gl->addWidget(Rotulo(QStringLiteral("Parti&cipante :"), grupoParticipantes, txtNombreParticipante_), 0, 0);
   gl->addWidget(txtNombreParticipante_, 0, 1);
   gl->addWidget(cmdADD, 0, 2);
   gl->addWidget(lstParticipantes_, 1, 0, 1, 3);
@@ -199,14 +199,14 @@ frmPenas::frmPenas(EspacioTrabajo& et, IServicios& servicios, QWidget* padre)
   cboFondoParticipacion_->setObjectName(QStringLiteral("cboFondoParticipacion"));
   cboFondoParticipacion_->addItem(QString::fromLatin1(TextoFondoParticipacion(kFondoColorBlanco)));
   cboFondoParticipacion_->addItem(QString::fromLatin1(TextoFondoParticipacion(kFondoBoletoOficial)));
-  chkQuinielaBase_ = new QCheckBox(QStringLiteral("Desde la combinación a&ctual"), textos);
+  auto* cmdINITextos = CrearBotonHerramienta(QStringLiteral("Limpiar te&xtos"), "cmdINIDatosCombinacion", textos);
+  chkQuinielaBase_ = new QCheckBox(QStringLiteral("Desde la combinación act&ual"), textos);
   chkQuinielaBase_->setObjectName(QStringLiteral("chkQuinielaBase"));
   txtQuinielaBase_ = TextoLargo(textos, "txtQuinielaBase", true);
   txtOtrosDatos_ = TextoLargo(textos, "txtOtrosDatos", false);
   txtPie_ = TextoLargo(textos, "txtPie", false);
-  lblQuinielaBase_ = Rotulo(QStringLiteral("Combinación &Base :"), textos, txtQuinielaBase_);
-  lblPie_ = Rotulo(QStringLiteral("P&ie :"), textos, txtPie_);
-  auto* cmdINITextos = CrearBotonHerramienta(QStringLiteral("Limpiar te&xtos"), "cmdINIDatosCombinacion", textos);
+  lblQuinielaBase_ = Rotulo(QStringLiteral("Combinación Base :"), textos, txtQuinielaBase_);
+  lblPie_ = Rotulo(QStringLiteral("Pie :"), textos, txtPie_);
   auto* fondo = new QHBoxLayout;
   fondo->addWidget(Rotulo(QStringLiteral("&Fondo de la participación :"), textos, cboFondoParticipacion_));
   fondo->addWidget(cboFondoParticipacion_);
@@ -218,7 +218,7 @@ frmPenas::frmPenas(EspacioTrabajo& et, IServicios& servicios, QWidget* padre)
   cabBase->addStretch(1);
   cabBase->addWidget(chkQuinielaBase_);
   gt->addLayout(cabBase, 1, 0);
-  gt->addWidget(Rotulo(QStringLiteral("&Otros Datos :"), textos, txtOtrosDatos_), 1, 1);
+  gt->addWidget(Rotulo(QStringLiteral("Otros &Datos :"), textos, txtOtrosDatos_), 1, 1);
   gt->addWidget(lblPie_, 1, 2);
   gt->addWidget(txtQuinielaBase_, 2, 0);
   gt->addWidget(txtOtrosDatos_, 2, 1);
@@ -230,7 +230,7 @@ frmPenas::frmPenas(EspacioTrabajo& et, IServicios& servicios, QWidget* padre)
 
   auto* cmdGuardarXML = CrearBotonHerramienta(QStringLiteral("&Guardar Peña"), "cmdGuardarXML", this);
   cmdGuardarXML->setToolTip(QStringLiteral("Guardar datos Peña en formato XML"));
-  auto* cmdCargarXML = CrearBotonHerramienta(QStringLiteral("Ca&rgar Peña"), "cmdCargarXML", this);
+  auto* cmdCargarXML = CrearBotonHerramienta(QStringLiteral("Cargar Pe&ña"), "cmdCargarXML", this);
   cmdCargarXML->setToolTip(QStringLiteral("Cargar datos Peña en formato XML"));
   auto* cmdPrevisualizar = CrearBotonHerramienta(QStringLiteral("Previsuali&zar / Imprimir"), "cmdPrevisualizar", this);
   auto* cmdVolver = CrearBotonHerramienta(QStringLiteral("&Volver"), "cmdVolver", this);
