@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fstream>
+#include <sys/stat.h>
 #include <memory>
 
 #include "app/EspacioTrabajo.h"
@@ -239,6 +240,13 @@ class PruebaPenas : public QObject {
     QCOMPARE(s.Ultimo().texto, std::string("AVISO: NO SE HA ENCONTRADO LA IMAGEN EN LA RUTA ESPECIFICADA"));
     QCOMPARE(s.Ultimo().icono, IconoMensaje::Aviso);
     QCOMPARE(abierta, QStringLiteral("frmParticipacion"));
+    // Ni una tubería (que dejaría la ventana esperando), ni una carpeta, ni basura con nombre de imagen.
+    QVERIFY(::mkfifo(Ruta("tuberia.bmp").c_str(), 0600) == 0);
+    for (const std::string& mala : {Ruta("tuberia.bmp"), Ruta(""), Fichero("basura.bmp", "BM\xff\xff\xff\x7f")}) {
+      Caja(&v, "txtImagen")->setText(QString::fromStdString(mala));
+      Pulsar(Control<QPushButton>(&v, "cmdVerImagen"));
+      QCOMPARE(s.Ultimo().texto, std::string("ERROR: NO SE HA ENCONTRADO LA IMAGEN EN LA RUTA ESPECIFICADA"));
+    }
     // Una que sí está se ve, y un clic la esconde.
     QImage img(40, 30, QImage::Format_RGB32);
     img.fill(Qt::red);

@@ -1,7 +1,10 @@
 #include "tools/ui/LaminasParticipacion.h"
 
+#include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 
 #include "services/Texto.h"
 
@@ -57,6 +60,13 @@ void Blanco(QWidget* w) {
 }
 
 }  // namespace
+
+QPixmap LeerImagenPena(const QString& ruta) {
+  if (ruta.trimmed().isEmpty() || !QFileInfo(ruta).isFile()) return {};
+  QImageReader lector(ruta);
+  lector.setAutoTransform(true);
+  return QPixmap::fromImage(lector.read());
+}
 
 LaminaColorBlanco::LaminaColorBlanco(const DatosPena& d, const QPixmap& imagen, QWidget* padre)
     : LaminaParticipacion(padre) {

@@ -6,6 +6,8 @@
 #include "tools/Penas.h"
 
 class QLabel;
+class QPixmap;
+class QString;
 
 namespace combiplan {
 
@@ -13,6 +15,10 @@ namespace combiplan {
 inline constexpr int kAnchoLamina = 640;
 inline constexpr int kAltoLamina = 448;
 inline constexpr int kTwipsPorPunto = 15;
+
+// La imagen de la peña: solo de un fichero normal (nunca un dispositivo o una tubería, que dejarían la
+// ventana esperando) y con el límite de memoria del lector de imágenes. Nula si no se puede leer.
+QPixmap LeerImagenPena(const QString& ruta);
 
 // Una participación dibujada (el fondo y sus rótulos). Las letras van en puntos de pantalla, no en
 // puntos tipográficos, para que la participación salga igual en la impresora y en el PDF.

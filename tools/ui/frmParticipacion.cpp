@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -33,13 +32,6 @@ namespace {
 // Posición de la participación en la hoja impresa, en twips.
 constexpr int kMargenHoja = 1000;
 
-QPixmap ImagenPena(const std::string& ruta) {
-  if (Recortar(ruta).empty()) return {};
-  QImageReader lector(QString::fromStdString(ruta));
-  lector.setAutoTransform(true);
-  return QPixmap::fromImage(lector.read());
-}
-
 }  // namespace
 
 frmParticipacion::frmParticipacion(DatosPena& pena, const EspacioTrabajo& et, IServicios& servicios, QWidget* padre)
@@ -55,7 +47,7 @@ frmParticipacion::frmParticipacion(DatosPena& pena, const EspacioTrabajo& et, IS
   picContenedor_->setFrameShape(QFrame::StyledPanel);
   picContenedor_->setFixedSize(kAnchoLamina + 4, kAltoLamina + 4);
   picContenedor_->setStyleSheet(QStringLiteral("#picContenedor { background: #808080; }"));
-  const QPixmap imagen = ImagenPena(pena_.imagen);
+  const QPixmap imagen = LeerImagenPena(QString::fromStdString(pena_.imagen));
   blanco_ = new LaminaColorBlanco(pena_, imagen, picContenedor_);
   auto* boleto = new LaminaBoleto(pena_, imagen, et.Principal.numerosElegidos, picContenedor_);
   const bool conBoleto = pena_.fondo == kFondoBoletoOficial;

@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -24,6 +23,7 @@
 #include "services/Texto.h"
 #include "services/ui/AyudasVentana.h"
 #include "tools/ui/ComunHerramientas.h"
+#include "tools/ui/LaminasParticipacion.h"
 #include "tools/ui/frmParticipacion.h"
 
 namespace combiplan {
@@ -440,12 +440,8 @@ void frmPenas::VaciarParticipantes() {
 }
 
 bool frmPenas::CargarImagen(QPixmap& imagen) const {
-  QImageReader lector(txtImagen_->text());
-  lector.setAutoTransform(true);
-  const QImage leida = lector.read();
-  if (leida.isNull()) return false;
-  imagen = QPixmap::fromImage(leida);
-  return true;
+  imagen = LeerImagenPena(txtImagen_->text());
+  return !imagen.isNull();
 }
 
 void frmPenas::AbrirImagen() {
