@@ -26,6 +26,7 @@
 #include "tools/ui/frmPenas.h"
 #include "tools/ui/frmGeneradorApuestasNumeros.h"
 #include "tools/ui/frmGeneradorApuestasXPorcentaje.h"
+#include "tools/ui/frmSistemasPropios.h"
 #include "tools/ui/frmTsiM.h"
 #include "scrutiny/ui/frmCalculadoraPremios.h"
 #include "scrutiny/ui/frmEscrutarSimple.h"
@@ -337,6 +338,27 @@ const std::vector<VentanaCapturable>& Ventanas() {
          static DatosPena d;
          d = PenaDeEjemplo(et, kFondoBoletoOficial);
          return new frmParticipacion(d, et, s);
+       }},
+      {"frmSistemasPropios",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         // Un sistema de diez números pasado a otros diez, con el orden al azar.
+         dynamic_cast<pruebas::ServiciosFalsos&>(s).EncolarFichero(FicheroTemporal(
+             "captura_sp.txt", "01 02 03 04 05 06\n01 02 03 07 08 09\n04 05 06 07 08 10\n01 04 07 08 09 10\n"));
+         auto* v = new frmSistemasPropios(et, s);
+         v->findChild<QAbstractButton*>(QStringLiteral("cmdDesdeFichero"))->click();
+         for (int n : {3, 7, 12, 18, 22, 30, 31, 40, 45, 49}) PulsarCasilla(v, "lblNumeroFINAL", n - 1);
+         v->findChild<QAbstractButton*>(QStringLiteral("chkElegirOrden"))->click();
+         v->findChild<QAbstractButton*>(QStringLiteral("cmdAlazarOrden"))->click();
+         return v;
+       }},
+      {"frmSistemasPropios90",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         // El juego libre con 90 números: la ventana más alta.
+         et.NumeroMaximo = 90;
+         et.Principal.tipoJuego = 0;
+         auto* v = new frmSistemasPropios(et, s);
+         v->findChild<QAbstractButton*>(QStringLiteral("chkElegirOrden"))->click();
+         return v;
        }},
       {"frmFraccionador",
        [](EspacioTrabajo& et, IServicios& s) -> QWidget* {

@@ -8,6 +8,7 @@
 
 #include "app/EspacioTrabajo.h"
 #include "tests/support/ServiciosFalsos.h"
+#include "tests/tools/MatricesPrueba.h"
 #include "tools/Algebra.h"
 #include "tools/ApuestasHerramientas.h"
 #include "tools/Fraccionador.h"
@@ -19,19 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 using pruebas::ServiciosFalsos;
 
-MatrizApuestas Matriz(const std::vector<std::vector<uint8_t>>& apuestas) {
-  MatrizApuestas m;
-  m.Redimensionar(static_cast<int32_t>(apuestas.size()), apuestas.empty() ? 6 : static_cast<int>(apuestas[0].size()));
-  for (size_t b = 0; b < apuestas.size(); ++b)
-    std::copy(apuestas[b].begin(), apuestas[b].end(), m.Apuesta(static_cast<int32_t>(b) + 1));
-  return m;
-}
-
-std::vector<std::vector<uint8_t>> Filas(const MatrizApuestas& m) {
-  std::vector<std::vector<uint8_t>> v;
-  for (int32_t b = 1; b <= m.NumApuestas(); ++b) v.emplace_back(m.Apuesta(b), m.Apuesta(b) + m.K());
-  return v;
-}
+using pruebas::Filas;
+using pruebas::Matriz;
 
 class Carpeta : public ::testing::Test {
  protected:

@@ -660,9 +660,9 @@ class PruebaPrincipal : public QObject {
   }
 
   void ventanasDeOtrosAsuntosAvisan() {
-    Pulsar(Control<QToolButton>(v.get(), "imgSistemasPropios"));
+    Accion("menuComprobarVersion")->trigger();
     QVERIFY(s->Ultimo().icono == IconoMensaje::Informacion);
-    QVERIFY(s->Ultimo().texto.find("Sistemas Propios") != std::string::npos);
+    QVERIFY(s->Ultimo().texto.find("Versión") != std::string::npos);
     QVERIFY(et->CombinacionGuardada);
   }
 
@@ -670,6 +670,8 @@ class PruebaPrincipal : public QObject {
     // Las que no piden apuestas se abren sin más; cada una se cierra en cuanto aparece.
     const std::pair<const char*, const char*> casos[] = {
         {"imgReductorTsiM", "frmTsiM"},
+        {"imgSistemasPropios", "frmSistemasPropios"},
+        {"menuSistemasPropios", "frmSistemasPropios"},
         {"menuAlgebra", "frmAlgebra"},
         {"menuFraccionador", "frmFraccionador"},
         {"menuGeneradorApuestasPorcentajes", "frmGeneradorApuestasXPorcentaje"},

@@ -20,7 +20,7 @@ QPushButton* CrearBotonHerramienta(const QString& texto, const char* nombre, QWi
 }
 
 bool CargarSistemaConDialogo(EspacioTrabajo& et, IServicios& sv, bool exigirOrden, SistemaApuestas& sistema,
-                             QLineEdit* cajaCuenta, QLineEdit* cajaNombre) {
+                             QLineEdit* cajaCuenta, QLineEdit* cajaNombre, int K, int maximo) {
   PeticionFichero p;
   p.titulo = "Abrir Sistema";
   p.filtro = kFiltroAbrirSistema;
@@ -32,7 +32,7 @@ bool CargarSistemaConDialogo(EspacioTrabajo& et, IServicios& sv, bool exigirOrde
   cajaNombre->setText(QString::fromStdString(NombreSinCarpeta(ruta)));
   cajaNombre->setToolTip(QString::fromStdString(ruta));
   try {
-    const int32_t n = ImportarSistema(et, sv, ruta, 6, 49, exigirOrden, sistema, [&](int32_t e) {
+    const int32_t n = ImportarSistema(et, sv, ruta, K, maximo, exigirOrden, sistema, [&](int32_t e) {
       cajaCuenta->setText(QString::number(e));
       sv.CederEventos();
     });

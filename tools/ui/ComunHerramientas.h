@@ -14,11 +14,11 @@ struct SistemaApuestas;
 // Botón con nombre (objectName) y texto con su tecla rápida.
 QPushButton* CrearBotonHerramienta(const QString& texto, const char* nombre, QWidget* padre, int indice = -1);
 
-// "Abrir Sistema": pide el fichero y lo importa (6 números de 1..49; `exigirOrden` como la importación)
-// mostrando la cuenta en `cajaCuenta` y el nombre en `cajaNombre` (ruta completa en su ayuda).
+// "Abrir Sistema": pide el fichero y lo importa (K números de 1..maximo; `exigirOrden` como la
+// importación) mostrando la cuenta en `cajaCuenta` y el nombre en `cajaNombre` (ruta completa en su ayuda).
 // Devuelve false si se canceló; con un fichero rechazado el sistema queda vacío.
 bool CargarSistemaConDialogo(EspacioTrabajo& et, IServicios& sv, bool exigirOrden, SistemaApuestas& sistema,
-                             QLineEdit* cajaCuenta, QLineEdit* cajaNombre);
+                             QLineEdit* cajaCuenta, QLineEdit* cajaNombre, int K = 6, int maximo = 49);
 
 }  // namespace combiplan
 

@@ -5,6 +5,7 @@
 #include "tools/ui/frmGeneradorApuestasNumeros.h"
 #include "tools/ui/frmGeneradorApuestasXPorcentaje.h"
 #include "tools/ui/frmPenas.h"
+#include "tools/ui/frmSistemasPropios.h"
 #include "tools/ui/frmTsiM.h"
 
 namespace combiplan {
@@ -36,6 +37,11 @@ void AbrirfrmGeneradorPorcentajes(QWidget* padre, EspacioTrabajo& et, IServicios
 
 void AbrirfrmPenas(QWidget* padre, EspacioTrabajo& et, IServicios& servicios) {
   frmPenas ventana(et, servicios, padre);
+  ventana.exec();
+}
+
+void AbrirfrmSistemasPropios(QWidget* padre, EspacioTrabajo& et, IServicios& servicios) {
+  frmSistemasPropios ventana(et, servicios, padre);
   ventana.exec();
 }
 

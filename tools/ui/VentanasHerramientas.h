@@ -15,5 +15,6 @@ void AbrirfrmFraccionador(QWidget* padre, EspacioTrabajo& et, IServicios& servic
 void AbrirfrmGeneradorNumeros(QWidget* padre, EspacioTrabajo& et, IServicios& servicios);
 void AbrirfrmGeneradorPorcentajes(QWidget* padre, EspacioTrabajo& et, IServicios& servicios);
 void AbrirfrmPenas(QWidget* padre, EspacioTrabajo& et, IServicios& servicios);
+void AbrirfrmSistemasPropios(QWidget* padre, EspacioTrabajo& et, IServicios& servicios);
 
 }  // namespace combiplan

@@ -77,7 +77,7 @@ std::span<const EntradaVentana> TablaVentanas() {
     {V::Imprimir,             "Imprimir Combinación",                    true,  true,  true,  "menuImprimirCombinacion",          "imgImprimir",                AbrirfrmImprimir},
     {V::ImpresionMultiple,    "Impresión Combinación Múltiple",          false, false, false, "menuImpresionMultiple",            nullptr,                      AbrirfrmImprimirMultiple},
     {V::InformeImpreso,       "Informe impreso de apuestas",             true,  true,  false, nullptr,                            "cmdImprimirInformeApuestas", AbrirfrmImprimirInformePDF},
-    {V::SistemasPropios,      "Sistemas Propios",                        false, false, false, "menuSistemasPropios",              "imgSistemasPropios",         NoDisponible("Sistemas Propios")},
+    {V::SistemasPropios,      "Sistemas Propios",                        false, false, false, "menuSistemasPropios",              "imgSistemasPropios",         AbrirfrmSistemasPropios},
     {V::ReductorTsiM,         "Reductor T si M",                         false, false, false, "menuReductorTsiM",                 "imgReductorTsiM",            AbrirfrmTsiM},
     {V::GeneradorNumeros,     "Generador de Apuestas por Números",       false, false, false, "menuGeneradorApuestasNumeros",     "cmdGeneradorApuestas",       AbrirfrmGeneradorNumeros},
     {V::GeneradorPorcentajes, "Generador de Apuestas por Porcentajes",   false, false, false, "menuGeneradorApuestasPorcentajes", nullptr,                      AbrirfrmGeneradorPorcentajes},

@@ -1,0 +1,253 @@
+// Sistemas propios: carga del origen y porcentajes, cambio de K, destino de una base, casillas de orden,
+// generar por rango y por orden (guardar, ver, imprimir) con extras.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include "app/EspacioTrabajo.h"
+#include "filters/ui/RejillaNumeros.h"
+#include "printing/ui/frmImprimir.h"
+#include "tests/support/AyudaVentanas.h"
+#include "tests/support/ServiciosFalsos.h"
+#include "tools/ui/frmSistemasPropios.h"
+
+using namespace combiplan;
+using combiplan::pruebas::Control;
+using combiplan::pruebas::Pulsar;
+using combiplan::pruebas::ServiciosFalsos;
+
+class PruebaSistemasPropios : public QObject {
+  Q_OBJECT
+  std::unique_ptr<EspacioTrabajo> et;
+  ServiciosFalsos s;
+  std::filesystem::path dir;
+
+  std::string Fichero(const std::string& nombre, const std::string& texto) {
+    std::ofstream(dir / nombre, std::ios::binary) << texto;
+    return (dir / nombre).string();
+  }
+  static std::string Leer(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream t;
+    t << f.rdbuf();
+    return t.str();
+  }
+  // Sistema de dos apuestas sobre los pares 2..14.
+  void CargarPares(frmSistemasPropios& f) {
+    s.EncolarFichero(Fichero("pares.txt", "02 04 06 08 10 12\n04 06 08 10 12 14\n"));
+    Pulsar(Control<QPushButton>(&f, "cmdDesdeFichero"));
+  }
+  static void Destino(frmSistemasPropios& f, std::initializer_list<int> numeros) {
+    for (int n : numeros) Pulsar(Control<CeldaNumero>(&f, "lblNumeroFINAL", n - 1));
+  }
+  static QComboBox* Casilla(frmSistemasPropios& f, int destino) {
+    return Control<QComboBox>(&f, "cboOrden", destino - 1);
+  }
+  static void Elegir(frmSistemasPropios& f, int destino, int origen) {
+    Casilla(f, destino)->setCurrentIndex(Casilla(f, destino)->findData(origen));
+  }
+  std::string GuardarYLeer(frmSistemasPropios& f, const std::string& nombre) {
+    s.EncolarFichero((dir / nombre).string());
+    Pulsar(Control<QPushButton>(&f, "cmdGuardar"));
+    return Leer(dir / (nombre + ".txt"));
+  }
+
+ private slots:
+  void init() {
+    et = std::make_unique<EspacioTrabajo>();
+    IniciarEspacioTrabajo(*et);
+    s = ServiciosFalsos();
+    dir = std::filesystem::temp_directory_path() / ("ui_sistemas_" + std::to_string(QCoreApplication::applicationPid()));
+    std::filesystem::create_directories(dir);
+    et->Carpetas.datos = dir;
+  }
+  void cleanup() { std::filesystem::remove_all(dir); }
+
+  void origenPorcentajesYCambioDeK() {
+    frmSistemasPropios f(*et, s);
+    f.show();
+    QCOMPARE(f.windowTitle(), QStringLiteral("SISTEMAS PROPIOS"));
+    QCOMPARE(Control<QComboBox>(&f, "cboK")->currentText(), QStringLiteral("6"));
+    QCOMPARE(Control<QComboBox>(&f, "cboNumeros")->currentText(), QStringLiteral("6"));
+    QCOMPARE(Control<QLabel>(&f, "lblTitReintegros")->text(), QStringLiteral("Reintegros"));
+    QVERIFY(!Control<CeldaNumero>(&f, "lblNumeroFINAL", 49)->isVisible());
+
+    s.EncolarFichero(Fichero("sis.txt", "02 04 06 08 10 12\n02 04 06 08 10 14\n02 04 06 08 12 14\n"));
+    Pulsar(Control<QPushButton>(&f, "cmdDesdeFichero"));
+    QCOMPARE(s.solicitudes.back().titulo, std::string("Abrir Sistema"));
+    QCOMPARE(Control<QLineEdit>(&f, "txtApuCargadas")->text(), QStringLiteral("3"));
+    QCOMPARE(Control<QLineEdit>(&f, "txtFicheroASCII")->text(), QStringLiteral("sis.txt"));
+    QCOMPARE(Control<QLineEdit>(&f, "txtFicheroASCII")->toolTip(), QString::fromStdString((dir / "sis.txt").string()));
+    QCOMPARE(Control<QLabel>(&f, "lblTitNumerosORIGEN")->text(), QStringLiteral("7"));
+    QVERIFY(Control<CeldaNumero>(&f, "lblNumero", 13)->Marcada());
+    QVERIFY(!Control<CeldaNumero>(&f, "lblNumero", 2)->Marcada());
+    QCOMPARE(Control<CeldaNumero>(&f, "lblNumero", 13)->toolTip(), QStringLiteral("2 apuestas"));
+    auto* porcentajes = Control<QPlainTextEdit>(&f, "txtPorcentajesNumeros");
+    QVERIFY(porcentajes->toPlainText().startsWith(QStringLiteral("14-66,67%\n12-66,67%\n10-66,67%\n08-100%")));
+    Control<QComboBox>(&f, "cboTipoOrdenacion")->setCurrentIndex(1);
+    QVERIFY(porcentajes->toPlainText().startsWith(QStringLiteral("08-100%\n06-100%\n04-100%\n02-100%\n14-66,67%")));
+
+    // Otra K vacía el origen; un fichero de otra K se rechaza con el mensaje de la importación.
+    Control<QComboBox>(&f, "cboK")->setCurrentIndex(5);
+    QCOMPARE(f.TipoK_SistemasPropios, int16_t{7});
+    QCOMPARE(Control<QLineEdit>(&f, "txtApuCargadas")->text(), QStringLiteral("0"));
+    QVERIFY(Control<QLineEdit>(&f, "txtFicheroASCII")->text().isEmpty());
+    QCOMPARE(Control<QLabel>(&f, "lblTitNumerosORIGEN")->text(), QStringLiteral("0"));
+    QVERIFY(porcentajes->toPlainText().isEmpty());
+    QVERIFY(!Control<CeldaNumero>(&f, "lblNumero", 13)->Marcada());
+    QVERIFY(Control<CeldaNumero>(&f, "lblNumero", 13)->toolTip().isEmpty());
+    const auto mensajes = s.mensajes.size();
+    s.EncolarFichero((dir / "sis.txt").string());
+    Pulsar(Control<QPushButton>(&f, "cmdDesdeFichero"));
+    QCOMPARE(s.mensajes.size(), mensajes + 1);
+    QCOMPARE(f.Origen().N(), 0);
+  }
+
+  void destinoDeUnaBaseYAlAzar() {
+    frmSistemasPropios f(*et, s);
+    f.show();
+    Destino(f, {1, 40});
+    const std::string base = Fichero(
+        "b.xml", "<?xml version='1.0'?><COMBIPLAN><BASE><Combinacion><Base_Numeros numeros='3,7,12'/>"
+                 "</Combinacion></BASE></COMBIPLAN>");
+    s.EncolarFichero(base);
+    Pulsar(Control<QPushButton>(&f, "cmdCargarNumerosXML"));
+    QCOMPARE(s.solicitudes.back().titulo, std::string("Abrir una BASE en XML"));
+    QCOMPARE(s.solicitudes.back().filtros.front().second, std::string("*.XML"));
+    QCOMPARE(Control<QLabel>(&f, "lblTitNumerosDESTINO")->text(), QStringLiteral("3"));
+    for (int n = 1; n <= 49; ++n)
+      QCOMPARE(Control<CeldaNumero>(&f, "lblNumeroFINAL", n - 1)->Marcada(), n == 3 || n == 7 || n == 12);
+
+    s.EncolarFichero(Fichero("rota.xml", "<COMBIPLAN><BASE><Combinacion>"));
+    Pulsar(Control<QPushButton>(&f, "cmdCargarNumerosXML"));
+    QVERIFY(s.Ultimo().texto.rfind("ERROR AL ABRIR EL FICHERO (", 0) == 0);
+    QCOMPARE(Control<QLabel>(&f, "lblTitNumerosDESTINO")->text(), QStringLiteral("3"));
+    s.EncolarCancelar();
+    Pulsar(Control<QPushButton>(&f, "cmdCargarNumerosXML"));
+    QCOMPARE(Control<QLabel>(&f, "lblTitNumerosDESTINO")->text(), QStringLiteral("3"));
+
+    Control<QComboBox>(&f, "cboNumeros")->setCurrentIndex(8);
+    Pulsar(Control<QPushButton>(&f, "cmdAlazar"));
+    QCOMPARE(Control<QLabel>(&f, "lblTitNumerosDESTINO")->text(), QStringLiteral("9"));
+  }
+
+  void casillasDeOrden() {
+    frmSistemasPropios f(*et, s);
+    f.show();
+    auto* azarOrden = Control<QPushButton>(&f, "cmdAlazarOrden");
+    QVERIFY(!azarOrden->isEnabled());
+    QVERIFY(!Casilla(f, 1)->isEnabled());
+    // Sin origen las listas no se llenan.
+    Pulsar(Control<QCheckBox>(&f, "chkElegirOrden"));
+    QCOMPARE(Casilla(f, 1)->count(), 1);
+    Pulsar(azarOrden);
+    QCOMPARE(s.Ultimo().texto, std::string("ERROR: Hay 0 apuestas importadas"));
+
+    CargarPares(f);  // con la casilla marcada, las listas se llenan con el origen nuevo
+    QCOMPARE(Casilla(f, 1)->count(), 8);
+    QCOMPARE(Casilla(f, 1)->itemText(1), QStringLiteral("2"));
+    Destino(f, {1, 2, 3, 4, 5, 6});
+    Pulsar(azarOrden);
+    QCOMPARE(s.Ultimo().texto,
+             std::string("ERROR: Cantidad de números seleccionados del sistema DESTINO distinto del sistema ORIGEN"));
+    Destino(f, {7});
+
+    // El número elegido en la casilla 3 no se puede elegir en la 7; "---" dos veces sí.
+    Elegir(f, 3, 10);
+    const auto mensajes = s.mensajes.size();
+    Elegir(f, 7, 10);
+    QCOMPARE(s.Ultimo().texto, std::string("ERROR: Ese número del sistema ORIGEN ya esta seleccionado"));
+    QCOMPARE(s.Ultimo().icono, IconoMensaje::Error);
+    QCOMPARE(Casilla(f, 7)->currentIndex(), 0);
+    QCOMPARE(Casilla(f, 3)->currentData().toInt(), 10);
+    Casilla(f, 3)->setCurrentIndex(0);
+    Casilla(f, 7)->setCurrentIndex(1);
+    Casilla(f, 7)->setCurrentIndex(0);
+    QCOMPARE(s.mensajes.size(), mensajes + 1);
+    QVERIFY(!f.chequearCOMBOS());
+
+    Pulsar(azarOrden);
+    QVERIFY(f.chequearCOMBOS());
+    std::set<int> elegidos;
+    for (int d = 1; d <= 7; ++d) elegidos.insert(Casilla(f, d)->currentData().toInt());
+    QCOMPARE(elegidos, (std::set<int>{2, 4, 6, 8, 10, 12, 14}));
+
+    // Quitar la casilla pone "---" en todas; volver a ponerla sin origen deja las listas como estaban.
+    Pulsar(Control<QCheckBox>(&f, "chkElegirOrden"));
+    QVERIFY(!Casilla(f, 1)->isEnabled());
+    QCOMPARE(Casilla(f, 1)->currentIndex(), 0);
+    f.findChild<QComboBox*>(QStringLiteral("cboK"))->setCurrentIndex(2);
+    Pulsar(Control<QCheckBox>(&f, "chkElegirOrden"));
+    QCOMPARE(Casilla(f, 1)->count(), 8);
+    QCOMPARE(Casilla(f, 1)->currentIndex(), 0);
+  }
+
+  void generarPorRangoYPorOrden() {
+    frmSistemasPropios f(*et, s);
+    f.show();
+    Pulsar(Control<QPushButton>(&f, "cmdGuardar"));
+    QCOMPARE(s.Ultimo().texto, std::string("ERROR: Hay 0 apuestas importadas"));
+    CargarPares(f);
+    Destino(f, {1, 2, 3, 4, 5, 6});
+    Pulsar(Control<QPushButton>(&f, "cmdVer"));
+    QCOMPARE(s.Ultimo().texto,
+             std::string("ERROR: Cantidad de números seleccionados del sistema DESTINO distinto del sistema ORIGEN"));
+    QVERIFY(s.abiertos.empty());
+    Destino(f, {7});
+
+    // Por rango: 2→1, 4→2, … 14→7.
+    QCOMPARE(GuardarYLeer(f, "rango"), std::string("01 02 03 04 05 06\n02 03 04 05 06 07\n"));
+    QCOMPARE(s.solicitudes.back().titulo, std::string("Guardar Sistema Propio"));
+    QVERIFY(Control<QPushButton>(&f, "cmdVolver")->isEnabled());
+    QVERIFY(!Control<QWidget>(&f, "picVentanaEspera")->isVisible());
+
+    // Por orden, al revés (el destino d recibe el origen 16 − 2d): las apuestas se cruzan.
+    Pulsar(Control<QCheckBox>(&f, "chkElegirOrden"));
+    Pulsar(Control<QPushButton>(&f, "cmdGuardar"));
+    QVERIFY(s.Ultimo().texto.find("Falta elegir el número del sistema ORIGEN para el número 1") != std::string::npos);
+    for (int d = 1; d <= 7; ++d) Elegir(f, d, 16 - 2 * d);
+    QVERIFY(f.chequearCOMBOS());
+    QCOMPARE(GuardarYLeer(f, "orden"), std::string("02 03 04 05 06 07\n01 02 03 04 05 06\n"));
+
+    // Extras: hay que marcar 1 o 2; se reparten por el modo elegido.
+    Pulsar(Control<QCheckBox>(&f, "chkGuardarREINTEGROS"));
+    Pulsar(Control<QPushButton>(&f, "cmdGuardar"));
+    QCOMPARE(s.Ultimo().texto,
+             std::string("ERROR: Si marca el check de añadir números EXTRAS, tiene que seleccionar mínimo 1 número."));
+    for (int e : {3, 8, 9}) Pulsar(Control<CeldaNumero>(&f, "lblEstrella", e));
+    Pulsar(Control<QPushButton>(&f, "cmdGuardar"));
+    QCOMPARE(s.Ultimo().texto, std::string("ERROR: Sólo se pueden seleccionar 2 números EXTRAS máximo."));
+    Pulsar(Control<CeldaNumero>(&f, "lblEstrella", 9));
+    Control<QComboBox>(&f, "cboTipoReintegros")->setCurrentIndex(1);
+    QCOMPARE(GuardarYLeer(f, "extras"), std::string("02 03 04 05 06 07 03\n01 02 03 04 05 06 08\n"));
+
+    Pulsar(Control<QPushButton>(&f, "cmdVer"));
+    QCOMPARE(s.abiertos.size(), size_t{1});
+    QCOMPARE(Leer(dir / "COMBIPLAN_SISTEMAPROPIO.txt"), std::string("02 03 04 05 06 07 03\n01 02 03 04 05 06 08\n"));
+
+    // Imprimir abre la ventana de impresión con el origen 2 y las apuestas del sistema propio.
+    int origen = -1, apuestas = -1;
+    pruebas::AlAbrirse("frmImprimir", [&](QWidget* w) {
+      auto* imprimir = qobject_cast<frmImprimir*>(w);
+      origen = imprimir->publicFormOrigen();
+      apuestas = imprimir->publicApuestasImprimir();
+      imprimir->done(0);
+    });
+    Pulsar(Control<QPushButton>(&f, "cmdImprimir"));
+    QCOMPARE(origen, 2);
+    QCOMPARE(apuestas, 2);
+    QCOMPARE(f.Extras().size(), size_t{3});
+  }
+};
+
+QTEST_MAIN(PruebaSistemasPropios)
+#include "frmSistemasPropios_test.moc"

@@ -1,0 +1,162 @@
+#include "tools/SistemasPropios.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include <pugixml.hpp>
+
+#include "files/BaseXML.h"
+#include "scrutiny/Analisis.h"
+#include "services/Errores.h"
+#include "services/Texto.h"
+#include "tools/ApuestasHerramientas.h"
+
+namespace combiplan {
+
+std::vector<int> NumerosOrigenSistema(const std::vector<int32_t>& frecuencias, int maximo) {
+  std::vector<int> r;
+  const int hasta = std::min(maximo, static_cast<int>(frecuencias.size()) - 1);
+  for (int n = 1; n <= hasta; ++n)
+    if (frecuencias[static_cast<size_t>(n)] > 0) r.push_back(n);
+  return r;
+}
+
+std::string TextoPorcentajesOrigen(const std::vector<int32_t>& frecuencias, int32_t apuestas, int maximo,
+                                   bool porPorcentaje) {
+  if (apuestas <= 0) return {};
+  struct Par {
+    int numero;
+    double porcentaje;
+  };
+  std::vector<Par> pares;
+  for (int n : NumerosOrigenSistema(frecuencias, maximo)) {
+    const double p = static_cast<double>(frecuencias[static_cast<size_t>(n)]) * 100.0 / apuestas;
+    pares.push_back({n, std::round(p * 100.0) / 100.0});
+  }
+  std::sort(pares.begin(), pares.end(), [porPorcentaje](const Par& a, const Par& b) {
+    if (porPorcentaje && a.porcentaje != b.porcentaje) return a.porcentaje > b.porcentaje;
+    return a.numero > b.numero;
+  });
+  std::string t;
+  for (const Par& p : pares) {
+    char nn[8];
+    std::snprintf(nn, sizeof nn, "%02d", p.numero);
+    t += std::string(nn) + "-" + NumeroRedondeado(p.porcentaje, 2) + "%\r\n";
+  }
+  return t;
+}
+
+TablaSistemaPropio TablaPorRango(const std::vector<int>& origen, const std::vector<int>& destino) {
+  TablaSistemaPropio t{};
+  for (size_t i = 0; i < origen.size() && i < destino.size(); ++i)
+    if (origen[i] >= 1 && origen[i] <= 90) t[static_cast<size_t>(origen[i])] = static_cast<uint8_t>(destino[i]);
+  return t;
+}
+
+TablaSistemaPropio TablaPorOrden(const std::vector<int>& destino, const OrdenSistemaPropio& orden) {
+  TablaSistemaPropio t{};
+  for (int d : destino)
+    if (d >= 1 && d <= 90 && orden[static_cast<size_t>(d)] != 0) t[orden[static_cast<size_t>(d)]] = static_cast<uint8_t>(d);
+  return t;
+}
+
+int DestinoSinOrden(const std::vector<int>& destino, const OrdenSistemaPropio& orden) {
+  for (int d : destino)
+    if (d >= 1 && d <= 90 && orden[static_cast<size_t>(d)] == 0) return d;
+  return 0;
+}
+
+std::string ComprobarSistemaPropio(int32_t apuestas, const std::vector<int>& origen, const std::vector<int>& destino,
+                                   bool porOrden, const OrdenSistemaPropio& orden) {
+  if (apuestas <= 0) return "ERROR: Hay 0 apuestas importadas";
+  if (origen.size() != destino.size())
+    return "ERROR: Cantidad de números seleccionados del sistema DESTINO distinto del sistema ORIGEN";
+  if (!porOrden) return {};
+  if (const int d = DestinoSinOrden(destino, orden))
+    return "ERROR: Falta elegir el número del sistema ORIGEN para el número " + std::to_string(d) +
+           " del sistema DESTINO";
+  // Las casillas se llenaron con otro sistema ORIGEN (o se repite un número): el orden no sirve.
+  std::vector<int> elegidos;
+  for (int d : destino) elegidos.push_back(orden[static_cast<size_t>(d)]);
+  std::sort(elegidos.begin(), elegidos.end());
+  if (elegidos != origen)
+    return "ERROR: El orden elegido no corresponde a los números del sistema ORIGEN cargado; "
+           "marque de nuevo la casilla elegir orden";
+  return {};
+}
+
+MatrizApuestas AplicarSistemaPropio(const MatrizApuestas& origen, const TablaSistemaPropio& tabla,
+                                    const std::function<void(int32_t)>& progreso) {
+  const int K = origen.K();
+  MatrizApuestas r;
+  r.RedimensionarSinIniciar(origen.NumApuestas(), K);
+  for (int32_t b = 1; b <= origen.NumApuestas(); ++b) {
+    const uint8_t* o = origen.Apuesta(b);
+    uint8_t* d = r.Apuesta(b);
+    for (int e = 0; e < K; ++e) {
+      const uint8_t x = o[e] <= 90 ? tabla[o[e]] : 0;
+      if (x == 0)
+        throw ErrorCombiplan("el número " + std::to_string(o[e]) + " del sistema ORIGEN no tiene número de DESTINO");
+      d[e] = x;
+    }
+    std::sort(d, d + K);
+    if (progreso && b % kCadenciaSistemaPropio == 0) progreso(b);
+  }
+  return r;
+}
+
+std::vector<int> OrdenAlAzar(const std::vector<int>& origen, double segundosReloj) {
+  const int n = static_cast<int>(origen.size());
+  // La misma mezcla que "Al azar" sobre las posiciones 1..n, aplicada a la lista.
+  std::vector<int> r;
+  for (int p : NumerosAlAzar(n, n, segundosReloj)) r.push_back(origen[static_cast<size_t>(p - 1)]);
+  return r;
+}
+
+namespace {
+
+template <class F>
+void PorHijos(const pugi::xml_node& n, F&& f) {
+  for (pugi::xml_node h = n.first_child(); h; h = h.next_sibling())
+    if (h.type() == pugi::node_element) f(h);
+}
+
+bool Es(const pugi::xml_node& n, std::string_view nombre) { return MayusculasAscii(n.name()) == nombre; }
+
+}  // namespace
+
+bool LeerNumerosBaseXML(const std::string& ruta, int maximo, NumerosBaseXML& resultado, std::string& causa) {
+  resultado = {};
+  pugi::xml_document doc;
+  std::string texto;
+  if (!LeerDocumentoBase(ruta, texto, doc, causa)) return false;
+  std::array<bool, 91> marcados{};
+  PorHijos(doc, [&](const pugi::xml_node& raiz) {
+    PorHijos(raiz, [&](const pugi::xml_node& base) {
+      PorHijos(base, [&](const pugi::xml_node& s) {
+        if (!Es(s, "COMBINACION")) return;
+        resultado.encontrada = true;
+        marcados.fill(false);
+        PorHijos(s, [&](const pugi::xml_node& c) {
+          if (!Es(c, "BASE_NUMEROS")) return;
+          std::string_view lista = c.attribute("numeros").as_string();
+          while (!lista.empty()) {
+            const size_t coma = lista.find(',');
+            const std::string pieza = Recortar(lista.substr(0, coma));
+            lista = coma == std::string_view::npos ? std::string_view{} : lista.substr(coma + 1);
+            int x = 0;
+            const auto [fin, ec] = std::from_chars(pieza.data(), pieza.data() + pieza.size(), x);
+            if (ec == std::errc() && fin == pieza.data() + pieza.size() && x >= 1 && x <= std::min(maximo, 90))
+              marcados[static_cast<size_t>(x)] = true;
+          }
+        });
+      });
+    });
+  });
+  for (int n = 1; n <= 90; ++n)
+    if (marcados[static_cast<size_t>(n)]) resultado.numeros.push_back(n);
+  return true;
+}
+
+}  // namespace combiplan
