@@ -322,6 +322,10 @@ class PruebaPenas : public QObject {
 
   void pdfDeLasParticipacionesTresACinco() {
     DatosPena d = PenaDeDiez();
+    QImage logo(60, 60, QImage::Format_RGB32);
+    logo.fill(Qt::darkGreen);
+    QVERIFY(logo.save(QString::fromStdString(Ruta("logo.bmp"))));
+    d.imagen = Ruta("logo.bmp");
     frmParticipacion v(d, *et, s);
     v.show();
     Control<QComboBox>(&v, "cboNumeroParticipaciones")->setCurrentIndex(2);
@@ -334,6 +338,11 @@ class PruebaPenas : public QObject {
     QCOMPARE(s.solicitudes.back().nombrePorDefecto, std::string("Peña El Trébol.pdf"));
     const QString info = Salida("pdfinfo", {QString::fromStdString(pdf)});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(info));
+    // El logotipo de la peña en cada hoja.
+    const QString imagenes = Salida("pdfimages", {QStringLiteral("-list"), QString::fromStdString(pdf)});
+    for (int hoja = 1; hoja <= 3; ++hoja)
+      QVERIFY2(imagenes.contains(QRegularExpression(QStringLiteral("\\n\\s+%1\\s+\\d+\\s+image").arg(hoja))),
+               qPrintable(imagenes));
     // Una hoja por participación, con su número y su participante (o "Participante" + número).
     const char* esperados[] = {"Nº Participación", "3/10", "Marta", "4/10", "Jose", "5/10", "Participante5"};
     for (int hoja = 1; hoja <= 3; ++hoja) {
