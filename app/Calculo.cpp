@@ -151,10 +151,8 @@ class Calculo {
     p_.MostrarEspera(true);
     et_.CombinacionGuardada = false;
     pr.apuestasCondicionadas = 0;
-    pr.apuestasReducidas = 0;
     // El resultado anterior no debe quedar como si fuera de este cálculo.
-    et_.ApuestasReducidas.Liberar();
-    et_.ExtrasPorApuesta.clear();
+    DescartarResultado(et_);
     p_.ContadoresCambiados();
     // 5.
     ConstruirListaNumeros(et_);
@@ -240,7 +238,6 @@ class Calculo {
       e.desarrolloCompleto = et_.DesarrolloCompleto;
       e.rango = et_.NumeroMaximo;
       e.reducidas = &et_.ApuestasReducidas;
-      e.cuentaReducidas = &pr.apuestasReducidas;
       e.ceder = [this] { Ceder(); };
       e.segundosReloj = [this] { return s_.Ahora().SegundosDesdeMedianoche(); };
       e.tituloAjuste = et_.Texto("FPRINCIPAL0039", "Ajustando Apuestas ...");
@@ -253,7 +250,6 @@ class Calculo {
         uint8_t* d = red.Apuesta(b);
         for (int j = 0; j < K; ++j) d[j] = et_.ListaNumeros[a[j]];
       }
-      pr.apuestasReducidas = condicionadas;
     }
     p_.ContadoresCambiados();
     // 14.
@@ -268,12 +264,10 @@ class Calculo {
   ResultadoCalculo Detenido() {
     et_.ApuestasDesarrolladas.Liberar();
     et_.ApuestasCondicionadas.Liberar();
-    et_.ApuestasReducidas.Liberar();
+    DescartarResultado(et_);
     et_.MarcasEliminacion = {};
-    et_.ExtrasPorApuesta = {};
     et_.NumApuestasDesarrolladas = 0;
     et_.Principal.apuestasCondicionadas = 0;
-    et_.Principal.apuestasReducidas = 0;
     SalirDeCalculando();
     p_.ContadoresCambiados();
     p_.CalculoEnCurso(false);

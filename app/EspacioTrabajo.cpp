@@ -93,16 +93,21 @@ void ActualizarContadores(EspacioTrabajo& et) {
   const double c = NumeroCombinaciones(ContarNumerosElegidos(et), et.Parametros.K);
   et.Principal.apuestasIniciales = c;
   et.Principal.apuestasCondicionadas = c;
-  et.Principal.apuestasReducidas = 0;
+  DescartarResultado(et);
   MostrarTipologia(et);
+}
+
+void DescartarResultado(EspacioTrabajo& et) {
+  et.ApuestasReducidas.Liberar();
+  et.ExtrasPorApuesta.clear();
+  et.ApuestasEnDisco = 0;
 }
 
 void LiberarConjuntos(EspacioTrabajo& et) {
   et.ApuestasCondicionadas.Liberar();
   et.ApuestasDesarrolladas.Liberar();
   et.ApuestasImportadas.Liberar();
-  et.ApuestasReducidas.Liberar();
-  et.ExtrasPorApuesta.clear();
+  DescartarResultado(et);
   et.MarcasEliminacion.clear();
   et.NumApuestasDesarrolladas = 0;
   et.NumApuestasImportadas = 0;

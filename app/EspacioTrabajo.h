@@ -62,8 +62,8 @@ struct EstadoPrincipal {
   std::string rutaFicheroApuestas;
   int numerosAlAzar = 6;           // elemento elegido de cboNumeros (índice + 1)
   std::string idioma = "Spanish";  // texto de cboIdioma
-  // Contadores mostrados: "Apuestas Iniciales", "Condicionadas" y "Reducidas".
-  double apuestasIniciales = 0, apuestasCondicionadas = 0, apuestasReducidas = 0;
+  // Contadores mostrados "Apuestas Iniciales" y "Condicionadas" ("Reducidas" es NumResultado()).
+  double apuestasIniciales = 0, apuestasCondicionadas = 0;
   // Tipología de la combinación (txtTipologiaCombinacion) y su inversa (txtInversaCombinacion).
   std::string tipologiaCombinacion, tipologiaInversa;
   bool operator==(const EstadoPrincipal&) const = default;
@@ -83,6 +83,7 @@ struct EspacioTrabajo {
   MatrizApuestas ApuestasCondicionadas;    // posiciones
   MatrizApuestas ApuestasReducidas;        // números
   std::vector<uint8_t> ExtrasPorApuesta;   // 1..N, uno por apuesta de ApuestasReducidas
+  int32_t ApuestasEnDisco = 0;  // apuestas del último resultado generado a disco: no están en ningún conjunto
   std::array<int32_t, kNumFiltros + 1> EliminadasPorFiltro{};
   RegistroEliminadas RegistroFiltrado;         // qué filtro eliminó cada apuesta (informe)
   std::vector<int32_t> FrecuenciasImportadas;  // 1..NumeroMaximo: apuestas importadas con cada número
@@ -107,6 +108,9 @@ struct EspacioTrabajo {
   int T() const { return Parametros.K - Opciones.Tipo; }
   int32_t NumCondicionadas() const { return ApuestasCondicionadas.NumApuestas(); }
   int32_t NumReducidas() const { return ApuestasReducidas.NumApuestas(); }
+  // Apuestas del último resultado (el contador "Reducidas"): las de ApuestasReducidas o, si se generó a
+  // disco, las escritas en el fichero. El resultado está en memoria o en disco, nunca en los dos.
+  int32_t NumResultado() const { return ApuestasEnDisco > 0 ? ApuestasEnDisco : NumReducidas(); }
 
   // Texto de un mensaje en el idioma actual (clave de la sección "ERRORES"), o el texto por defecto.
   std::string Texto(const char* clave, const std::string& porDefecto) const;
@@ -131,8 +135,12 @@ void FijarK(EspacioTrabajo& et, int K);
 int16_t ContarNumerosElegidos(const EspacioTrabajo& et);
 // ListaNumeros = los números elegidos, de 1 a 90 en orden ascendente (índices 1..V).
 void ConstruirListaNumeros(EspacioTrabajo& et);
-// Contadores tras cambiar los números, K o el tipo de juego: iniciales = condicionadas = C(V,K), reducidas = 0.
+// Contadores tras cambiar los números, K o el tipo de juego: iniciales = condicionadas = C(V,K), y el
+// resultado anterior, que ya no corresponde a la combinación, se descarta.
 void ActualizarContadores(EspacioTrabajo& et);
+
+// Descarta el resultado del último cálculo: las apuestas reducidas, sus extras y las generadas a disco.
+void DescartarResultado(EspacioTrabajo& et);
 
 // Libera los conjuntos de apuestas (liberar uno vacío no hace nada).
 void LiberarConjuntos(EspacioTrabajo& et);

@@ -18,9 +18,7 @@ Cambios ReiniciarBase(EspacioTrabajo& et, MotivoReinicio motivo) {
   et.Opciones.Tipo = 0;
   // El resultado del último cálculo ya no corresponde a esta base.
   et.ApuestasCondicionadas.Liberar();
-  et.ApuestasReducidas.Liberar();
-  et.ExtrasPorApuesta.clear();
-  p.apuestasReducidas = 0;
+  DescartarResultado(et);
   Cambios cambios = kCambioNumeros | kCambioContadores | kCambioFicheros | kCambioBase;
   if (!importacion) {
     et.ApuestasImportadas.Liberar();

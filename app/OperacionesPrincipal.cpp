@@ -9,50 +9,51 @@
 namespace combiplan {
 namespace {
 
-void TrasCambio(EspacioTrabajo& et) {
+Cambios TrasCambio(EspacioTrabajo& et) {
   et.CombinacionGuardada = false;
   ActualizarContadores(et);
+  return kCambioNumeros | kCambioContadores;
 }
 
 bool Visible(const EspacioTrabajo& et, int n) { return n >= 1 && n <= et.NumeroMaximo; }
 
 }  // namespace
 
-void ConmutarNumero(EspacioTrabajo& et, int n) {
-  if (!Visible(et, n)) return;
+Cambios ConmutarNumero(EspacioTrabajo& et, int n) {
+  if (!Visible(et, n)) return kCambioNada;
   et.Principal.numerosElegidos[n] = !et.Principal.numerosElegidos[n];
-  TrasCambio(et);
+  return TrasCambio(et);
 }
 
-void ConmutarFila(EspacioTrabajo& et, int r) {
-  if (r < 0 || r > 9) return;
+Cambios ConmutarFila(EspacioTrabajo& et, int r) {
+  if (r < 0 || r > 9) return kCambioNada;
   const bool elegir = !et.Principal.numerosElegidos[r + 1];
   for (int n = r + 1; n <= 90; n += 10)
     if (Visible(et, n)) et.Principal.numerosElegidos[n] = elegir;
-  TrasCambio(et);
+  return TrasCambio(et);
 }
 
-void ConmutarColumna(EspacioTrabajo& et, int c) {
-  if (c < 0 || c > 8) return;
+Cambios ConmutarColumna(EspacioTrabajo& et, int c) {
+  if (c < 0 || c > 8) return kCambioNada;
   const bool elegir = !et.Principal.numerosElegidos[10 * c + 1];
   for (int n = 10 * c + 1; n <= 10 * c + 10; ++n)
     if (Visible(et, n)) et.Principal.numerosElegidos[n] = elegir;
-  TrasCambio(et);
+  return TrasCambio(et);
 }
 
-void ElegirTodos(EspacioTrabajo& et) {
+Cambios ElegirTodos(EspacioTrabajo& et) {
   for (int n = 1; n <= 90; ++n) et.Principal.numerosElegidos[n] = Visible(et, n);
-  TrasCambio(et);
+  return TrasCambio(et);
 }
 
-void LimpiarNumeros(EspacioTrabajo& et) {
+Cambios LimpiarNumeros(EspacioTrabajo& et) {
   et.Principal.numerosElegidos.fill(false);
   et.Principal.extrasElegidos.fill(false);
   et.Principal.modoExtras = kExtrasAlDirecto;
-  TrasCambio(et);
+  return TrasCambio(et);
 }
 
-void ElegirAlAzar(EspacioTrabajo& et, int cantidad, Aleatorio& azar, double segundosDesdeMedianoche) {
+Cambios ElegirAlAzar(EspacioTrabajo& et, int cantidad, Aleatorio& azar, double segundosDesdeMedianoche) {
   LimpiarNumeros(et);
   const int maximo = et.NumeroMaximo;
   const int q = std::clamp(cantidad, 1, maximo);
@@ -65,18 +66,20 @@ void ElegirAlAzar(EspacioTrabajo& et, int cantidad, Aleatorio& azar, double segu
   }
   for (int d = 1; d <= q; ++d) et.Principal.numerosElegidos[lista[static_cast<size_t>(d)]] = true;
   ActualizarContadores(et);
+  return kCambioNumeros | kCambioContadores;
 }
 
-void CambiarRango(EspacioTrabajo& et, int rango) {
+Cambios CambiarRango(EspacioTrabajo& et, int rango) {
   et.NumeroMaximo = static_cast<int16_t>(std::clamp(rango, 2, 90));
   for (int n = et.NumeroMaximo + 1; n <= 90; ++n) et.Principal.numerosElegidos[n] = false;
-  TrasCambio(et);
+  return TrasCambio(et);
 }
 
-void ConmutarExtra(EspacioTrabajo& et, int e) {
-  if (e < 0 || e > 19 || !et.Principal.extrasVisibles[e]) return;
+Cambios ConmutarExtra(EspacioTrabajo& et, int e) {
+  if (e < 0 || e > 19 || !et.Principal.extrasVisibles[e]) return kCambioNada;
   et.Principal.extrasElegidos[e] = !et.Principal.extrasElegidos[e];
   et.CombinacionGuardada = false;
+  return kCambioNumeros;
 }
 
 }  // namespace combiplan

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/OperacionesEspacio.h"
 
 namespace combiplan {
 
@@ -6,23 +7,24 @@ struct EspacioTrabajo;
 class Aleatorio;
 
 // Operaciones de la rejilla de números de la ventana principal sobre el espacio de trabajo.
-// Todas dejan la combinación como no guardada y recalculan los contadores.
+// Todas dejan la combinación como no guardada y recalculan los contadores (salvo ConmutarExtra), y
+// devuelven lo que han cambiado para que la ventana redibuje solo eso.
 
 // Pulsación en la casilla del número n (1..90).
-void ConmutarNumero(EspacioTrabajo& et, int n);
+Cambios ConmutarNumero(EspacioTrabajo& et, int n);
 // Fila r (0..9): si r+1 está elegido se quitan los visibles de la fila; si no, se eligen todos.
-void ConmutarFila(EspacioTrabajo& et, int r);
+Cambios ConmutarFila(EspacioTrabajo& et, int r);
 // Columna c (0..8): lo mismo, según el número 10c+1, sobre 10c+1..10c+10 visibles.
-void ConmutarColumna(EspacioTrabajo& et, int c);
+Cambios ConmutarColumna(EspacioTrabajo& et, int c);
 // Elige todos los números 1..NumeroMaximo.
-void ElegirTodos(EspacioTrabajo& et);
+Cambios ElegirTodos(EspacioTrabajo& et);
 // Quita los 90 números y los 20 extras y vuelve al modo de extras "Al directo".
-void LimpiarNumeros(EspacioTrabajo& et);
+Cambios LimpiarNumeros(EspacioTrabajo& et);
 // "Al azar": limpia y elige q números distintos (q = cantidad, o NumeroMaximo si la pasa).
-void ElegirAlAzar(EspacioTrabajo& et, int cantidad, Aleatorio& azar, double segundosDesdeMedianoche);
+Cambios ElegirAlAzar(EspacioTrabajo& et, int cantidad, Aleatorio& azar, double segundosDesdeMedianoche);
 // Cambio del rango: NumeroMaximo = rango; los números por encima se quitan.
-void CambiarRango(EspacioTrabajo& et, int rango);
+Cambios CambiarRango(EspacioTrabajo& et, int rango);
 // Pulsación en la casilla del extra e (0..19); no cambia los contadores.
-void ConmutarExtra(EspacioTrabajo& et, int e);
+Cambios ConmutarExtra(EspacioTrabajo& et, int e);
 
 }  // namespace combiplan

@@ -42,7 +42,6 @@ void PrepararResultado(EspacioTrabajo& et, int32_t n) {
   et.ApuestasReducidas.Redimensionar(n, 6);
   for (int32_t b = 1; b <= n; ++b)
     for (int i = 0; i < 6; ++i) et.ApuestasReducidas.Apuesta(b)[i] = static_cast<uint8_t>(todas.Apuesta(b * 13)[i]);
-  et.Principal.apuestasReducidas = n;
   et.Principal.guardarExtras = false;
 }
 

@@ -109,7 +109,7 @@ void EscribirResumen(const EspacioTrabajo& et, const ResultadoCalculo& r, double
   std::replace(t.begin(), t.end(), '.', ',');
   std::cerr << "Apuestas Iniciales: " << FormatoCantidad(p.apuestasIniciales) << '\n'
             << "Apuestas Condicionadas: " << FormatoCantidad(p.apuestasCondicionadas) << '\n'
-            << "Apuestas Reducidas: " << FormatoCantidad(p.apuestasReducidas) << '\n'
+            << "Apuestas Reducidas: " << FormatoCantidad(et.NumResultado()) << '\n'
             << "Ciclos: " << static_cast<long long>(r.ciclos) << '\n'
             << "Tiempo: " << t << " s\n";
 }

@@ -183,7 +183,6 @@ int OrdenImprimir(const std::vector<std::string>& argumentos) {
     const int32_t n = ImportarApuestasASCII(*et, servicios, entrada, leidas, op);
     if (n == 0) return 1;
     et->ApuestasReducidas = std::move(leidas);
-    et->Principal.apuestasReducidas = n;
     et->Principal.guardarExtras = reintegro;
     et->Principal.base = TipoBase::DesdeFichero;
     et->Principal.ficheroApuestas = NombreSinCarpeta(entrada);

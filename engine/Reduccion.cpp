@@ -166,7 +166,6 @@ void Reductor::EscribirMejor(int32_t cuenta, const std::function<void(int32_t, u
   for (int32_t i = 1; i <= cuenta; ++i) apuesta(i, r.Apuesta(i));
   mejor = cuenta;
   p_.MejorCuenta(cuenta, ciclos + 1);
-  if (e_.cuentaReducidas) *e_.cuentaReducidas = cuenta;
   p_.ContadoresCambiados();
 }
 
@@ -179,7 +178,6 @@ void Reductor::Ejecutar() {
     p_.TituloReduccion(e_.tituloAjuste);
     AjusteExacto ajuste{e_.condicionadas, e_.listaNumeros, e_.rango, e_.ceder, [this](int porcentaje) { p_.AvanceReduccion(porcentaje); }};
     AjustarApuestasExactas(*e_.reducidas, o_.NuApuestas, ajuste);
-    if (e_.cuentaReducidas) *e_.cuentaReducidas = e_.reducidas->NumApuestas();
     p_.ContadoresCambiados();
   }
 }

@@ -26,7 +26,6 @@ struct EntradaReduccion {
   bool desarrolloCompleto = false;
   int rango = 49;                                       // número más alto del tipo de juego (ajuste exacto)
   MatrizApuestas* reducidas = nullptr;                  // resultado en números
-  double* cuentaReducidas = nullptr;                    // contador "Apuestas Reducidas" de la ventana principal
   FuncionCeder ceder;                                   // deja atender los eventos
   std::function<double()> segundosReloj;                // semilla del modo aleatorio
   std::string tituloAjuste = "Ajustando Apuestas ...";  // título durante el ajuste exacto

@@ -21,14 +21,21 @@ struct TablasReduccion {
   std::vector<uint8_t> Cubierta;       // por índice de contador: ya cubierta en este ciclo
 };
 
+struct AccesoReductor;
+
 // La reducción por pasos: reduce las condicionadas con la garantía pedida por una de las dos rutas, en
-// ciclos, y escribe cada resultado estrictamente menor.
+// ciclos, y escribe cada resultado estrictamente menor. Su única entrada es Ejecutar (la usa
+// ReducirCondicionadas); las pruebas llegan a los pasos y al estado por AccesoReductor, que definen ellas.
 class Reductor {
  public:
   Reductor(const EntradaReduccion& entrada, OpcionesReduccion& opciones, IProgresoCalculo& progreso);
 
   // Todo el trabajo de la ventana: Reducir y, con número exacto y algún ciclo completado, el ajuste.
   void Ejecutar();
+
+ private:
+  friend struct AccesoReductor;
+  friend ResultadoReduccion ReducirCondicionadas(const EntradaReduccion&, OpcionesReduccion&, IProgresoCalculo&);
 
   void Reducir();
   void BarajarOrden(int32_t n);
@@ -56,16 +63,9 @@ class Reductor {
   int32_t cubiertas = 0;
   RutaReduccion ruta = RutaReduccion::Barrido;
 
-  const TablasReduccion& Tablas() const { return t_; }
-  const std::vector<int32_t>& OrdenApuestas() const { return orden_; }
-  int32_t ElegidaActual() const { return elegida_; }
-  uint64_t VectorPosiciones() const { return vector_; }
-  int32_t Objetivo() const { return objetivo_; }
-  int32_t Contador(int32_t indice) const { return t_.ContadoresCobertura[static_cast<size_t>(indice) + 1]; }
   // Índice del contador de la apuesta condicionada c.
   int32_t IndiceDeApuesta(int32_t c) const;
 
- private:
   void Ceder() {
     if (e_.ceder) e_.ceder();
   }

@@ -7,6 +7,7 @@
 #include "app/OperacionesEspacio.h"
 #include "app/OperacionesPrincipal.h"
 #include "files/Comun.h"
+#include "filters/CamposFiltros.h"
 #include "services/Ficheros.h"
 #include "services/Texto.h"
 #include "services/Version.h"
@@ -76,136 +77,54 @@ class Escritor {
 };
 
 std::string Num(int64_t v) { return std::to_string(v); }
-std::string Rango(int64_t a, int64_t b) { return Num(a) + "-" + Num(b); }
-bool AlgunoMarcado(const uint8_t* p, int desde, int hasta) {
-  for (int i = desde; i <= hasta; ++i)
-    if (p[i]) return true;
-  return false;
+
+// El texto del atributo de un campo.
+std::string ValorCampo(const CampoFiltro& c, const DatoCampo& d) {
+  switch (c.forma) {
+    case FormaCampo::Marcas: return ListaMarcados(d, c.desde, c.hasta);
+    case FormaCampo::Valores: return ListaValores(d, 1, c.hasta);
+    case FormaCampo::Rango: return TextoRango(d[0], d[1]);
+    case FormaCampo::Texto: return EscaparTextoXML(d.Texto());
+    default: return Num(d[0]);
+  }
+}
+
+// Un campo de un filtro (todas las entradas si es una familia) del grupo g (0 sin grupos).
+void EscribirCampo(Escritor& x, const CampoFiltro& c, const EstadoFiltros& f, int g) {
+  if (c.forma == FormaCampo::Cero) {
+    x.Vacio(c.etiqueta, {{c.atributo, "0"}});
+  } else if (c.forma == FormaCampo::MinimoMaximo) {
+    const DatoCampo d = DatoParaLeer(c, f, g, 0);
+    x.Vacio(EtiquetaParte(c, 0), {{c.atributo, Num(d[0])}});
+    x.Vacio(EtiquetaParte(c, 1), {{c.atributo, Num(d[1])}});
+  } else if (!c.EsFamilia()) {
+    x.Vacio(c.etiqueta, {{c.atributo, ValorCampo(c, DatoParaLeer(c, f, g, 0))}});
+  } else {
+    if (c.contenedor != nullptr) x.Abrir(c.contenedor, {});
+    for (int i = c.primero; i <= c.ultimo; ++i) {
+      const DatoCampo d = DatoParaLeer(c, f, g, i);
+      if (c.omitirVacias && ListaMarcados(d, c.desde, c.hasta).empty()) continue;
+      const int indice = c.indiceEscrito != nullptr ? c.indiceEscrito(g, i) : i;
+      x.Vacio(c.etiqueta, {{c.atributoIndice, Num(indice)}, {c.atributo, ValorCampo(c, d)}});
+    }
+    if (c.contenedor != nullptr) x.Cerrar();
+  }
 }
 
 void EscribirFiltros(Escritor& x, const EstadoFiltros& f) {
   x.Abrir("Filtros", {});
   for (int n = 1; n <= kNumFiltros; ++n) {
     x.Abrir("Filtro", {{"nombre", EscaparTextoXML(Filtro(n).nombreBase)}, {"activado", Num(f.FiltrosActivados[n])}});
-    switch (n) {
-      case kFiltroBajosAltos:
-        x.Vacio("Bajos", {{"valores", ListaMarcados(f.Bajos, 0, 12)}});
-        x.Vacio("Altos", {{"valores", ListaMarcados(f.Altos, 0, 12)}});
-        break;
-      case kFiltroDecenas:
-        x.Vacio("Decena0109", {{"valores", ListaMarcados(f.Decena0109, 0, 12)}});
-        x.Vacio("Decena1019", {{"valores", ListaMarcados(f.Decena1019, 0, 12)}});
-        x.Vacio("Decena2029", {{"valores", ListaMarcados(f.Decena2029, 0, 12)}});
-        x.Vacio("Decena3039", {{"valores", ListaMarcados(f.Decena3039, 0, 12)}});
-        x.Vacio("Decena4049", {{"valores", ListaMarcados(f.Decena4049, 0, 12)}});
-        x.Vacio("FigurasDecenas", {{"valores", ListaValores(f.FigurasDecenas, 1, 10)}});
-        break;
-      case kFiltroDistancias: {
-        static const char* pares[5] = {"12", "23", "34", "45", "56"};
-        for (int i = 1; i <= 5; ++i) {
-          x.Vacio(std::string("Distancia") + pares[i - 1] + "Minima", {{"valor", Num(f.Distancias[i].minimo)}});
-          x.Vacio(std::string("Distancia") + pares[i - 1] + "Maxima", {{"valor", Num(f.Distancias[i].maximo)}});
-        }
-        x.Vacio("Distancia16Minima", {{"valor", Num(f.Distancia16.minimo)}});
-        x.Vacio("Distancia16Maxima", {{"valor", Num(f.Distancia16.maximo)}});
-        x.Vacio("DistanciasOrdenadas", {{"valor", Num(f.DistanciasOrdenadas)}});
-        x.Vacio("SumaDistancias", {{"suma", Rango(f.SumaDistancias.minimo, f.SumaDistancias.maximo)}});
-        break;
-      }
-      case kFiltroGruposNumeros:
-        for (int g = 1; g <= kGruposNumeros; ++g) {
-          if (!AlgunoMarcado(f.GrupoAciertos[g].data(), 0, 12)) continue;
-          x.Abrir("grupo", {{"numero", Num(g)}});
-          x.Vacio("numeros", {{"valores", ListaMarcados(f.GrupoNumeros[g], 1, 90)}});
-          x.Vacio("aciertos", {{"valores", ListaMarcados(f.GrupoAciertos[g], 0, 12)}});
-          x.Cerrar();
-        }
-        break;
-      case kFiltroGruposRelacionados:
-        for (int g = 1; g <= kGruposRelacionados; ++g) {
-          bool usado = false;
-          for (int s = 1; s <= 6; ++s) usado = usado || AlgunoMarcado(f.SubgrupoNumeros[(g - 1) * 6 + s].data(), 1, 90);
-          if (!usado) continue;
-          x.Abrir("grupo", {{"numero", Num(g)}});
-          x.Abrir("subgrupos", {});
-          for (int s = 1; s <= 6; ++s) {
-            const int fila = (g - 1) * 6 + s;
-            if (AlgunoMarcado(f.SubgrupoNumeros[fila].data(), 1, 90))
-              x.Vacio("subgrupo", {{"numero", Num(fila)}, {"numeros", ListaMarcados(f.SubgrupoNumeros[fila], 1, 90)}});
-          }
-          x.Cerrar();
-          x.Abrir("condiciones", {});
-          for (int b = 1; b <= 6; ++b) {
-            const int fila = (g - 1) * 6 + b;
-            if (AlgunoMarcado(f.AciertosBloque[fila].data(), 0, 12))
-              x.Vacio("aciertos", {{"bloque", Num(b)}, {"valores", ListaMarcados(f.AciertosBloque[fila], 0, 12)}});
-          }
-          x.Cerrar();
-          x.Cerrar();
-        }
-        break;
-      case kFiltroParesImpares: x.Vacio("ParesActivos", {{"valores", ListaMarcados(f.ParesActivos, 0, 12)}}); break;
-      case kFiltroSeguidos:
-        x.Vacio("NumerosSeguidos", {{"valores", ListaMarcados(f.NumerosSeguidos, 1, 12)}});
-        x.Vacio("FigurasSeguidos", {{"valores", ListaValores(f.FigurasSeguidos, 1, 11)}});
-        break;
-      case kFiltroSumas:
-        x.Abrir("intervalos", {});
-        for (int i = 1; i <= 10; ++i)
-          x.Vacio("intervalo",
-                  {{"numero", Num(i)}, {"suma", Rango(f.IntervalosSumas[i].minimo, f.IntervalosSumas[i].maximo)}});
+    const DescripcionCampos& d = CamposDeFiltro(n);
+    if (d.grupos.cantidad == 0) {
+      for (const CampoFiltro& c : d.campos) EscribirCampo(x, c, f, 0);
+    } else {
+      for (int g = 1; g <= d.grupos.cantidad; ++g) {
+        if (!d.grupos.usado(f, g)) continue;
+        x.Abrir("grupo", {{"numero", Num(g)}});
+        for (const CampoFiltro& c : d.campos) EscribirCampo(x, c, f, g);
         x.Cerrar();
-        break;
-      case kFiltroTerminaciones:
-        for (int d = 0; d <= 9; ++d)
-          x.Vacio("TerminadosEn", {{"id", Num(d)}, {"valores", ListaMarcados(f.TerminadosEn[d], 0, 12)}});
-        x.Vacio("SumaTerminaciones", {{"suma", Rango(f.SumaTerminacionesMinima, f.SumaTerminacionesMaxima)}});
-        x.Vacio("FigurasTerminaciones", {{"valores", ListaValores(f.FigurasTerminaciones, 1, 10)}});
-        break;
-      case kFiltroPosiciones:
-        for (int p = 1; p <= 6; ++p) x.Vacio("Bola", {{"id", Num(p)}, {"valores", ListaMarcados(f.Bola[p], 1, 49)}});
-        break;
-      case kFiltroHomologos:
-        x.Vacio("HomologosAcertados", {{"valores", ListaMarcados(f.HomologosAcertados, 1, 6)}});
-        break;
-      case kFiltroGruposApuestas:
-        for (int g = 1; g <= kGruposApuestas; ++g) {
-          const auto& grupo = f.GruposApuestas[g];
-          if (grupo.nombreFichero.empty()) continue;
-          x.Abrir("grupo", {{"numero", Num(g)}});
-          x.Vacio("nombreFicheroGRUPOSdeAPUESTAS", {{"valor", EscaparTextoXML(grupo.nombreFichero)}});
-          x.Vacio("numeroApuestasTotalesGRUPOSdeAPUESTAS", {{"valor", "0"}});
-          x.Vacio("aciertosMinimoGRUPOSdeAPUESTAS", {{"valor", Num(grupo.aciertosMinimo)}});
-          x.Vacio("aciertosMaximoGRUPOSdeAPUESTAS", {{"valor", Num(grupo.aciertosMaximo)}});
-          x.Cerrar();
-        }
-        break;
-      case kFiltroValoraciones:
-        for (int g = 1; g <= kGruposValoraciones; ++g) {
-          bool definido = false;
-          for (int p = 1; p <= 4; ++p) definido = definido || f.IntervalosValoraciones[g][p].Definido();
-          if (!definido) continue;
-          x.Abrir("grupo", {{"numero", Num(g)}});
-          x.Abrir("intervalos", {});
-          for (int p = 1; p <= 4; ++p) {
-            const auto& iv = f.IntervalosValoraciones[g][p];
-            x.Vacio("intervalo", {{"numero", Num(p)}, {"valores", Rango(iv.minimo, iv.maximo)}});
-          }
-          x.Cerrar();
-          x.Vacio("valoraciones", {{"valores", ListaValores(f.Valoraciones[g], 1, 49)}});
-          x.Cerrar();
-        }
-        break;
-      case kFiltroSumasPorTrios:
-        for (int t = 1; t <= 2; ++t) {
-          const auto& iv = t == 1 ? f.IntervalosT1 : f.IntervalosT2;
-          x.Abrir(t == 1 ? "intervalosT1" : "intervalosT2", {});
-          for (int i = 1; i <= 5; ++i)
-            x.Vacio("intervalo", {{"numero", Num(i)}, {"suma", Rango(iv[i].minimo, iv[i].maximo)}});
-          x.Cerrar();
-        }
-        break;
-      default: break;
+      }
     }
     x.Cerrar();
   }

@@ -7,6 +7,7 @@
 #include "app/OperacionesPrincipal.h"
 #include "files/BaseXML.h"
 #include "files/Comun.h"
+#include "filters/CamposFiltros.h"
 #include "services/Texto.h"
 
 namespace combiplan {
@@ -92,45 +93,63 @@ void LeerLista(Registro& r, std::string_view lista, int64_t minimo, int64_t maxi
   if (!entera) r.pendiente = "Demasiados valores en la lista (más de " + std::to_string(kMaxElementosLista) + ")";
 }
 
+// Entero de un atributo, sin excepciones: si falta o no es un entero de [minimo, maximo], el fallo queda
+// en el registro.
+std::optional<int64_t> EnteroDe(Registro& r, const pugi::xml_node& n, const char* nombre, int64_t minimo,
+                                int64_t maximo) {
+  const auto texto = AtributoLista(r.pendiente, n, nombre);
+  if (!texto) return std::nullopt;
+  std::string error;
+  auto v = LeerEntero(*texto, minimo, maximo, error);
+  if (!v) r.pendiente = std::move(error);
+  return v;
+}
+
 // Marca con 1 los índices de la lista; una lista vacía o en blanco no hace nada. Un valor que no se
 // convierte o que cae fuera de [desde, hasta] se salta (y queda como fallo).
-void LeerBanderas(Registro& r, const pugi::xml_node& n, const char* atributo, uint8_t* tabla, int desde, int hasta) {
+void LeerMarcas(Registro& r, const pugi::xml_node& n, const char* atributo, const DatoCampo& tabla, int desde,
+                int hasta) {
   const auto lista = AtributoLista(r.pendiente, n, atributo);
   if (!lista || EnBlanco(*lista)) return;
   LeerLista(r, *lista, -32768, 32767, [&](int64_t i, int) {
     if (i < desde || i > hasta) return FueraDeIntervalo(i);
-    tabla[i] = 1;
+    tabla.Poner(static_cast<size_t>(i), 1);
     return std::string();
   });
 }
 
 // El valor j (desde 1) pasa a la entrada j de la tabla.
-template <class T>
-void LeerValores(Registro& r, const pugi::xml_node& n, T* tabla, int ultimo, int64_t minimo, int64_t maximo) {
-  const auto lista = AtributoLista(r.pendiente, n, "valores");
+void LeerValores(Registro& r, const pugi::xml_node& n, const char* atributo, const DatoCampo& tabla, int ultimo,
+                 int64_t minimo, int64_t maximo) {
+  const auto lista = AtributoLista(r.pendiente, n, atributo);
   if (!lista || lista->empty()) return;
   LeerLista(r, *lista, minimo, maximo, [&](int64_t x, int j) {
     if (j > ultimo) return FueraDeIntervalo(j);
-    tabla[j] = static_cast<T>(x);
+    tabla.Poner(static_cast<size_t>(j), x);
     return std::string();
   });
 }
 
-// "mínimo-máximo": solo con dos partes exactas.
-template <class T>
-void LeerRango(Registro& r, const pugi::xml_node& n, const char* atributo, T& minimo, T& maximo, int64_t a, int64_t b) {
-  r.Paso([&] {
-    const auto partes = Partir(Atributo(n, atributo), '-');
-    if (partes.size() != 2) return;
-    const auto x = ConvertirEntero(partes[0], a, b);
-    const auto y = ConvertirEntero(partes[1], a, b);
-    minimo = static_cast<T>(x);
-    maximo = static_cast<T>(y);
-  });
-}
-
-void LeerIntervalo(Registro& r, const pugi::xml_node& n, const char* atributo, Intervalo& iv) {
-  LeerRango(r, n, atributo, iv.minimo, iv.maximo, -32768, 32767);
+// "mínimo-máximo": solo con dos partes exactas, y los dos a la vez.
+void LeerRango(Registro& r, const pugi::xml_node& n, const char* atributo, const DatoCampo& dato, int64_t minimo,
+               int64_t maximo) {
+  const auto texto = AtributoLista(r.pendiente, n, atributo);
+  if (!texto) return;
+  const size_t guion = texto->find('-');
+  if (guion == std::string_view::npos || texto->find('-', guion + 1) != std::string_view::npos) return;
+  std::string error;
+  const auto a = LeerEntero(texto->substr(0, guion), minimo, maximo, error);
+  if (!a) {
+    r.pendiente = std::move(error);
+    return;
+  }
+  const auto b = LeerEntero(texto->substr(guion + 1), minimo, maximo, error);
+  if (!b) {
+    r.pendiente = std::move(error);
+    return;
+  }
+  dato.Poner(0, *a);
+  dato.Poner(1, *b);
 }
 
 template <class F>
@@ -139,196 +158,104 @@ void PorHijos(const pugi::xml_node& n, F&& f) {
     if (h.type() == pugi::node_element) f(h);
 }
 
-int NumeroGrupo(Registro& r, const pugi::xml_node& n, int maximo) {
-  int g = 0;
-  r.Paso([&] {
-    g = static_cast<int>(Entero(n, "numero", -32768, 32767));
-    if (g < 1 || g > maximo) {
-      const int malo = g;
-      g = 0;
-      throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(malo) + ")");
+// Índice de un grupo o de una entrada en [primero, ultimo]; 0 o nada con el fallo anotado.
+std::optional<int> Indice(Registro& r, const pugi::xml_node& n, const char* atributo, int primero, int ultimo) {
+  const auto i = EnteroDe(r, n, atributo, -32768, 32767);
+  if (!i) return std::nullopt;
+  if (*i < primero || *i > ultimo) {
+    r.pendiente = FueraDeIntervalo(*i);
+    return std::nullopt;
+  }
+  return static_cast<int>(*i);
+}
+
+// El dato de un campo leído del elemento `n`.
+void LeerDato(Registro& r, const CampoFiltro& c, const pugi::xml_node& n, EstadoFiltros& f, int g, int i) {
+  switch (c.forma) {
+    case FormaCampo::Marcas: LeerMarcas(r, n, c.atributo, c.dato(f, g, i), c.desde, c.hasta); break;
+    case FormaCampo::Valores: LeerValores(r, n, c.atributo, c.dato(f, g, i), c.hasta, c.minimo, c.maximo); break;
+    case FormaCampo::Rango: LeerRango(r, n, c.atributo, c.dato(f, g, i), c.minimo, c.maximo); break;
+    case FormaCampo::Entero:
+      if (const auto v = EnteroDe(r, n, c.atributo, c.minimo, c.maximo)) c.dato(f, g, i).Poner(0, *v);
+      break;
+    case FormaCampo::Cero: (void)EnteroDe(r, n, c.atributo, c.minimo, c.maximo); break;
+    case FormaCampo::Texto:
+      if (const auto t = AtributoLista(r.pendiente, n, c.atributo)) c.dato(f, g, i).Texto() = std::string(*t);
+      break;
+    case FormaCampo::MinimoMaximo: break;  // cada parte es su propio elemento
+  }
+}
+
+// Una entrada de una familia: su índice y su dato.
+void LeerEntrada(Registro& r, const CampoFiltro& c, const pugi::xml_node& n, EstadoFiltros& f, int g) {
+  const auto i = EnteroDe(r, n, c.atributoIndice, -32768, 32767);
+  if (!i || (c.ignorarMayores && *i > c.ultimo)) return;
+  if (*i < c.primero || *i > c.ultimo) {
+    r.pendiente = FueraDeIntervalo(*i);
+    return;
+  }
+  LeerDato(r, c, n, f, g, static_cast<int>(*i));
+}
+
+// Entradas de una familia que se guardan juntas desde la primera: el índice escrito no cuenta y una
+// entrada sin marcas no ocupa sitio.
+void LeerEntradasJuntas(Registro& r, const CampoFiltro& c, const pugi::xml_node& contenedor, EstadoFiltros& f,
+                        int g) {
+  int k = 0;
+  PorHijos(contenedor, [&](const pugi::xml_node& n) {
+    if (c.nombreFijo && Nombre(n) != MayusculasAscii(c.etiqueta)) return;
+    if (k == c.ultimo - c.primero + 1) {
+      r.pendiente = "Subíndice fuera del intervalo (" + std::string(c.etiqueta) + " " + std::to_string(k + 1) + ")";
+      return;
+    }
+    LeerDato(r, c, n, f, g, c.primero + k);
+    const DatoCampo d = c.dato(f, g, c.primero + k);
+    for (int x = c.desde; x <= c.hasta; ++x)
+      if (d[static_cast<size_t>(x)] != 0) {
+        ++k;
+        break;
+      }
+  });
+}
+
+// Los campos de un filtro (o de uno de sus grupos, g > 0) que cuelgan de `padre`.
+void LeerCampos(Registro& r, std::span<const CampoFiltro> campos, const pugi::xml_node& padre, EstadoFiltros& f,
+                int g) {
+  PorHijos(padre, [&](const pugi::xml_node& h) {
+    const std::string n = Nombre(h);
+    for (const CampoFiltro& c : campos) {
+      if (c.contenedor != nullptr) {
+        if (n != MayusculasAscii(c.contenedor)) continue;
+        if (c.compactar) {
+          LeerEntradasJuntas(r, c, h, f, g);
+        } else {
+          PorHijos(h, [&](const pugi::xml_node& e) {
+            if (!c.nombreFijo || Nombre(e) == MayusculasAscii(c.etiqueta)) LeerEntrada(r, c, e, f, g);
+          });
+        }
+      } else if (c.forma == FormaCampo::MinimoMaximo) {
+        for (int parte = 0; parte <= 1; ++parte)
+          if (n == MayusculasAscii(EtiquetaParte(c, parte)))
+            if (const auto v = EnteroDe(r, h, c.atributo, c.minimo, c.maximo)) c.dato(f, g, 0).Poner(parte, *v);
+      } else if (n == MayusculasAscii(c.etiqueta)) {
+        if (c.EsFamilia())
+          LeerEntrada(r, c, h, f, g);
+        else
+          LeerDato(r, c, h, f, g, 0);
+      }
     }
   });
-  return g;
 }
 
 void LeerFiltro(Registro& r, int filtro, const pugi::xml_node& nodo, EstadoFiltros& f) {
+  const DescripcionCampos& d = CamposDeFiltro(filtro);
+  if (d.grupos.cantidad == 0) {
+    LeerCampos(r, d.campos, nodo, f, 0);
+    return;
+  }
   PorHijos(nodo, [&](const pugi::xml_node& h) {
-    const std::string n = Nombre(h);
-    switch (filtro) {
-      case kFiltroBajosAltos:
-        if (n == "BAJOS")
-          LeerBanderas(r, h, "valores", f.Bajos.data(), 0, 12);
-        else if (n == "ALTOS")
-          LeerBanderas(r, h, "valores", f.Altos.data(), 0, 12);
-        break;
-      case kFiltroDecenas:
-        if (n == "DECENA0109")
-          LeerBanderas(r, h, "valores", f.Decena0109.data(), 0, 12);
-        else if (n == "DECENA1019")
-          LeerBanderas(r, h, "valores", f.Decena1019.data(), 0, 12);
-        else if (n == "DECENA2029")
-          LeerBanderas(r, h, "valores", f.Decena2029.data(), 0, 12);
-        else if (n == "DECENA3039")
-          LeerBanderas(r, h, "valores", f.Decena3039.data(), 0, 12);
-        else if (n == "DECENA4049")
-          LeerBanderas(r, h, "valores", f.Decena4049.data(), 0, 12);
-        else if (n == "FIGURASDECENAS")
-          LeerValores(r, h, f.FigurasDecenas.data(), 10, 0, 255);
-        break;
-      case kFiltroDistancias: {
-        static const char* pares[5] = {"12", "23", "34", "45", "56"};
-        for (int i = 1; i <= 5; ++i) {
-          if (n == std::string("DISTANCIA") + pares[i - 1] + "MINIMA")
-            r.Paso([&] { f.Distancias[i].minimo = Int16(h, "valor"); });
-          if (n == std::string("DISTANCIA") + pares[i - 1] + "MAXIMA")
-            r.Paso([&] { f.Distancias[i].maximo = Int16(h, "valor"); });
-        }
-        if (n == "DISTANCIA16MINIMA")
-          r.Paso([&] { f.Distancia16.minimo = Int16(h, "valor"); });
-        else if (n == "DISTANCIA16MAXIMA")
-          r.Paso([&] { f.Distancia16.maximo = Int16(h, "valor"); });
-        else if (n == "DISTANCIASORDENADAS")
-          r.Paso([&] { f.DistanciasOrdenadas = Int16(h, "valor"); });
-        else if (n == "SUMADISTANCIAS")
-          LeerIntervalo(r, h, "suma", f.SumaDistancias);
-        break;
-      }
-      case kFiltroGruposNumeros:
-        if (n != "GRUPO") break;
-        if (const int g = NumeroGrupo(r, h, kGruposNumeros))
-          PorHijos(h, [&](const pugi::xml_node& c) {
-            if (Nombre(c) == "NUMEROS")
-              LeerBanderas(r, c, "valores", f.GrupoNumeros[g].data(), 1, 90);
-            else if (Nombre(c) == "ACIERTOS")
-              LeerBanderas(r, c, "valores", f.GrupoAciertos[g].data(), 0, 12);
-          });
-        break;
-      case kFiltroGruposRelacionados:
-        if (n != "GRUPO") break;
-        if (const int g = NumeroGrupo(r, h, kGruposRelacionados))
-          PorHijos(h, [&](const pugi::xml_node& c) {
-            if (Nombre(c) == "SUBGRUPOS") {
-              // Los subgrupos quedan juntos desde el primero, como los deja la ventana y como los cuenta el
-              // filtro: uno sin números no ocupa sitio.
-              int k = 0;
-              PorHijos(c, [&](const pugi::xml_node& s) {
-                if (k == 6) {
-                  r.pendiente = "Subíndice fuera del intervalo (subgrupo " + std::to_string(k + 1) + ")";
-                  return;
-                }
-                auto& fila = f.SubgrupoNumeros[(g - 1) * 6 + k + 1];
-                LeerBanderas(r, s, "numeros", fila.data(), 1, 90);
-                for (int x = 1; x <= 90; ++x)
-                  if (fila[x] != 0) {
-                    ++k;
-                    break;
-                  }
-              });
-            } else if (Nombre(c) == "CONDICIONES") {
-              PorHijos(c, [&](const pugi::xml_node& a) {
-                if (Nombre(a) != "ACIERTOS") return;
-                r.Paso([&] {
-                  const auto b = Entero(a, "bloque", -32768, 32767);
-                  if (b < 1 || b > 6)
-                    throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(b) + ")");
-                  LeerBanderas(r, a, "valores", f.AciertosBloque[(g - 1) * 6 + b].data(), 0, 12);
-                });
-              });
-            }
-          });
-        break;
-      case kFiltroParesImpares:
-        if (n == "PARESACTIVOS") LeerBanderas(r, h, "valores", f.ParesActivos.data(), 0, 12);
-        break;
-      case kFiltroSeguidos:
-        if (n == "NUMEROSSEGUIDOS")
-          LeerBanderas(r, h, "valores", f.NumerosSeguidos.data(), 1, 12);
-        else if (n == "FIGURASSEGUIDOS")
-          LeerValores(r, h, f.FigurasSeguidos.data(), 11, 0, 255);
-        break;
-      case kFiltroSumas:
-        if (n != "INTERVALOS") break;
-        PorHijos(h, [&](const pugi::xml_node& iv) {
-          r.Paso([&] {
-            const auto i = Entero(iv, "numero", -32768, 32767);
-            if (i > 10) return;  // los números de más de 10 no cuentan
-            if (i < 1) throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(i) + ")");
-            LeerIntervalo(r, iv, "suma", f.IntervalosSumas[i]);
-          });
-        });
-        break;
-      case kFiltroTerminaciones:
-        if (n == "TERMINADOSEN") {
-          r.Paso([&] {
-            const auto d = Entero(h, "id", -32768, 32767);
-            if (d < 0 || d > 9) throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(d) + ")");
-            LeerBanderas(r, h, "valores", f.TerminadosEn[d].data(), 0, 12);
-          });
-        } else if (n == "SUMATERMINACIONES") {
-          LeerRango(r, h, "suma", f.SumaTerminacionesMinima, f.SumaTerminacionesMaxima, 0, 255);
-        } else if (n == "FIGURASTERMINACIONES") {
-          LeerValores(r, h, f.FigurasTerminaciones.data(), 10, 0, 255);
-        }
-        break;
-      case kFiltroPosiciones:
-        if (n != "BOLA") break;
-        r.Paso([&] {
-          const auto p = Entero(h, "id", -32768, 32767);
-          if (p < 1 || p > 6) throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(p) + ")");
-          LeerBanderas(r, h, "valores", f.Bola[p].data(), 1, 49);
-        });
-        break;
-      case kFiltroHomologos:
-        if (n == "HOMOLOGOSACERTADOS") LeerBanderas(r, h, "valores", f.HomologosAcertados.data(), 1, 6);
-        break;
-      case kFiltroGruposApuestas:
-        if (n != "GRUPO") break;
-        if (const int g = NumeroGrupo(r, h, kGruposApuestas)) {
-          auto& grupo = f.GruposApuestas[g];
-          PorHijos(h, [&](const pugi::xml_node& c) {
-            const std::string nc = Nombre(c);
-            if (nc == "NOMBREFICHEROGRUPOSDEAPUESTAS") r.Paso([&] { grupo.nombreFichero = Atributo(c, "valor"); });
-            // Las apuestas de los grupos no se guardan en la base: su número se lee y no se usa.
-            else if (nc == "NUMEROAPUESTASTOTALESGRUPOSDEAPUESTAS")
-              r.Paso([&] { Entero(c, "valor", INT32_MIN, INT32_MAX); });
-            else if (nc == "ACIERTOSMINIMOGRUPOSDEAPUESTAS")
-              r.Paso([&] { grupo.aciertosMinimo = static_cast<int32_t>(Entero(c, "valor", INT32_MIN, INT32_MAX)); });
-            else if (nc == "ACIERTOSMAXIMOGRUPOSDEAPUESTAS")
-              r.Paso([&] { grupo.aciertosMaximo = static_cast<int32_t>(Entero(c, "valor", INT32_MIN, INT32_MAX)); });
-          });
-        }
-        break;
-      case kFiltroValoraciones:
-        if (n != "GRUPO") break;
-        if (const int g = NumeroGrupo(r, h, kGruposValoraciones))
-          PorHijos(h, [&](const pugi::xml_node& c) {
-            if (Nombre(c) == "INTERVALOS") {
-              PorHijos(c, [&](const pugi::xml_node& iv) {
-                r.Paso([&] {
-                  const auto p = Entero(iv, "numero", -32768, 32767);
-                  if (p < 1 || p > 4)
-                    throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(p) + ")");
-                  LeerIntervalo(r, iv, "valores", f.IntervalosValoraciones[g][p]);
-                });
-              });
-            } else if (Nombre(c) == "VALORACIONES") {
-              LeerValores(r, c, f.Valoraciones[g].data(), 49, -32768, 32767);
-            }
-          });
-        break;
-      case kFiltroSumasPorTrios:
-        if (n != "INTERVALOST1" && n != "INTERVALOST2") break;
-        PorHijos(h, [&](const pugi::xml_node& iv) {
-          r.Paso([&] {
-            const auto i = Entero(iv, "numero", -32768, 32767);
-            if (i < 1 || i > 5) throw std::runtime_error("Subíndice fuera del intervalo (" + std::to_string(i) + ")");
-            LeerIntervalo(r, iv, "suma", n == "INTERVALOST1" ? f.IntervalosT1[i] : f.IntervalosT2[i]);
-          });
-        });
-        break;
-      default: break;
-    }
+    if (Nombre(h) != "GRUPO") return;
+    if (const auto g = Indice(r, h, "numero", 1, d.grupos.cantidad)) LeerCampos(r, d.campos, h, f, *g);
   });
 }
 
@@ -356,7 +283,7 @@ void LeerFiltrosXML(const pugi::xml_node& filtros, EstadoFiltros& estado, std::s
     const std::string nombre = MayusculasAscii(f.attribute("nombre").value());
     for (int i = 1; i <= kNumFiltros; ++i) {
       if (nombre != Filtro(i).nombreBase) continue;
-      r.Paso([&] { estado.FiltrosActivados[i] = static_cast<uint8_t>(Entero(f, "activado", 0, 255)); });
+      if (const auto v = EnteroDe(r, f, "activado", 0, 255)) estado.FiltrosActivados[i] = static_cast<uint8_t>(*v);
       LeerFiltro(r, i, f, estado);
       r.Anotar(kNombreAnotacion[i]);
     }
@@ -421,7 +348,7 @@ bool CargarBaseXML(EspacioTrabajo& et, IServicios& sv, const std::string& ruta) 
           const std::string n = Nombre(s);
           if (n == "COMBINACION") {
             if (!desdeCero) {
-              p.apuestasReducidas = 0;
+              DescartarResultado(et);
               return;
             }
             LimpiarNumeros(et);

@@ -14,13 +14,6 @@
 
 namespace combiplan {
 
-int32_t NumApuestasResultado(const EspacioTrabajo& et) {
-  const double mostradas = et.Principal.apuestasReducidas;
-  const int32_t hay = et.ApuestasReducidas.NumApuestas();
-  if (!(mostradas > 0)) return 0;
-  return mostradas < hay ? static_cast<int32_t>(mostradas) : hay;
-}
-
 namespace {
 
 bool ExtrasCompletos(const EspacioTrabajo& et, int32_t n) {
@@ -57,7 +50,7 @@ std::string TextoApuestas(const EspacioTrabajo& et, int32_t n, bool conExtras) {
 }
 
 bool EscribirApuestasASCII(EspacioTrabajo& et, IServicios& sv, const std::string& ruta, int modo) {
-  const int32_t n = NumApuestasResultado(et);
+  const int32_t n = et.NumReducidas();
   const bool conExtras = et.Principal.guardarExtras && ExtrasCompletos(et, n);
   std::string error;
   if (!EscribirFicheroAtomico(RutaDesdeUtf8(ruta), TextoApuestas(et, n, conExtras), error)) {
@@ -79,7 +72,7 @@ bool EscribirApuestasASCII(EspacioTrabajo& et, IServicios& sv, const std::string
 namespace {
 // Comprobaciones de la exportación de texto: hay apuestas y, si se guardan, sus extras valen.
 bool ComprobarExportacionASCII(EspacioTrabajo& et, IServicios& sv, const FuncionValidarExtras& validar) {
-  const int32_t n = NumApuestasResultado(et);
+  const int32_t n = et.NumReducidas();
   if (n == 0) {
     sv.Mensaje(et.Texto("FPRINCIPAL0004", "ERROR: No hay apuestas generadas"), IconoMensaje::Error);
     return false;
@@ -107,7 +100,7 @@ bool ExportarApuestasASCII(EspacioTrabajo& et, IServicios& sv, int modo, const F
 
 std::optional<DatosASD> PrepararExportacionASD(EspacioTrabajo& et, IServicios& sv,
                                                const FuncionValidarExtras& validar) {
-  const int32_t n = NumApuestasResultado(et);
+  const int32_t n = et.NumReducidas();
   if (n == 0) {
     sv.Mensaje(et.Texto("FPRINCIPAL0004", "ERROR: No hay apuestas generadas"), IconoMensaje::Error);
     return std::nullopt;
@@ -140,7 +133,7 @@ std::optional<DatosASD> PrepararExportacionASD(EspacioTrabajo& et, IServicios& s
 std::string GenerarDocumentoASD(const EspacioTrabajo& et, const DatosASD& datos,
                                 const std::function<void(double)>& progreso) {
   using nlohmann::ordered_json;
-  const int32_t n = std::min(datos.nApuestas, NumApuestasResultado(et));
+  const int32_t n = std::min(datos.nApuestas, et.NumReducidas());
   const int K = et.ApuestasReducidas.K();
   const bool conExtras = et.Principal.guardarExtras && ExtrasCompletos(et, n);
   auto relleno = [](const std::string& s, size_t ancho) {

@@ -16,9 +16,6 @@ using FuncionValidarExtras = std::function<bool(int32_t cuenta, const std::strin
 inline constexpr const char* kFiltroDialogoTexto = "Ficheros de Apuestas (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|";
 inline constexpr const char* kFiltroDialogoASD = "Ficheros ASD-json (*.json)|*.json|Todos los archivos (*.*)|*.*|";
 
-// Apuestas del resultado que se entregan: las mostradas en "Apuestas Reducidas" (nunca más de las que hay).
-int32_t NumApuestasResultado(const EspacioTrabajo& et);
-
 // Texto del fichero de apuestas: una por línea, números de dos cifras separados por un blanco y,
 // con extras, el de cada apuesta como campo siguiente.
 std::string TextoApuestas(const EspacioTrabajo& et, int32_t n, bool conExtras);

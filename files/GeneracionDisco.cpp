@@ -34,13 +34,11 @@ bool GenerarADiscoEn(EspacioTrabajo& et, IServicios& sv, const std::string& ruta
 
   // Un cálculo nuevo descarta los conjuntos del anterior.
   et.ApuestasCondicionadas.Liberar();
-  et.ApuestasReducidas.Liberar();
-  et.ExtrasPorApuesta.clear();
+  DescartarResultado(et);
   et.EliminadasPorFiltro.fill(0);
   et.RegistroFiltrado.Limpiar();
   p.apuestasIniciales = total;
   p.apuestasCondicionadas = 0;
-  p.apuestasReducidas = 0;
 
   FicheroAtomico fichero(RutaDesdeUtf8(ruta));
   if (!fichero.Abierto()) {
@@ -132,7 +130,7 @@ bool GenerarADiscoEn(EspacioTrabajo& et, IServicios& sv, const std::string& ruta
     return false;
   }
   p.apuestasCondicionadas = static_cast<double>(conservadas);
-  p.apuestasReducidas = static_cast<double>(conservadas);
+  et.ApuestasEnDisco = conservadas;
   sv.Mensaje("Se han desarrollado " + FormatoCantidad(total) + " apuestas y se han guardado " +
                  FormatoCantidad(conservadas) + " apuestas condicionadas en el fichero: " + ruta,
              IconoMensaje::Informacion);

@@ -388,7 +388,6 @@ int32_t ImportarDesdeFicheroEn(EspacioTrabajo& et, IServicios& sv, const std::st
       // Las apuestas importadas son también el resultado: se pueden exportar, imprimir y escrutar.
       et.ApuestasReducidas.Redimensionar(n, K);
       std::memcpy(et.ApuestasReducidas.Apuesta(1), et.ApuestasImportadas.Apuesta(1), static_cast<size_t>(n) * K);
-      p.apuestasReducidas = n;
       if (op.cargarReintegros == 1) {
         std::array<int32_t, 10> porReintegro{};
         for (int32_t b = 1; b <= n; ++b) ++porReintegro[et.ExtrasPorApuesta[static_cast<size_t>(b)] % 10];

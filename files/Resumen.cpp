@@ -1,9 +1,10 @@
 #include "files/Resumen.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "files/Comun.h"
-#include "filters/Figuras.h"
+#include "filters/CamposFiltros.h"
 #include "services/Formato.h"
 #include "services/Texto.h"
 #include "services/Version.h"
@@ -12,19 +13,6 @@ namespace combiplan {
 namespace {
 
 constexpr const char* kFin = "\r\n";
-
-template <class Tabla>
-std::string Figuras(const Tabla& flags, const char* (*rotulo)(int), int n) {
-  std::string r;
-  for (int i = 1; i <= n; ++i)
-    if (flags[i]) {
-      if (!r.empty()) r += ',';
-      r += rotulo(i);
-    }
-  return r;
-}
-
-std::string Rango(int a, int b) { return std::to_string(a) + "-" + std::to_string(b); }
 
 // Celda de cuatro caracteres: " 5  ", " 15 " o " -- ".
 std::string Celda(int v, bool marcado, bool dosCifras) {
@@ -35,165 +23,127 @@ std::string Celda(int v, bool marcado, bool dosCifras) {
   return " " + s + " ";
 }
 
+// Rótulo con el índice en lugar de "%d".
+std::string Rotulo(const char* rotulo, int indice) {
+  std::string r = rotulo;
+  if (const auto p = r.find("%d"); p != std::string::npos) r.replace(p, 2, std::to_string(indice));
+  return r;
+}
+
+// Valor de un campo tal como sale en el resumen (la rejilla va aparte).
+std::string VistaCampo(const CampoFiltro& c, const DatoCampo& d, const EstadoFiltros& f, int g, int K) {
+  const int Kc = std::min(K, 12);
+  switch (c.vista) {
+    case VistaResumen::CuentasHastaK: return ListaMarcados(d, c.desde, std::min(c.hasta, Kc));
+    case VistaResumen::CuentasHastaK6: return ListaMarcados(d, c.desde, std::min({c.hasta, K, 6}));
+    case VistaResumen::Marcas: return ListaMarcados(d, c.desde, c.hasta);
+    case VistaResumen::MarcasOGuion: {
+      const std::string l = ListaMarcados(d, c.desde, c.hasta);
+      return l.empty() ? "-" : l;
+    }
+    case VistaResumen::NumerosConBlanco: {
+      std::string r;
+      for (int n = c.desde; n <= c.hasta; ++n)
+        if (d[static_cast<size_t>(n)] != 0) r += std::to_string(n) + " ";
+      return r;
+    }
+    case VistaResumen::Figuras: {
+      std::string r;
+      for (int i = 1; i <= c.hasta; ++i)
+        if (d[static_cast<size_t>(i)] != 0) {
+          if (!r.empty()) r += ',';
+          r += c.rotuloFigura(i);
+        }
+      return r;
+    }
+    case VistaResumen::ParesImpares: {
+      static const char* nombres[7] = {"0-6", "1-5", "2-4", "3-3", "4-2", "5-1", "6-0"};
+      std::string r;
+      for (int v = c.desde; v <= std::min(c.hasta, Kc); ++v)
+        if (d[static_cast<size_t>(v)] != 0) {
+          if (!r.empty()) r += ',';
+          r += v <= 6 ? std::string(nombres[v]) : TextoRango(v, K - v);
+        }
+      return r;
+    }
+    case VistaResumen::Rango: return TextoRango(d[0], d[1]);
+    case VistaResumen::SiNo: return d[0] == 1 ? "Si" : "No";
+    case VistaResumen::Texto: return d.Texto();
+    case VistaResumen::ApuestasCargadas: return std::to_string(f.GruposApuestas[g].NumApuestas());
+    case VistaResumen::Entero: return std::to_string(d[0]);
+    default: return {};
+  }
+}
+
+// Rejilla de valoraciones: diez filas, los números de cada decena en una columna.
+void Rejilla(std::string& t, const DatoCampo& d) {
+  auto celda = [&](int n) {
+    const auto v = d[static_cast<size_t>(n)];
+    if (v == 0) return std::string(" ---");
+    std::string s = std::to_string(v);
+    while (s.size() < 3) s += ' ';
+    return " " + s;
+  };
+  t += "    " + celda(10) + celda(20) + celda(30) + celda(40) + kFin;
+  for (int r = 1; r <= 9; ++r) t += celda(r) + celda(r + 10) + celda(r + 20) + celda(r + 30) + celda(r + 40) + kFin;
+}
+
+// Los campos de un filtro (del grupo g) en el orden del resumen.
+void CamposResumen(std::string& t, const std::vector<const CampoFiltro*>& campos, const EstadoFiltros& f, int g,
+                   int K) {
+  auto linea = [&](const std::string& s) { t += s + kFin; };
+  for (const CampoFiltro* c : campos) {
+    if (c->vista == VistaResumen::Ninguna) continue;
+    if (c->cabecera != nullptr) linea(c->cabecera);
+    if (!c->EsFamilia()) {
+      int32_t cero = 0;  // un campo sin dato guardado vale 0
+      const DatoCampo d = c->dato != nullptr ? DatoParaLeer(*c, f, g, 0) : DatoCampo(cero);
+      if (c->vista == VistaResumen::Rejilla)
+        Rejilla(t, d);
+      else
+        linea(c->rotulo + VistaCampo(*c, d, f, g, K));
+      continue;
+    }
+    std::vector<std::pair<int, std::string>> entradas;
+    for (int i = c->primero; i <= c->ultimo; ++i) {
+      if (c->entradas == EntradasResumen::HastaK6 && i > std::min(K, 6)) break;
+      entradas.emplace_back(i, VistaCampo(*c, DatoParaLeer(*c, f, g, i), f, g, K));
+    }
+    if (c->entradas == EntradasResumen::HastaLaUltimaNoVacia)
+      while (!entradas.empty() && entradas.back().second.empty()) entradas.pop_back();
+    for (const auto& [i, valor] : entradas) {
+      if (c->entradas == EntradasResumen::NoVacias && valor.empty()) continue;
+      linea(Rotulo(c->rotulo, c->indiceEscrito != nullptr ? c->indiceEscrito(g, i) : i) + valor);
+    }
+  }
+}
+
 void SeccionFiltro(std::string& t, const EspacioTrabajo& et, int filtro) {
   const auto& f = et.Filtros;
   const int K = et.Parametros.K;
-  const int Kc = std::min(K, 12);
-  auto linea = [&](const std::string& s) { t += s + kFin; };
-  bool hayGrupos = false;
-  switch (filtro) {
-    case kFiltroBajosAltos:
-      linea("Filtro BAJOS Y ALTOS:");
-      linea("Números 01 al 24: " + ListaMarcados(f.Bajos, 0, Kc));
-      linea("Números 25 al 49: " + ListaMarcados(f.Altos, 0, Kc));
-      break;
-    case kFiltroDecenas:
-      linea("Filtro DECENAS:");
-      linea("Decena del 01 al 09: " + ListaMarcados(f.Decena0109, 0, Kc));
-      linea("Decena del 10 al 19: " + ListaMarcados(f.Decena1019, 0, Kc));
-      linea("Decena del 20 al 29: " + ListaMarcados(f.Decena2029, 0, Kc));
-      linea("Decena del 30 al 39: " + ListaMarcados(f.Decena3039, 0, Kc));
-      linea("Decena del 40 al 49: " + ListaMarcados(f.Decena4049, 0, Kc));
-      linea("Figuras jugadas: " + Figuras(f.FigurasDecenas, RotuloFiguraDecenas, 10));
-      break;
-    case kFiltroDistancias: {
-      linea("Filtro DISTANCIAS:");
-      static const char* pares[5] = {"1 y 2", "2 y 3", "3 y 4", "4 y 5", "5 y 6"};
-      for (int i = 1; i <= 5; ++i)
-        linea(std::string("Distancia entre números ") + pares[i - 1] +
-              "(Mín-Máx): " + Rango(f.Distancias[i].minimo, f.Distancias[i].maximo));
-      linea(std::string("Distancias ordenadas: ") + (f.DistanciasOrdenadas == 1 ? "Si" : "No"));
-      linea("Distancia general números del 1 al 6(Mín-Máx): " + Rango(f.Distancia16.minimo, f.Distancia16.maximo));
-      linea("Suma de Distancias: " + Rango(f.SumaDistancias.minimo, f.SumaDistancias.maximo));
-      break;
-    }
-    case kFiltroGruposNumeros:
-      linea("Filtro GRUPOS DE NUMEROS:");
-      for (int g = 1; g <= kGruposNumeros; ++g) {
-        if (ListaMarcados(f.GrupoAciertos[g], 0, Kc).empty()) continue;
-        linea("Grupo " + std::to_string(g));
-        linea("Números en el grupo: " + ListaMarcados(f.GrupoNumeros[g], 1, 90));
-        linea("Aciertos en el grupo: " + ListaMarcados(f.GrupoAciertos[g], 0, Kc));
-        t += kFin;  // una línea en blanco tras cada grupo
-        hayGrupos = true;
-      }
-      if (!hayGrupos) t += kFin;
-      return;
-    case kFiltroGruposRelacionados:
-      linea("Filtro GRUPOS RELACIONADOS:");
-      for (int g = 1; g <= kGruposRelacionados; ++g) {
-        int usados = 0;
-        for (int s = 1; s <= 6; ++s)
-          if (!ListaMarcados(f.SubgrupoNumeros[(g - 1) * 6 + s], 1, 90).empty()) usados = s;
-        if (usados == 0) continue;
-        linea("GRUPO " + std::to_string(g));
-        for (int k = 1; k <= usados; ++k) {
-          const int fila = (g - 1) * 6 + k;
-          std::string s = "Números en Subgrupo " + std::to_string(fila) + ": ";
-          for (int n = 1; n <= 90; ++n)
-            if (f.SubgrupoNumeros[fila][n]) s += std::to_string(n) + " ";
-          linea(s);
-        }
-        for (int c = 1; c <= 6; ++c) {
-          const std::string l = ListaMarcados(f.AciertosBloque[(g - 1) * 6 + c], 0, Kc);
-          if (!l.empty()) linea("Aciertos en algún Subgrupo: " + l);
-        }
-      }
-      break;
-    case kFiltroParesImpares: {
-      linea("Filtro PARES E IMPARES:");
-      static const char* nombres[7] = {"0-6", "1-5", "2-4", "3-3", "4-2", "5-1", "6-0"};
-      std::string s;
-      for (int v = 0; v <= Kc; ++v)
-        if (f.ParesActivos[v]) {
-          if (!s.empty()) s += ',';
-          s += v <= 6 ? std::string(nombres[v]) : Rango(v, K - v);
-        }
-      linea("Números jugados (Pares-Impares): " + s);
-      break;
-    }
-    case kFiltroSeguidos:
-      linea("Filtro SEGUIDOS:");
-      linea("Números Seguidos: " + ListaMarcados(f.NumerosSeguidos, 1, Kc));
-      linea("Figuras jugadas: " + Figuras(f.FigurasSeguidos, RotuloFiguraSeguidos, 11));
-      break;
-    case kFiltroSumas:
-      linea("Filtro SUMAS:");
-      for (int i = 1; i <= 10; ++i)
-        linea("Intervalo " + std::to_string(i) +
-              "(Suma Mín-Máx): " + Rango(f.IntervalosSumas[i].minimo, f.IntervalosSumas[i].maximo));
-      break;
-    case kFiltroTerminaciones:
-      linea("Filtro TERMINACIONES:");
-      for (int d = 0; d <= 9; ++d)
-        linea("Terminados en " + std::to_string(d) + ": " + ListaMarcados(f.TerminadosEn[d], 0, Kc));
-      linea("Figuras jugadas: " + Figuras(f.FigurasTerminaciones, RotuloFiguraTerminaciones, 10));
-      linea("Suma de Terminaciones: " + Rango(f.SumaTerminacionesMinima, f.SumaTerminacionesMaxima));
-      break;
-    case kFiltroPosiciones:
-      linea("Filtro POSICIONES:");
-      linea("Números seleccionados en cada bola:");
-      for (int b = 1; b <= std::min(K, 6); ++b) {
-        const std::string l = ListaMarcados(f.Bola[b], 1, 49);
-        linea("BOLA " + std::to_string(b) + ": " + (l.empty() ? "-" : l));
-      }
-      break;
-    case kFiltroHomologos:
-      linea("Filtro HOMOLOGOS:");
-      linea("Homólogos acertados: " + ListaMarcados(f.HomologosAcertados, 1, std::min(K, 6)));
-      break;
-    case kFiltroGruposApuestas:
-      linea("Filtro GRUPOS DE APUESTAS");
-      for (int g = 1; g <= kGruposApuestas; ++g) {
-        const auto& grupo = f.GruposApuestas[g];
-        if (grupo.nombreFichero.empty()) continue;
-        t += kFin;
-        linea("GRUPO " + std::to_string(g));
-        linea("Fichero cargado : " + grupo.nombreFichero);
-        linea("Nº de Apuestas  : " + std::to_string(grupo.NumApuestas()));
-        linea("Aciertos Mínimo : " + std::to_string(grupo.aciertosMinimo));
-        linea("Aciertos Máximo : " + std::to_string(grupo.aciertosMaximo));
-      }
-      break;
-    case kFiltroValoraciones:
-      linea("Filtro VALORACIONES:");
-      for (int g = 1; g <= kGruposValoraciones; ++g) {
-        bool definido = false;
-        for (int p = 1; p <= 4; ++p) definido = definido || f.IntervalosValoraciones[g][p].Definido();
-        if (!definido) continue;
-        linea("Grupo " + std::to_string(g));
-        for (int j = 1; j <= 4; ++j)
-          linea("Intervalo " + std::to_string(j) +
-                "(Mín-Máx): " + Rango(f.IntervalosValoraciones[g][j].minimo, f.IntervalosValoraciones[g][j].maximo));
-        linea("Valoraciones:");
-        auto celda = [&](int n) {
-          const int v = f.Valoraciones[g][n];
-          if (v == 0) return std::string(" ---");
-          std::string s = std::to_string(v);
-          while (s.size() < 3) s += ' ';
-          return " " + s;
-        };
-        linea("    " + celda(10) + celda(20) + celda(30) + celda(40));
-        for (int r = 1; r <= 9; ++r) linea(celda(r) + celda(r + 10) + celda(r + 20) + celda(r + 30) + celda(r + 40));
-        t += kFin;
-        hayGrupos = true;
-      }
-      if (!hayGrupos) t += kFin;
-      return;
-    case kFiltroSumasPorTrios:
-      linea("Filtro SUMAS POR TRIOS:");
-      linea("Tres Primeros Números:");
-      for (int i = 1; i <= 5; ++i)
-        linea("Intervalo " + std::to_string(i) +
-              "(Suma Mín-Máx): " + Rango(f.IntervalosT1[i].minimo, f.IntervalosT1[i].maximo));
-      linea("Tres Ultimos Números:");
-      for (int i = 1; i <= 5; ++i)
-        linea("Intervalo " + std::to_string(i) +
-              "(Suma Mín-Máx): " + Rango(f.IntervalosT2[i].minimo, f.IntervalosT2[i].maximo));
-      break;
-    default: return;
+  const DescripcionCampos& d = CamposDeFiltro(filtro);
+  std::vector<const CampoFiltro*> campos;
+  for (const CampoFiltro& c : d.campos) campos.push_back(&c);
+  std::stable_sort(campos.begin(), campos.end(),
+                   [](const CampoFiltro* a, const CampoFiltro* b) { return a->ordenResumen < b->ordenResumen; });
+  t += std::string(d.tituloResumen) + kFin;
+  if (d.grupos.cantidad == 0) {
+    CamposResumen(t, campos, f, 0, K);
+    t += kFin;
+    return;
   }
-  t += kFin;
+  using Blanco = GruposFiltro::Blanco;
+  bool hayGrupos = false;
+  for (int g = 1; g <= d.grupos.cantidad; ++g) {
+    if (!(d.grupos.usadoResumen != nullptr ? d.grupos.usadoResumen(f, g, K) : d.grupos.usado(f, g))) continue;
+    if (d.grupos.blanco == Blanco::Antes) t += kFin;
+    t += Rotulo(d.grupos.rotulo, g) + kFin;
+    CamposResumen(t, campos, f, g, K);
+    if (d.grupos.blanco == Blanco::Despues) t += kFin;
+    hayGrupos = true;
+  }
+  // Tras los grupos con su propia línea en blanco detrás, la sección solo la añade si no hubo ninguno.
+  if (d.grupos.blanco != Blanco::Despues || !hayGrupos) t += kFin;
 }
 
 }  // namespace
@@ -206,7 +156,7 @@ std::string TextoResumen(const EspacioTrabajo& et) {
   linea("");
   linea(std::string("Programa           : ") + kNombrePrograma + " " + kVersionPrograma);
   linea("Nombre combinación : " + p.ficheroBase);
-  linea("Nº de Apuestas     : " + FormatoCantidad(p.apuestasReducidas));
+  linea("Nº de Apuestas     : " + FormatoCantidad(et.NumResultado()));
   linea("");
   linea("COMBINACION BASE");
   linea("");

@@ -224,6 +224,14 @@ void DibujarCasillasFijas(PaginaImpresion& p, int x0, int y0, const OpcionesBole
   if (op.codigosBarras) DibujarMarcasLectura(p, x0, y0, op.modelo);
 }
 
+void DibujarCabeceraBoleto(PaginaImpresion& p, int x0, int y0, const OpcionesBoleto& op, const std::string& rotulo) {
+  const Fuente f{Fuente::Courier, 8.25, false};
+  p.Texto(x0 + 840, y0 + 4095, 2895, 255, NombreCabecera(op.nombreBase), f);
+  p.Texto(x0 + 3720, y0 + 4095, 2055, 255, rotulo, f);
+  p.Texto(x0 + 6120, y0 + 4095, 2055, 255, DireccionWebImpresa(), f);
+  p.Texto(x0 + 8160, y0 + 4095, 495, 255, CodigoModelo(op.modelo), f);
+}
+
 void DibujarBoleto(PaginaImpresion& p, int x0, int y0, const OpcionesBoleto& op, const ApuestasImpresion& a,
                    int32_t primera, int cuantas, const std::string& rotulo) {
   DibujarCasillasFijas(p, x0, y0, op);
@@ -245,13 +253,7 @@ void DibujarBoleto(PaginaImpresion& p, int x0, int y0, const OpcionesBoleto& op,
       DibujarMarca(p, x0, y0, CasillaReintegro(extra), op.cuadro);
     }
   }
-  if (op.cabecera) {
-    const Fuente f{Fuente::Courier, 8.25, false};
-    p.Texto(x0 + 840, y0 + 4095, 2895, 255, NombreCabecera(op.nombreBase), f);
-    p.Texto(x0 + 3720, y0 + 4095, 2055, 255, rotulo, f);
-    p.Texto(x0 + 6120, y0 + 4095, 2055, 255, DireccionWebImpresa(), f);
-    p.Texto(x0 + 8160, y0 + 4095, 495, 255, CodigoModelo(op.modelo), f);
-  }
+  if (op.cabecera) DibujarCabeceraBoleto(p, x0, y0, op, rotulo);
 }
 
 }  // namespace combiplan

@@ -121,6 +121,8 @@ struct OpcionesBoleto {
   std::string nombreBase;
 };
 
+// Cabecera y pie del boleto (base, rótulo del boleto, dirección web y modelo), con "Imprimir Cabecera".
+void DibujarCabeceraBoleto(PaginaImpresion& p, int x0, int y0, const OpcionesBoleto& op, const std::string& rotulo);
 // Dibuja en `p`, con el origen del lienzo en (x0, y0), el boleto con las apuestas primera..primera+cuantas−1
 // del conjunto (una por bloque) y el rótulo de número de boleto ("Bol.: 2 de 3").
 void DibujarBoleto(PaginaImpresion& p, int x0, int y0, const OpcionesBoleto& op, const ApuestasImpresion& a,

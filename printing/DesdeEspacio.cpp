@@ -9,7 +9,7 @@ namespace combiplan {
 
 ApuestasImpresion ApuestasDelResultado(const EspacioTrabajo& et) {
   ApuestasImpresion a;
-  const int32_t n = NumApuestasResultado(et);
+  const int32_t n = et.NumReducidas();
   const int K = et.ApuestasReducidas.K();
   if (n <= 0 || K <= 0) return a;
   a.numeros.Redimensionar(n, K);

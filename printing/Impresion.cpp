@@ -241,6 +241,27 @@ ResultadoImpresion ImprimirCombinacion(const TrabajoImpresion& t, IServicios& sv
   return res;
 }
 
+ResultadoImpresion ImprimirHojas(IServicios& sv, ISalidaImpresion& salida, bool apaisada, int32_t desde,
+                                 int32_t hasta, const std::function<PaginaImpresion(int32_t)>& hoja) {
+  ResultadoImpresion res;
+  try {
+    if (!salida.Empezar(apaisada)) return res;
+    for (int32_t i = desde; i <= hasta; ++i) {
+      salida.Pagina(hoja(i));
+      ++res.paginas;
+      if (salida.Detener()) {
+        res.detenido = true;
+        return res;
+      }
+    }
+    salida.Terminar();
+    res.impreso = true;
+  } catch (const std::exception& e) {
+    sv.Mensaje(std::string(kMsgErrorImprimir) + e.what() + ")", IconoMensaje::Error);
+  }
+  return res;
+}
+
 bool ImprimirResumen(const TrabajoImpresion& t, IServicios& sv, ISalidaImpresion& salida) {
   try {
     if (!salida.Empezar(Apaisada(t))) return false;

@@ -125,22 +125,7 @@ ResultadoImpresion ImprimirInforme(const TrabajoInforme& t, IServicios& sv, ISal
     desde = static_cast<int32_t>(*a);
     hasta = static_cast<int32_t>(*b);
   }
-  try {
-    if (!salida.Empezar(false)) return res;
-    for (int32_t p = desde; p <= hasta; ++p) {
-      salida.Pagina(PaginaInforme(t, p));
-      ++res.paginas;
-      if (salida.Detener()) {
-        res.detenido = true;
-        return res;
-      }
-    }
-    salida.Terminar();
-    res.impreso = true;
-  } catch (const std::exception& e) {
-    sv.Mensaje(std::string(kMsgErrorImprimir) + e.what() + ")", IconoMensaje::Error);
-  }
-  return res;
+  return ImprimirHojas(sv, salida, false, desde, hasta, [&t](int32_t p) { return PaginaInforme(t, p); });
 }
 
 }  // namespace combiplan

@@ -91,13 +91,7 @@ void DibujarBoletoMultiple(PaginaImpresion& p, int x0, int y0, const OpcionesBol
     for (size_t i = 0; i < numeros.size(); ++i) t += (i ? "," : "") + std::to_string(numeros[i]);
     p.Texto(x0 + 480, y0 + 3630, 4000, 150, t, {Fuente::Verdana, 6, false});
   }
-  if (op.cabecera) {
-    const Fuente f{Fuente::Courier, 8.25, false};
-    p.Texto(x0 + 840, y0 + 4095, 2895, 255, NombreCabecera(op.nombreBase), f);
-    p.Texto(x0 + 3720, y0 + 4095, 2055, 255, rotulo, f);
-    p.Texto(x0 + 6120, y0 + 4095, 2055, 255, DireccionWebImpresa(), f);
-    p.Texto(x0 + 8160, y0 + 4095, 495, 255, CodigoModelo(op.modelo), f);
-  }
+  if (op.cabecera) DibujarCabeceraBoleto(p, x0, y0, op, rotulo);
 }
 
 std::string TextoListaMultiple(const std::vector<std::string>& lista) {
@@ -142,27 +136,15 @@ ResultadoImpresion ImprimirMultiple(const TrabajoMultiple& t, IServicios& sv, IS
     res.foco = rango.foco;
     return res;
   }
-  try {
-    if (!salida.Empezar(t.orientacion == 1)) return res;
-    for (int32_t s = rango.primero; s <= rango.ultimo; ++s) {
-      PaginaImpresion p;
-      p.apaisada = t.orientacion == 1;
-      DibujarBoletoMultiple(p, t.margenIzquierdo, t.margenSuperior, t.boleto, t.papel,
-                            NumerosApuestaMultiple(t.lista[static_cast<size_t>(s - 1)]),
-                            "Bol.: " + std::to_string(s) + " de " + std::to_string(numBoletos));
-      salida.Pagina(p);
-      ++res.paginas;
-      if (salida.Detener()) {
-        res.detenido = true;
-        return res;
-      }
-    }
-    salida.Terminar();
-    res.impreso = true;
-  } catch (const std::exception& e) {
-    sv.Mensaje(std::string(kMsgErrorImprimir) + e.what() + ")", IconoMensaje::Error);
-  }
-  return res;
+  const bool apaisada = t.orientacion == 1;
+  return ImprimirHojas(sv, salida, apaisada, rango.primero, rango.ultimo, [&](int32_t s) {
+    PaginaImpresion p;
+    p.apaisada = apaisada;
+    DibujarBoletoMultiple(p, t.margenIzquierdo, t.margenSuperior, t.boleto, t.papel,
+                          NumerosApuestaMultiple(t.lista[static_cast<size_t>(s - 1)]),
+                          "Bol.: " + std::to_string(s) + " de " + std::to_string(numBoletos));
+    return p;
+  });
 }
 
 }  // namespace combiplan

@@ -19,6 +19,22 @@ struct ImagenQR {
   int lado = 0;
   std::vector<uint8_t> modulos;
   bool Negro(int x, int y) const { return modulos[static_cast<size_t>(y) * static_cast<size_t>(lado) + static_cast<size_t>(x)] != 0; }
+  // Cada tramo de módulos negros seguidos de una fila, como f(columna, fila, largo): se dibuja como un
+  // rectángulo, nítido en cualquier impresora y en el PDF.
+  template <class F>
+  void RecorrerTramos(F&& f) const {
+    for (int fy = 0; fy < lado; ++fy)
+      for (int fx = 0; fx < lado;) {
+        if (!Negro(fx, fy)) {
+          ++fx;
+          continue;
+        }
+        int fin = fx;
+        while (fin < lado && Negro(fin, fy)) ++fin;
+        f(fx, fy, fin - fx);
+        fx = fin;
+      }
+  }
 };
 
 // Un elemento dibujado en la página, en twips.

@@ -108,19 +108,10 @@ std::string SalidaPDF::ContenidoPagina(const PaginaImpresion& pagina, double alt
         const ImagenQR& q = pagina.imagenes[static_cast<size_t>(e.imagen)];
         if (q.lado == 0) break;
         const double mx = e.ancho / 20.0 / q.lado, my = e.alto / 20.0 / q.lado;
-        // Cada tramo de módulos negros de una fila, un rectángulo.
-        for (int fy = 0; fy < q.lado; ++fy)
-          for (int fx = 0; fx < q.lado;) {
-            if (!q.Negro(fx, fy)) {
-              ++fx;
-              continue;
-            }
-            int fin = fx;
-            while (fin < q.lado && q.Negro(fin, fy)) ++fin;
-            c += Num(x(e.x) + fx * mx) + " " + Num(y(e.y) - (fy + 1) * my) + " " + Num((fin - fx) * mx) + " " +
-                 Num(my) + " re\n";
-            fx = fin;
-          }
+        q.RecorrerTramos([&](int fx, int fy, int largo) {
+          c += Num(x(e.x) + fx * mx) + " " + Num(y(e.y) - (fy + 1) * my) + " " + Num(largo * mx) + " " + Num(my) +
+               " re\n";
+        });
         c += "f\n";
         break;
       }

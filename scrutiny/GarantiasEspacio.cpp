@@ -67,7 +67,7 @@ void AnadirApuestaResultado(EspacioTrabajo& et, const std::vector<uint8_t>& apue
   std::copy(apuesta.begin(), apuesta.end(), nueva.Apuesta(n + 1));
   r = std::move(nueva);
   if (!et.ExtrasPorApuesta.empty()) et.ExtrasPorApuesta.resize(static_cast<size_t>(n) + 2, 0);
-  et.Principal.apuestasReducidas = n + 1;
+  et.ApuestasEnDisco = 0;  // el resultado pasa a ser el de memoria
   et.CombinacionGuardada = false;
 }
 

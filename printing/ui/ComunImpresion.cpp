@@ -3,12 +3,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "app/EspacioTrabajo.h"
+#include "printing/Boletos.h"
 #include "printing/ui/SalidaQt.h"
+#include "services/FiltrarTecla.h"
+#include "services/ui/AyudasVentana.h"
 
 namespace combiplan {
 
@@ -71,6 +76,64 @@ void GuardarConfigImpresionEspacio(EspacioTrabajo& et, const ConfigImpresion& c,
   if (!escribirFichero) return;
   std::string error;
   GuardarConfigImpresion(et.Carpetas.RutaDatos(kFicheroConfigImpresion), c, error);
+}
+
+int ControlesBoletos::Modo() const { return opciones[1]->isChecked() ? 1 : opciones[2]->isChecked() ? 2 : 0; }
+
+ControlesBoletos CrearControlesBoletos(QWidget* grupo, IServicios& servicios, bool conRotulos,
+                                       std::function<void()> alCambiarOpcion) {
+  ControlesBoletos c;
+  const char* textos[3] = {"IMPRIMIR &TODOS LOS BOLETOS", "IMPRIMIR UN IN&TERVALO DE BOLETOS",
+                           "IMPRIMIR UN S&OLO BOLETO"};
+  for (int i = 0; i < 3; ++i) {
+    c.opciones[i] = new QRadioButton(QString::fromUtf8(textos[i]), grupo);
+    c.opciones[i]->setObjectName(QStringLiteral("optImBoletos"));
+    c.opciones[i]->setProperty("Index", i);
+  }
+  c.intervalo = new QWidget(grupo);
+  auto* hi = new QHBoxLayout(c.intervalo);
+  hi->setContentsMargins(0, 0, 0, 0);
+  c.primero = Caja(c.intervalo, "txtPriBoleto", QStringLiteral("1"));
+  c.ultimo = Caja(c.intervalo, "txtUltBoleto", QStringLiteral("1"));
+  if (conRotulos) hi->addWidget(new QLabel(QStringLiteral("Del"), c.intervalo));
+  hi->addWidget(c.primero);
+  hi->addWidget(new QLabel(QStringLiteral("al"), c.intervalo));
+  hi->addWidget(c.ultimo);
+  c.unBoleto = new QWidget(grupo);
+  auto* hu = new QHBoxLayout(c.unBoleto);
+  hu->setContentsMargins(0, 0, 0, 0);
+  c.numero = Caja(c.unBoleto, "txtNBoleto", QStringLiteral("1"));
+  if (conRotulos) hu->addWidget(new QLabel(QStringLiteral("Boleto Nº"), c.unBoleto));
+  hu->addWidget(c.numero);
+  c.opciones[0]->setChecked(true);
+  for (QRadioButton* o : c.opciones)
+    QObject::connect(o, &QRadioButton::toggled, o, [alCambiarOpcion](bool activo) {
+      if (activo && alCambiarOpcion) alCambiarOpcion();
+    });
+  for (QLineEdit* caja : {c.primero, c.ultimo, c.numero}) {
+    caja->setMaxLength(9);
+    AplicarFiltroTeclas(caja, kSoloDigitos, servicios);
+  }
+  return c;
+}
+
+void MostrarAjustesHoja(EspacioTrabajo& et, QLineEdit* izquierdo, QLineEdit* superior, QComboBox* orientacion) {
+  const ConfigImpresion c = LeerConfigImpresionEspacio(et);
+  izquierdo->setText(QString::number(c.margenIzquierdo));
+  superior->setText(QString::number(c.margenSuperior));
+  orientacion->setCurrentIndex(c.orientacion);
+}
+
+ConfigImpresion TomarAjustesHoja(EspacioTrabajo& et, QLineEdit* izquierdo, QLineEdit* superior,
+                                 QComboBox* orientacion, bool escribirFichero) {
+  ConfigImpresion c;
+  c.margenIzquierdo = ValidarMargen(izquierdo->text().toStdString(), kMargenIzquierdoPorDefecto);
+  c.margenSuperior = ValidarMargen(superior->text().toStdString(), kMargenSuperiorPorDefecto);
+  c.orientacion = orientacion->currentIndex();
+  izquierdo->setText(QString::number(c.margenIzquierdo));
+  superior->setText(QString::number(c.margenSuperior));
+  GuardarConfigImpresionEspacio(et, c, escribirFichero);
+  return c;
 }
 
 QString NombrePDF(const std::string& nombreBase) {

@@ -1,6 +1,6 @@
 #include "printing/ui/SalidaQt.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "services/Errores.h"
+#include "services/Ficheros.h"
 #include "services/Servicios.h"
 #include "services/Texto.h"
 
@@ -66,17 +67,9 @@ void DibujarPagina(QPainter& p, const PaginaImpresion& pagina) {
         if (q.lado == 0) break;
         // Módulos como rectángulos: nítidos en cualquier impresora y en el PDF.
         const double mx = static_cast<double>(e.ancho) / q.lado, my = static_cast<double>(e.alto) / q.lado;
-        for (int fy = 0; fy < q.lado; ++fy)
-          for (int fx = 0; fx < q.lado;) {
-            if (!q.Negro(fx, fy)) {
-              ++fx;
-              continue;
-            }
-            int fin = fx;
-            while (fin < q.lado && q.Negro(fin, fy)) ++fin;
-            p.fillRect(QRectF(e.x + fx * mx, e.y + fy * my, (fin - fx) * mx, my), Qt::black);
-            fx = fin;
-          }
+        q.RecorrerTramos([&](int fx, int fy, int largo) {
+          p.fillRect(QRectF(e.x + fx * mx, e.y + fy * my, largo * mx, my), Qt::black);
+        });
         break;
       }
       case ElementoPagina::Imagen: {
@@ -119,8 +112,7 @@ SalidaQt::SalidaQt(IServicios& servicios, QPrinter* externa) : servicios_(servic
 
 SalidaQt::~SalidaQt() {
   if (pintor_.isActive()) pintor_.end();
-  pdf_.reset();
-  if (!temporal_.isEmpty()) QFile::remove(temporal_);
+  pdf_.reset();  // sin Terminar, el escritor atómico borra su temporal y el destino queda como estaba
 }
 
 bool SalidaQt::Empezar(bool apaisada) {
@@ -139,8 +131,11 @@ bool SalidaQt::Empezar(bool apaisada) {
     if (ruta.empty()) return false;
     if (MayusculasAscii(RutaAUtf8(RutaDesdeUtf8(ruta).extension())) != ".PDF") ruta += ".pdf";
     rutaPDF_ = QString::fromStdString(ruta);
-    temporal_ = rutaPDF_ + QStringLiteral(".parcial");
-    pdf_ = std::make_unique<QPdfWriter>(temporal_);
+    fichero_ = std::make_unique<FicheroAtomico>(RutaDesdeUtf8(ruta));
+    if (!fichero_->Abierto()) throw ErrorCombiplan("no se puede escribir " + ruta + ": " + fichero_->Error());
+    memoria_ = std::make_unique<QBuffer>();
+    memoria_->open(QIODevice::WriteOnly);
+    pdf_ = std::make_unique<QPdfWriter>(memoria_.get());
     pdf_->setCreator(QStringLiteral("COMBIPLAN"));
     pdf_->setResolution(1200);
     pdf_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientacion, QMarginsF()));
@@ -176,10 +171,12 @@ void SalidaQt::Terminar() {
   if (!pintor_.end()) throw ErrorCombiplan("no se puede terminar el documento");
   if (pdf_) {
     pdf_.reset();
-    std::error_code ec;
-    std::filesystem::rename(RutaDesdeUtf8(temporal_.toStdString()), RutaDesdeUtf8(rutaPDF_.toStdString()), ec);
-    if (ec) throw ErrorCombiplan("no se puede escribir " + rutaPDF_.toStdString() + ": " + ec.message());
-    temporal_.clear();
+    const QByteArray& datos = memoria_->data();
+    if (!fichero_->Escribir(std::string_view(datos.constData(), static_cast<size_t>(datos.size()))) ||
+        !fichero_->Confirmar())
+      throw ErrorCombiplan("no se puede escribir " + rutaPDF_.toStdString() + ": " + fichero_->Error());
+    fichero_.reset();
+    memoria_.reset();
   }
 }
 

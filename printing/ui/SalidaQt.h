@@ -7,6 +7,7 @@
 
 #include "printing/Pagina.h"
 
+class QBuffer;
 class QPagedPaintDevice;
 class QPrinter;
 class QPdfWriter;
@@ -14,6 +15,7 @@ class QWidget;
 
 namespace combiplan {
 
+class FicheroAtomico;
 class IServicios;
 
 // Última entrada de la lista de impresoras: escribe un PDF con el nombre que pida el usuario.
@@ -27,8 +29,8 @@ QImage ImagenDeQR(const ImagenQR& qr, int lado);
 QStringList ListaImpresoras(IServicios& servicios, int& indicePorDefecto);
 
 // Salida a una impresora del sistema o, con "Documento PDF", a un fichero PDF que se pide al empezar.
-// Cada hoja se dibuja y se suelta al llegar; el PDF se escribe en un temporal que solo sustituye al
-// destino al terminar.
+// Cada hoja se dibuja y se suelta al llegar; el PDF se compone en memoria y se guarda con el escritor
+// atómico del programa, que solo sustituye al destino al terminar.
 class SalidaQt : public ISalidaImpresion {
  public:
   SalidaQt(IServicios& servicios, QString impresora, QString nombrePDF = QStringLiteral("COMBIPLAN.pdf"));
@@ -46,8 +48,10 @@ class SalidaQt : public ISalidaImpresion {
 
  private:
   IServicios& servicios_;
-  QString impresora_, nombrePDF_, rutaPDF_, temporal_;
+  QString impresora_, nombrePDF_, rutaPDF_;
   std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<FicheroAtomico> fichero_;
+  std::unique_ptr<QBuffer> memoria_;  // antes que pdf_: lo sobrevive
   std::unique_ptr<QPdfWriter> pdf_;
   QPrinter* externa_ = nullptr;
   QPagedPaintDevice* dispositivo_ = nullptr;

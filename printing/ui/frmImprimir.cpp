@@ -44,10 +44,7 @@ frmImprimir::frmImprimir(EspacioTrabajo& et, IServicios& servicios, int origen, 
   cambiando_ = false;
   CambiarApuestasPorBoleto();
   if (origen_ == 0) txtNombreQuinielaBase_->setText(Q(NombreBaseImpresion(et_)));
-  const ConfigImpresion c = LeerConfigImpresionEspacio(et_);
-  txtAnchura_->setText(QString::number(c.margenIzquierdo));
-  txtAltura_->setText(QString::number(c.margenSuperior));
-  cboOrientacion_->setCurrentIndex(c.orientacion);
+  MostrarAjustesHoja(et_, txtAnchura_, txtAltura_, cboOrientacion_);
   cboTipoBoleto_->setCurrentIndex(kModelo118);
   CambiarTipoPapel();
   CambiarModoBoletos();
@@ -141,40 +138,10 @@ void frmImprimir::Construir() {
 
   auto* boletos = new QGroupBox(QStringLiteral("Boletos"), ajustes_);
   auto* gb = new QVBoxLayout(boletos);
-  const char* textos[3] = {"IMPRIMIR &TODOS LOS BOLETOS", "IMPRIMIR UN IN&TERVALO DE BOLETOS",
-                           "IMPRIMIR UN S&OLO BOLETO"};
-  for (int i = 0; i < 3; ++i) {
-    optImBoletos_[i] = new QRadioButton(QString::fromUtf8(textos[i]), boletos);
-    optImBoletos_[i]->setObjectName(QStringLiteral("optImBoletos"));
-    optImBoletos_[i]->setProperty("Index", i);
-    gb->addWidget(optImBoletos_[i]);
-  }
-  intervalo_ = new QWidget(boletos);
-  auto* hi = new QHBoxLayout(intervalo_);
-  hi->setContentsMargins(0, 0, 0, 0);
-  txtPriBoleto_ = Caja(intervalo_, "txtPriBoleto", QStringLiteral("1"));
-  txtUltBoleto_ = Caja(intervalo_, "txtUltBoleto", QStringLiteral("1"));
-  hi->addWidget(new QLabel(QStringLiteral("Del"), intervalo_));
-  hi->addWidget(txtPriBoleto_);
-  hi->addWidget(new QLabel(QStringLiteral("al"), intervalo_));
-  hi->addWidget(txtUltBoleto_);
-  gb->addWidget(intervalo_);
-  unBoleto_ = new QWidget(boletos);
-  auto* hu = new QHBoxLayout(unBoleto_);
-  hu->setContentsMargins(0, 0, 0, 0);
-  txtNBoleto_ = Caja(unBoleto_, "txtNBoleto", QStringLiteral("1"));
-  hu->addWidget(new QLabel(QStringLiteral("Boleto Nº"), unBoleto_));
-  hu->addWidget(txtNBoleto_);
-  gb->addWidget(unBoleto_);
-  optImBoletos_[0]->setChecked(true);
-  for (QRadioButton* o : optImBoletos_)
-    connect(o, &QRadioButton::toggled, this, [this](bool activo) {
-      if (activo) CambiarModoBoletos();
-    });
-  for (QLineEdit* c : {txtPriBoleto_, txtUltBoleto_, txtNBoleto_}) {
-    c->setMaxLength(9);
-    AplicarFiltroTeclas(c, kSoloDigitos, servicios_);
-  }
+  boletos_ = CrearControlesBoletos(boletos, servicios_, true, [this] { CambiarModoBoletos(); });
+  for (QRadioButton* o : boletos_.opciones) gb->addWidget(o);
+  gb->addWidget(boletos_.intervalo);
+  gb->addWidget(boletos_.unBoleto);
   gb->addStretch();
   columnas->addWidget(boletos);
   raiz->addWidget(ajustes_);
@@ -315,9 +282,9 @@ void frmImprimir::CambiarTipoPapel() {
 }
 
 void frmImprimir::CambiarModoBoletos() {
-  const int modo = optImBoletos_[1]->isChecked() ? 1 : optImBoletos_[2]->isChecked() ? 2 : 0;
-  intervalo_->setVisible(modo == kIntervaloBoletos);
-  unBoleto_->setVisible(modo == kUnSoloBoleto);
+  const int modo = boletos_.Modo();
+  boletos_.intervalo->setVisible(modo == kIntervaloBoletos);
+  boletos_.unBoleto->setVisible(modo == kUnSoloBoleto);
   cmdImprimirBoletoSiguiente_->setVisible(modo == kUnSoloBoleto);
   chkResumenBoleto_->setEnabled(modo == kTodosLosBoletos);
   if (modo != kTodosLosBoletos) chkResumenBoleto_->setChecked(false);
@@ -325,10 +292,7 @@ void frmImprimir::CambiarModoBoletos() {
 
 TrabajoImpresion frmImprimir::Trabajo() {
   // Márgenes vacíos o no numéricos: 900 el izquierdo y 1000 el superior, que también se guardan.
-  const int izq = ValidarMargen(txtAnchura_->text().toStdString(), kMargenIzquierdoPorDefecto);
-  const int sup = ValidarMargen(txtAltura_->text().toStdString(), kMargenSuperiorPorDefecto);
-  txtAnchura_->setText(QString::number(izq));
-  txtAltura_->setText(QString::number(sup));
+  const ConfigImpresion hoja = TomarAjustesHoja(et_, txtAnchura_, txtAltura_, cboOrientacion_, false);
   TrabajoImpresion t;
   t.apuestas = &apuestas_;
   t.tipoPapel = cboTipoPapel_->currentIndex();
@@ -342,20 +306,19 @@ TrabajoImpresion frmImprimir::Trabajo() {
   t.boleto.joker = chkJOKER_->isChecked();
   t.boleto.nombreBase = txtNombreQuinielaBase_->text().toStdString();
   t.apuestasPorBoleto = reparto_.apuestasPorBoleto;
-  t.modoBoletos = optImBoletos_[1]->isChecked() ? 1 : optImBoletos_[2]->isChecked() ? 2 : 0;
-  t.txtPri = txtPriBoleto_->text().toStdString();
-  t.txtUlt = txtUltBoleto_->text().toStdString();
-  t.txtN = txtNBoleto_->text().toStdString();
+  t.modoBoletos = boletos_.Modo();
+  t.txtPri = boletos_.primero->text().toStdString();
+  t.txtUlt = boletos_.ultimo->text().toStdString();
+  t.txtN = boletos_.numero->text().toStdString();
   t.extrasGenerados = origen_ == 0 ? et_.Principal.guardarExtras : apuestas_.ConExtras();
-  t.margenIzquierdo = izq;
-  t.margenSuperior = sup;
-  t.orientacion = cboOrientacion_->currentIndex();
+  t.margenIzquierdo = hoja.margenIzquierdo;
+  t.margenSuperior = hoja.margenSuperior;
+  t.orientacion = hoja.orientacion;
   t.resumen = chkResumenBoleto_->isChecked();
   t.datosResumen = ResumenDesdeEspacio(et_, apuestas_, origen_ == 0, t.boleto.modelo, t.apuestasPorBoleto,
                                        t.boleto.reintegro);
   t.datosResumen.nombreBase = t.boleto.nombreBase;
   if (t.tipoPapel != kPapelBoletos) t.datosResumen.modelo = cboTipoPapel_->currentText().toStdString();
-  GuardarConfigImpresionEspacio(et_, {sup, izq, t.orientacion}, false);
   return t;
 }
 
@@ -367,7 +330,7 @@ void frmImprimir::Imprimir() {
 }
 
 void frmImprimir::Enfocar(RangoBoletos::Foco foco) {
-  QLineEdit* caja = foco == RangoBoletos::Primero ? txtPriBoleto_ : foco == RangoBoletos::Numero ? txtNBoleto_ : nullptr;
+  QLineEdit* caja = foco == RangoBoletos::Primero ? boletos_.primero : foco == RangoBoletos::Numero ? boletos_.numero : nullptr;
   if (!caja) return;
   caja->setFocus();
   caja->selectAll();
@@ -375,13 +338,13 @@ void frmImprimir::Enfocar(RangoBoletos::Foco foco) {
 
 void frmImprimir::ImprimirSiguiente() {
   bool ok = false;
-  const long long n = txtNBoleto_->text().trimmed().toLongLong(&ok);
+  const long long n = boletos_.numero->text().trimmed().toLongLong(&ok);
   if (!ok || n < 1 || n >= reparto_.numBoletos) {
     servicios_.Mensaje(kMsgNoHaySiguiente, IconoMensaje::Error);
     Enfocar(RangoBoletos::Numero);
     return;
   }
-  txtNBoleto_->setText(QString::number(n + 1));
+  boletos_.numero->setText(QString::number(n + 1));
   Imprimir();
 }
 
@@ -481,9 +444,7 @@ void frmImprimir::CerrarVisorQR() {
 }
 
 void frmImprimir::Volver() {
-  const int izq = ValidarMargen(txtAnchura_->text().toStdString(), kMargenIzquierdoPorDefecto);
-  const int sup = ValidarMargen(txtAltura_->text().toStdString(), kMargenSuperiorPorDefecto);
-  GuardarConfigImpresionEspacio(et_, {sup, izq, cboOrientacion_->currentIndex()}, true);
+  (void)TomarAjustesHoja(et_, txtAnchura_, txtAltura_, cboOrientacion_, true);
   accept();
 }
 

@@ -5,6 +5,7 @@
 #include "printing/Boletos.h"
 #include "printing/Impresion.h"
 #include "printing/QR.h"
+#include "printing/ui/ComunImpresion.h"
 
 class QCheckBox;
 class QComboBox;
@@ -64,9 +65,8 @@ class frmImprimir : public QDialog {
   QComboBox *cboTipoPapel_, *cboTipoBoleto_, *cboTipoSorteo_, *cboOrientacion_, *cboTipoFondoCuadro_,
       *cboApuestasPorBoleto_, *cboNombreImpresora_;
   QLabel *lblColorBoleto_, *lblBoletos_, *lblTipoBoleto_;
-  QLineEdit *txtAnchura_, *txtAltura_, *txtNBoleto_, *txtPriBoleto_, *txtUltBoleto_, *txtNombreQuinielaBase_;
-  QRadioButton* optImBoletos_[3];
-  QWidget *intervalo_, *unBoleto_;
+  QLineEdit *txtAnchura_, *txtAltura_, *txtNombreQuinielaBase_;
+  ControlesBoletos boletos_;
   QCheckBox *chkCabeceraBoleto_, *chkResumenBoleto_, *chkInfoCombi_, *chkCodigoBarras_, *chkREINTEGRO_, *chkJOKER_;
   QPushButton *cmdImprimir_, *cmdImprimirBoletoSiguiente_, *cmdImprimirResumen_, *cmdPrueba_,
       *cmdGraficoAyudaImpresionReverso_, *cmdVisorQR_, *cmdVistaPrevia_, *cmdVolver_;

@@ -37,10 +37,7 @@ frmImprimirMultiple::frmImprimirMultiple(EspacioTrabajo& et, IServicios& servici
   setWindowTitle(QStringLiteral("PANEL DE IMPRESION MODO MULTIPLE"));
   setModal(true);
   Construir();
-  const ConfigImpresion c = LeerConfigImpresionEspacio(et_);
-  txtAnchura_->setText(QString::number(c.margenIzquierdo));
-  txtAltura_->setText(QString::number(c.margenSuperior));
-  cboOrientacion_->setCurrentIndex(c.orientacion);
+  MostrarAjustesHoja(et_, txtAnchura_, txtAltura_, cboOrientacion_);
   cboTipoPapel_->setCurrentIndex(kMultipleReverso);
   txtNombreQuinielaBase_->setText(QString::fromStdString(NombreBaseImpresion(et_)));
   CambiarTipoBoleto();
@@ -142,38 +139,10 @@ void frmImprimirMultiple::Construir() {
 
   auto* boletos = new QGroupBox(QStringLiteral("Boletos"), lista);
   auto* gb = new QGridLayout(boletos);
-  const char* textos[3] = {"IMPRIMIR &TODOS LOS BOLETOS", "IMPRIMIR UN IN&TERVALO DE BOLETOS",
-                           "IMPRIMIR UN S&OLO BOLETO"};
-  for (int i = 0; i < 3; ++i) {
-    optImBoletos_[i] = new QRadioButton(QString::fromUtf8(textos[i]), boletos);
-    optImBoletos_[i]->setObjectName(QStringLiteral("optImBoletos"));
-    optImBoletos_[i]->setProperty("Index", i);
-    gb->addWidget(optImBoletos_[i], i, 0);
-  }
-  intervalo_ = new QWidget(boletos);
-  auto* hi = new QHBoxLayout(intervalo_);
-  hi->setContentsMargins(0, 0, 0, 0);
-  txtPriBoleto_ = Caja(intervalo_, "txtPriBoleto", QStringLiteral("1"));
-  txtUltBoleto_ = Caja(intervalo_, "txtUltBoleto", QStringLiteral("1"));
-  hi->addWidget(txtPriBoleto_);
-  hi->addWidget(new QLabel(QStringLiteral("al"), intervalo_));
-  hi->addWidget(txtUltBoleto_);
-  gb->addWidget(intervalo_, 1, 1);
-  unBoleto_ = new QWidget(boletos);
-  auto* hu = new QHBoxLayout(unBoleto_);
-  hu->setContentsMargins(0, 0, 0, 0);
-  txtNBoleto_ = Caja(unBoleto_, "txtNBoleto", QStringLiteral("1"));
-  hu->addWidget(txtNBoleto_);
-  gb->addWidget(unBoleto_, 2, 1);
-  optImBoletos_[0]->setChecked(true);
-  for (QRadioButton* o : optImBoletos_)
-    connect(o, &QRadioButton::toggled, this, [this](bool activo) {
-      if (activo) CambiarModoBoletos();
-    });
-  for (QLineEdit* c : {txtPriBoleto_, txtUltBoleto_, txtNBoleto_}) {
-    c->setMaxLength(9);
-    AplicarFiltroTeclas(c, kSoloDigitos, servicios_);
-  }
+  boletos_ = CrearControlesBoletos(boletos, servicios_, false, [this] { CambiarModoBoletos(); });
+  for (int i = 0; i < 3; ++i) gb->addWidget(boletos_.opciones[i], i, 0);
+  gb->addWidget(boletos_.intervalo, 1, 1);
+  gb->addWidget(boletos_.unBoleto, 2, 1);
   vl->addWidget(boletos);
   picREVBoleto_ = new LienzoImpresion(kAnchoBoleto, kAltoBoleto, this);
   picREVBoleto_->setObjectName(QStringLiteral("picREVBoleto"));
@@ -323,15 +292,12 @@ void frmImprimirMultiple::CambiarTipoBoleto() {
 }
 
 void frmImprimirMultiple::CambiarModoBoletos() {
-  intervalo_->setVisible(optImBoletos_[1]->isChecked());
-  unBoleto_->setVisible(optImBoletos_[2]->isChecked());
+  boletos_.intervalo->setVisible(boletos_.opciones[1]->isChecked());
+  boletos_.unBoleto->setVisible(boletos_.opciones[2]->isChecked());
 }
 
 TrabajoMultiple frmImprimirMultiple::Trabajo() {
-  const int izq = ValidarMargen(txtAnchura_->text().toStdString(), kMargenIzquierdoPorDefecto);
-  const int sup = ValidarMargen(txtAltura_->text().toStdString(), kMargenSuperiorPorDefecto);
-  txtAnchura_->setText(QString::number(izq));
-  txtAltura_->setText(QString::number(sup));
+  const ConfigImpresion hoja = TomarAjustesHoja(et_, txtAnchura_, txtAltura_, cboOrientacion_, false);
   TrabajoMultiple t;
   t.lista = Lista();
   t.papel = cboTipoPapel_->currentIndex();
@@ -342,14 +308,13 @@ TrabajoMultiple frmImprimirMultiple::Trabajo() {
   t.boleto.codigosBarras = chkCodigoBarras_->isChecked();
   t.boleto.cabecera = chkCabeceraBoleto_->isChecked();
   t.boleto.nombreBase = txtNombreQuinielaBase_->text().toStdString();
-  t.modoBoletos = optImBoletos_[1]->isChecked() ? 1 : optImBoletos_[2]->isChecked() ? 2 : 0;
-  t.txtPri = txtPriBoleto_->text().toStdString();
-  t.txtUlt = txtUltBoleto_->text().toStdString();
-  t.txtN = txtNBoleto_->text().toStdString();
-  t.margenIzquierdo = izq;
-  t.margenSuperior = sup;
-  t.orientacion = cboOrientacion_->currentIndex();
-  GuardarConfigImpresionEspacio(et_, {sup, izq, t.orientacion}, false);
+  t.modoBoletos = boletos_.Modo();
+  t.txtPri = boletos_.primero->text().toStdString();
+  t.txtUlt = boletos_.ultimo->text().toStdString();
+  t.txtN = boletos_.numero->text().toStdString();
+  t.margenIzquierdo = hoja.margenIzquierdo;
+  t.margenSuperior = hoja.margenSuperior;
+  t.orientacion = hoja.orientacion;
   return t;
 }
 
@@ -357,7 +322,7 @@ void frmImprimirMultiple::Imprimir() {
   const TrabajoMultiple t = Trabajo();
   SalidaQt salida(servicios_, cboNombreImpresora_->currentText(), NombrePDF(t.boleto.nombreBase + "_MULTIPLE"));
   const ResultadoImpresion r = ImprimirMultiple(t, servicios_, salida);
-  QLineEdit* caja = r.foco == RangoBoletos::Primero ? txtPriBoleto_ : r.foco == RangoBoletos::Numero ? txtNBoleto_ : nullptr;
+  QLineEdit* caja = r.foco == RangoBoletos::Primero ? boletos_.primero : r.foco == RangoBoletos::Numero ? boletos_.numero : nullptr;
   if (caja) {
     caja->setFocus();
     caja->selectAll();
@@ -376,9 +341,7 @@ void frmImprimirMultiple::Prueba() {
 }
 
 void frmImprimirMultiple::Volver() {
-  const int izq = ValidarMargen(txtAnchura_->text().toStdString(), kMargenIzquierdoPorDefecto);
-  const int sup = ValidarMargen(txtAltura_->text().toStdString(), kMargenSuperiorPorDefecto);
-  GuardarConfigImpresionEspacio(et_, {sup, izq, cboOrientacion_->currentIndex()}, true);
+  (void)TomarAjustesHoja(et_, txtAnchura_, txtAltura_, cboOrientacion_, true);
   accept();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "printing/Multiple.h"
+#include "printing/ui/ComunImpresion.h"
 
 class QCheckBox;
 class QComboBox;
@@ -45,14 +46,12 @@ class frmImprimirMultiple : public QDialog {
 
   EspacioTrabajo& et_;
   IServicios& servicios_;
-  QLineEdit *txtApuesta_, *txtAnchura_, *txtAltura_, *txtNBoleto_, *txtPriBoleto_, *txtUltBoleto_,
-      *txtNombreQuinielaBase_;
+  QLineEdit *txtApuesta_, *txtAnchura_, *txtAltura_, *txtNombreQuinielaBase_;
+  ControlesBoletos boletos_;
   QListWidget* lstCombinacionesMultiples_;
   QLabel *lblApuestasCargadas_, *lblColorBoleto_;
   QComboBox *cboTipoPapel_, *cboTipoBoleto_, *cboTipoSorteo_, *cboOrientacion_, *cboNombreImpresora_;
   QCheckBox *chkJOKER_, *chkInfoCombi_, *chkCodigoBarras_, *chkCabeceraBoleto_;
-  QRadioButton* optImBoletos_[3];
-  QWidget *intervalo_, *unBoleto_;
   LienzoImpresion* picREVBoleto_;
 };
 

@@ -2,11 +2,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 
 #include "app/EspacioTrabajo.h"
 #include "app/OperacionesPrincipal.h"
 #include "app/ui/frmAcercaDe.h"
+#include "app/ComprobarVersion.h"
+#include "app/ui/frmComprobarVersion.h"
+#include "services/Version.h"
 #include "app/ui/principal/frmPrincipal.h"
 #include "engine/ui/frmReduccion.h"
 #include "engine/ui/frmVentanaProceso.h"
@@ -110,7 +116,6 @@ void ApuestasDeGarantias(EspacioTrabajo& et) {
       et.ApuestasReducidas(b, i) = et.ListaNumeros[todas(1 + (b - 1) * 15, i)];
     et.ExtrasPorApuesta[static_cast<size_t>(b)] = static_cast<uint8_t>(b % 10);
   }
-  et.Principal.apuestasReducidas = 14;
 }
 
 std::string FicheroTemporal(const char* nombre, const std::string& texto) {
@@ -159,6 +164,32 @@ DatosPena PenaDeEjemplo(EspacioTrabajo& et, int fondo) {
   CalcularTotales(d);
   return d;
 }
+
+// La ventana de versión comprobando contra un servidor HTTP local que contesta `respuesta` (vacía: nunca).
+QWidget* VersionConServidor(EspacioTrabajo& et, IServicios& s, const QByteArray& respuesta) {
+  auto* v = new frmComprobarVersion(et, s);
+  auto* servidor = new QTcpServer(v);
+  (void)servidor->listen(QHostAddress::LocalHost, 0);
+  QObject::connect(servidor, &QTcpServer::newConnection, servidor, [servidor, respuesta] {
+    while (QTcpSocket* sk = servidor->nextPendingConnection()) {
+      QObject::connect(sk, &QTcpSocket::readyRead, sk, [sk, respuesta] {
+        sk->readAll();
+        if (respuesta.isEmpty()) return;
+        sk->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " + QByteArray::number(respuesta.size()) +
+                  "\r\nConnection: close\r\n\r\n" + respuesta);
+        sk->disconnectFromHost();
+      });
+    }
+  });
+  const QString dir = QDir::temp().filePath(QStringLiteral("combiplan-captura-version"));
+  QDir().mkpath(dir);
+  std::ofstream(QDir(dir).filePath(QString::fromLatin1(kFicheroAjustesVersion)).toStdString())
+      << "[ComprobarVersion]\nDireccion=http://127.0.0.1:" << servidor->serverPort() << "/xml/combiplanversion.xml\n";
+  et.Carpetas.recursos.insert(et.Carpetas.recursos.begin(), dir.toStdString());
+  QTimer::singleShot(0, v, [v] { v->Comprobar(); });
+  return v;
+}
+
 }  // namespace
 
 const std::vector<VentanaCapturable>& Ventanas() {
@@ -251,6 +282,26 @@ const std::vector<VentanaCapturable>& Ventanas() {
          return new frmImprimirInformePDF(et, s, ApuestasDeMuestra(161));
        }},
       {"frmAcercaDe", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return new frmAcercaDe(et, s); }},
+      {"frmComprobarVersion", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return new frmComprobarVersion(et, s); }},
+      {"frmComprobarVersion-comprobando",
+       [](EspacioTrabajo& et, IServicios& s) { return VersionConServidor(et, s, {}); }},
+      {"frmComprobarVersion-nueva",
+       [](EspacioTrabajo& et, IServicios& s) {
+         return VersionConServidor(
+             et, s,
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><COMBIPLAN><Version>"
+             "<Programa nombre=\"COMBIPLAN\" version=\"1.10\" revision=\"2\" fechaversion=\"01/03/2027\"/>"
+             "<Novedades texto=\"Versión 1.10&#10;- Gestión de peñas y participaciones impresas.&#10;"
+             "- Sistemas propios.&#10;- Comprobación de versión por HTTPS.\"/></Version></COMBIPLAN>");
+       }},
+      {"frmComprobarVersion-igual",
+       [](EspacioTrabajo& et, IServicios& s) {
+         return VersionConServidor(et, s,
+                                   "<r><v><Programa nombre=\"COMBIPLAN\" version=\"" + QByteArray(kVersionPrograma) +
+                                       "\"/><Novedades texto=\"Sin novedades.\"/></v></r>");
+       }},
+      {"frmComprobarVersion-error",
+       [](EspacioTrabajo& et, IServicios& s) { return VersionConServidor(et, s, "<html><body><hr></body></html>"); }},
       {"frmFiltros",
        [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
          et.Filtros.FiltrosActivados[1] = et.Filtros.FiltrosActivados[8] = 1;

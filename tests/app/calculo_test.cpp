@@ -77,7 +77,7 @@ TEST_F(Calculo, SinReduccionLasCondicionadasSonElResultado) {
   EXPECT_FALSE(r.reducido);
   EXPECT_EQ(p.aperturas, 0);
   EXPECT_EQ(et->Principal.apuestasCondicionadas, 210);
-  EXPECT_EQ(et->Principal.apuestasReducidas, 210);
+  EXPECT_EQ(et->NumResultado(), 210);
   ASSERT_EQ(et->ApuestasReducidas.NumApuestas(), 210);
   EXPECT_EQ(et->ApuestasReducidas(1, 1), 3);
   EXPECT_EQ(et->ApuestasReducidas(210, 6), 49);
@@ -106,7 +106,7 @@ TEST_F(Calculo, NivelN1AbreLaReduccion) {
   EXPECT_EQ(et->Principal.apuestasCondicionadas, 210);
   EXPECT_GT(et->NumReducidas(), 0);
   EXPECT_LT(et->NumReducidas(), 210);
-  EXPECT_EQ(et->Principal.apuestasReducidas, et->NumReducidas());
+  EXPECT_EQ(et->NumResultado(), et->NumReducidas());
   // Cada apuesta condicionada comparte al menos 5 números con alguna reducida.
   for (int32_t b = 1; b <= 210; ++b) {
     bool cubierta = false;
@@ -128,7 +128,7 @@ TEST_F(Calculo, FiltrosQueLoEliminanTodo) {
   EXPECT_EQ(s.Ultimo().texto, "ERROR: Se han generado 0 apuestas después de condicionar, cambie las condiciones");
   EXPECT_EQ(s.Ultimo().icono, IconoMensaje::Error);
   EXPECT_EQ(et->Principal.apuestasCondicionadas, 0);
-  EXPECT_EQ(et->Principal.apuestasReducidas, 0);
+  EXPECT_EQ(et->NumResultado(), 0);
   EXPECT_EQ(p.desbloqueos, 1);
 }
 
@@ -296,7 +296,7 @@ TEST_F(Calculo, ParadaAntesDelPrimerCicloNoDejaElResultadoAnterior) {
     if (p.detener) *p.detener = true;
   };
   Calcular();
-  EXPECT_EQ(et->Principal.apuestasReducidas, 0);
+  EXPECT_EQ(et->NumResultado(), 0);
   EXPECT_TRUE(et->ApuestasReducidas.Vacia());
 }
 

@@ -98,7 +98,7 @@ TEST(EspacioTrabajo, ReiniciarBaseSegunElMotivo) {
     p.rutaFicheroBase = "/tmp/mia.xml";
     p.ficheroApuestas = "apuestas.txt";
     p.rutaFicheroApuestas = "/tmp/apuestas.txt";
-    p.apuestasReducidas = 7;
+    et->ApuestasEnDisco = 7;
     et->Filtros.FiltrosActivados[kFiltroSumas] = 1;
     et->Opciones.Tipo = 2;
     et->EliminadasPorFiltro[kFiltroSumas] = 5;
@@ -121,7 +121,7 @@ TEST(EspacioTrabajo, ReiniciarBaseSegunElMotivo) {
     EXPECT_TRUE(et->ApuestasCondicionadas.Vacia());
     EXPECT_TRUE(et->ApuestasReducidas.Vacia());
     EXPECT_TRUE(et->ExtrasPorApuesta.empty());
-    EXPECT_EQ(p.apuestasReducidas, 0);
+    EXPECT_EQ(et->NumResultado(), 0);
     EXPECT_EQ(p.apuestasCondicionadas, 0);
     EXPECT_EQ(et->ApuestasImportadas.Vacia(), c.importadasFuera);
     EXPECT_EQ(et->NumApuestasImportadas, c.importadasFuera ? 0 : 7);

@@ -1,6 +1,8 @@
 // Operaciones de la rejilla de la ventana principal.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/EspacioTrabajo.h"
 #include "app/OperacionesPrincipal.h"
 #include "services/Aleatorio.h"
@@ -82,4 +84,36 @@ TEST_F(Rejilla, ExtrasSoloVisiblesYSinContadores) {
   EXPECT_TRUE(et->Principal.extrasElegidos[5]);
   ConmutarExtra(*et, 15);  // oculto con la Primitiva
   EXPECT_FALSE(et->Principal.extrasElegidos[15]);
+}
+
+// Lo que cada operación dice haber cambiado, que es lo que la ventana redibuja; un cambio de números
+// descarta el resultado del cálculo anterior, que ya no corresponde a la combinación.
+TEST_F(Rejilla, CadaOperacionDiceLoQueCambia) {
+  Aleatorio azar;
+  const Cambios rejilla = kCambioNumeros | kCambioContadores;
+  const struct {
+    const char* nombre;
+    std::function<Cambios()> operacion;
+    Cambios esperado;
+  } casos[] = {
+      {"número", [&] { return ConmutarNumero(*et, 5); }, rejilla},
+      {"número fuera del rango", [&] { return ConmutarNumero(*et, 50); }, kCambioNada},
+      {"fila", [&] { return ConmutarFila(*et, 2); }, rejilla},
+      {"fila inexistente", [&] { return ConmutarFila(*et, 10); }, kCambioNada},
+      {"columna", [&] { return ConmutarColumna(*et, 1); }, rejilla},
+      {"columna inexistente", [&] { return ConmutarColumna(*et, 9); }, kCambioNada},
+      {"todos", [&] { return ElegirTodos(*et); }, rejilla},
+      {"limpiar", [&] { return LimpiarNumeros(*et); }, rejilla},
+      {"al azar", [&] { return ElegirAlAzar(*et, 6, azar, 100); }, rejilla},
+      {"rango", [&] { return CambiarRango(*et, 40); }, rejilla},
+  };
+  for (const auto& c : casos) {
+    et->ApuestasReducidas.Redimensionar(3, 6);
+    EXPECT_EQ(c.operacion(), c.esperado) << c.nombre;
+    EXPECT_EQ(et->NumResultado(), c.esperado == kCambioNada ? 3 : 0) << c.nombre;
+  }
+  et->ApuestasReducidas.Redimensionar(3, 6);
+  EXPECT_EQ(ConmutarExtra(*et, 4), kCambioNumeros);
+  EXPECT_EQ(et->NumResultado(), 3);  // los extras no cambian las apuestas
+  EXPECT_EQ(ConmutarExtra(*et, 12), kCambioNada);
 }

@@ -9,6 +9,27 @@
 #include "engine/ReduccionPasos.h"
 #include "services/Formato.h"
 
+namespace combiplan {
+
+// Lo que las pruebas leen y ejecutan del Reductor, paso a paso (es amigo suyo).
+struct AccesoReductor {
+  Reductor& r;
+  void Reducir() { r.Reducir(); }
+  void PrepararTablas() { r.PrepararTablas(); }
+  bool* Detener() { return &r.detener; }
+  double ciclos() const { return r.ciclos; }
+  int32_t mejor() const { return r.mejor; }
+  int16_t radio() const { return r.radio; }
+  int32_t cubiertas() const { return r.cubiertas; }
+  RutaReduccion ruta() const { return r.ruta; }
+  const TablasReduccion& Tablas() const { return r.t_; }
+  int32_t IndiceDeApuesta(int32_t c) const { return r.IndiceDeApuesta(c); }
+  int32_t BusquedaBinaria(double clave) const { return r.BusquedaBinaria(clave); }
+  bool EsApuestaDelConjunto(uint64_t vector) const { return r.EsApuestaDelConjunto(vector); }
+};
+
+}  // namespace combiplan
+
 namespace combiplan::pruebas {
 
 struct ProgresoAnotado : IProgresoCalculo {
@@ -67,7 +88,6 @@ inline MatrizApuestas Condicionadas(int V, int K, const std::function<bool(const
 
 struct Ejecucion {
   MatrizApuestas reducidas;
-  double cuenta = 0;
   double ciclos = 0;
   int32_t mejor = 0;
   RutaReduccion ruta{};
@@ -86,7 +106,6 @@ inline void Ejecutar(Ejecucion& x, const MatrizApuestas& cond, const std::vector
   e.desarrolloCompleto = completo;
   e.rango = rango;
   e.reducidas = &x.reducidas;
-  e.cuentaReducidas = &x.cuenta;
   e.ceder = [&x] {
     if (x.progreso.alCeder) x.progreso.alCeder();
   };
@@ -99,12 +118,13 @@ inline void Ejecutar(Ejecucion& x, const MatrizApuestas& cond, const std::vector
     x.ruta = r.ruta;
     return;
   }
-  Reductor r(e, x.opciones, x.progreso);
-  x.progreso.AbrirReduccion(&r.detener);
+  Reductor reductor(e, x.opciones, x.progreso);
+  AccesoReductor r{reductor};
+  x.progreso.AbrirReduccion(r.Detener());
   r.Reducir();
-  x.ciclos = r.ciclos;
-  x.mejor = r.mejor;
-  x.ruta = r.ruta;
+  x.ciclos = r.ciclos();
+  x.mejor = r.mejor();
+  x.ruta = r.ruta();
 }
 
 inline std::vector<std::vector<uint8_t>> Filas(const MatrizApuestas& m) {

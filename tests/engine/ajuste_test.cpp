@@ -127,7 +127,6 @@ TEST(AjusteExacto, LaReduccionAjustaAlFinalYSeVeEnLaVentana) {
   x.opciones.ActivarCiclos = 0;
   Ejecutar(x, cond, lista, 10, 6, true, true, 90);
   EXPECT_EQ(x.reducidas.NumApuestas(), 40);
-  EXPECT_EQ(x.cuenta, 40);
   EXPECT_EQ(x.progreso.titulo, "Ajustando Apuestas ...");
   EXPECT_FALSE(x.progreso.detenerVisible);
 }

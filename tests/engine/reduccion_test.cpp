@@ -110,24 +110,26 @@ TEST_F(V10K6, OptimusNivel1ContadoresDe25YPrimeraElegidaLaPrimeraDelOrden) {
   x.opciones.NuApuestas = 1;
   x.opciones.ActivarCiclos = 0;
   const EntradaReduccion e = Entrada(true);
-  Reductor r(e, x.opciones, x.progreso);
+  Reductor reductor(e, x.opciones, x.progreso);
+  AccesoReductor r{reductor};
   r.Reducir();
-  EXPECT_EQ(r.ruta, RutaReduccion::Cobertura);
-  EXPECT_EQ(r.radio, 2);
+  EXPECT_EQ(r.ruta(), RutaReduccion::Cobertura);
+  EXPECT_EQ(r.radio(), 2);
   for (int32_t b = 1; b <= 210; ++b)
     ASSERT_EQ(r.Tablas().CopiaContadores[static_cast<size_t>(r.IndiceDeApuesta(b)) + 1], 25);
   const auto orden = OrdenBarajado(210, 0);
   ASSERT_EQ(x.reducidas.NumApuestas(), 1);
   EXPECT_EQ(Filas(x.reducidas)[0], EnNumeros(cond, orden[1], lista));
-  EXPECT_EQ(r.cubiertas, 25);
-  EXPECT_EQ(r.ciclos, 1);
+  EXPECT_EQ(r.cubiertas(), 25);
+  EXPECT_EQ(r.ciclos(), 1);
 }
 
 TEST_F(V10K6, OptimusNivel2Contadores115) {
   x.opciones.Tipo = 2;
   x.opciones.ActivarCiclos = 0;
   const EntradaReduccion e = Entrada(true);
-  Reductor r(e, x.opciones, x.progreso);
+  Reductor reductor(e, x.opciones, x.progreso);
+  AccesoReductor r{reductor};
   r.Reducir();
   EXPECT_EQ(r.Tablas().CopiaContadores[static_cast<size_t>(r.IndiceDeApuesta(7)) + 1], 115);
 }
@@ -147,7 +149,8 @@ TEST(Reduccion, ContadoresInicialesConFiltroYAnalizando) {
   e.V = 10;
   e.K = 6;
   e.reducidas = &x.reducidas;
-  Reductor r(e, x.opciones, x.progreso);
+  Reductor reductor(e, x.opciones, x.progreso);
+  AccesoReductor r{reductor};
   r.Reducir();
   ASSERT_GE(x.progreso.rotulosCiclos.size(), 2u);
   EXPECT_EQ(x.progreso.rotulosCiclos[1], "Analizando ...");
@@ -171,11 +174,12 @@ TEST_F(V10K6, FastNivel1PrimeraElegidaYSus24Vecinas) {
   x.opciones.NuApuestas = 1;
   x.opciones.ActivarCiclos = 0;
   const EntradaReduccion e = Entrada(true);
-  Reductor r(e, x.opciones, x.progreso);
+  Reductor reductor(e, x.opciones, x.progreso);
+  AccesoReductor r{reductor};
   r.Reducir();
   ASSERT_EQ(x.reducidas.NumApuestas(), 1);
   EXPECT_EQ(Filas(x.reducidas)[0], (std::vector<uint8_t>{3, 5, 7, 9, 11, 13}));
-  EXPECT_EQ(r.cubiertas, 25);
+  EXPECT_EQ(r.cubiertas(), 25);
 }
 
 TEST_F(V10K6, FastNivel0Al50PorCientoSinYConCiclos) {
@@ -199,7 +203,7 @@ TEST_F(V10K6, FastNivel0Al50PorCientoSinYConCiclos) {
   EXPECT_EQ(y.progreso.mejores, (std::vector<int32_t>{105}));
   EXPECT_EQ(y.progreso.ciclosMejores, (std::vector<double>{1}));
   EXPECT_EQ(Filas(y.reducidas), Filas(x.reducidas));
-  EXPECT_EQ(y.cuenta, 105);
+  EXPECT_EQ(y.reducidas.NumApuestas(), 105);
 }
 
 TEST(Reduccion, CiclosContadosHastaLaParada) {
@@ -274,7 +278,8 @@ TEST(Reduccion, ClavesAscendentesConV30) {
   e.K = 6;
   e.desarrolloCompleto = true;
   e.reducidas = &red;
-  Reductor r(e, o, p);
+  Reductor reductor(e, o, p);
+  AccesoReductor r{reductor};
   r.PrepararTablas();
   const auto& t = r.Tablas();
   const int32_t N = 593775;

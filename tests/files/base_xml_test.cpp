@@ -2,6 +2,8 @@
 
 #include "app/Calculo.h"
 #include "files/BaseXML.h"
+#include "files/Resumen.h"
+#include "filters/CamposFiltros.h"
 #include "services/Aleatorio.h"
 #include "services/Texto.h"
 #include "tests/files/Ayuda.h"
@@ -209,6 +211,90 @@ TEST(BaseXML, UnaBaseGuardadaSeReabreIgual) {
   }
 }
 
+// Huella FNV-1a de 64 bits de un texto, encadenada.
+static uint64_t Huella(uint64_t h, const std::string& texto) {
+  for (unsigned char c : texto) h = (h ^ c) * 1099511628211ull;
+  return (h ^ 0xffu) * 1099511628211ull;
+}
+
+// Los bytes del escritor y del resumen y lo que el lector hace con bases estropeadas (sus avisos y lo que
+// se vuelve a guardar), sobre estados aleatorios de semilla fija: una reorganización del código no puede
+// cambiar ninguno de ellos.
+TEST(BaseXML, EscrituraLecturaYResumenNoCambian) {
+  CarpetaTemporal dir;
+  Aleatorio a;
+  a.Sembrar(1616);
+  const char* valores[] = {"", "0", "-1", "91", "1,1", "x", "2,0,200", "1-2-3", "13", "5-", " ", ",", "99999999999", "7"};
+  uint64_t escrito = 14695981039346656037ull, resumen = escrito, leido = escrito;
+  for (int vuelta = 0; vuelta < 30; ++vuelta) {
+    auto et = NuevoEspacio();
+    EstadoAleatorio(*et, a);
+    std::string xml = GenerarXMLBase(*et, FechaHora{});
+    escrito = Huella(escrito, xml);
+    resumen = Huella(resumen, TextoResumen(*et));
+    // Estropea valores y nombres de atributo de la parte de los filtros.
+    const size_t desde = xml.find("<Filtros>"), hasta = xml.find("</Filtros>");
+    std::vector<size_t> comillas;
+    for (size_t p = xml.find("=\"", desde); p < hasta; p = xml.find("=\"", p + 1)) comillas.push_back(p);
+    for (int cambio = 0; cambio < 16; ++cambio) {
+      const size_t igual = comillas[static_cast<size_t>(a.Entre0y(static_cast<double>(comillas.size())))];
+      if (a.Entre0y(5) == 0) {
+        xml[igual - 1] = 'z';  // el atributo pasa a llamarse de otra forma
+      } else {
+        const size_t fin = xml.find('"', igual + 2);
+        xml.replace(igual + 2, fin - igual - 2, valores[a.Entre0y(static_cast<double>(std::size(valores)))]);
+        comillas.clear();
+        for (size_t p = xml.find("=\"", desde); p < xml.find("</Filtros>"); p = xml.find("=\"", p + 1))
+          comillas.push_back(p);
+      }
+    }
+    ServiciosFalsos sv;
+    auto otro = NuevoEspacio();
+    ASSERT_TRUE(CargarBaseXML(*otro, sv, dir.Escribir("e" + std::to_string(vuelta) + ".xml", xml)));
+    for (const auto& m : sv.mensajes) leido = Huella(leido, m.texto);
+    leido = Huella(leido, GenerarXMLBase(*otro, FechaHora{}));
+  }
+  EXPECT_EQ(escrito, 11257572273383456607ull);
+  EXPECT_EQ(resumen, 13091609345244891331ull);
+  EXPECT_EQ(leido, 15230068611952066142ull);
+}
+
+// Cada campo descrito, con un valor distinto del de por defecto en su último grupo y su última entrada,
+// vuelve igual de la base: un campo nuevo queda probado al añadirlo a la descripción.
+TEST(BaseXML, CadaCampoDescritoVuelveIgual) {
+  CarpetaTemporal dir;
+  for (int n = 1; n <= kNumFiltros; ++n) {
+    const DescripcionCampos& d = CamposDeFiltro(n);
+    ServiciosFalsos sv;
+    auto et = NuevoEspacio();
+    EstadoFiltros& f = et->Filtros;
+    const int g = d.grupos.cantidad;
+    for (const CampoFiltro& c : d.campos) {
+      if (c.dato == nullptr) continue;
+      const DatoCampo dato = c.dato(f, g, c.EsFamilia() ? (c.compactar ? c.primero : c.ultimo) : 0);
+      switch (c.forma) {
+        case FormaCampo::Marcas: dato.Poner(static_cast<size_t>(c.hasta), 1); break;
+        case FormaCampo::Valores: dato.Poner(static_cast<size_t>(c.hasta), c.minimo < 0 ? -3 : 7); break;
+        case FormaCampo::Texto: dato.Texto() = "g<1>&'.txt"; break;
+        case FormaCampo::Entero: dato.Poner(0, 5); break;
+        default:
+          dato.Poner(0, 3);
+          dato.Poner(1, 9);
+      }
+    }
+    ASSERT_NE(f, EstadoFiltros()) << Filtro(n).nombreBase;
+    if (g > 0) {
+      ASSERT_TRUE(d.grupos.usado(f, g)) << Filtro(n).nombreBase;
+    }
+    const std::string ruta = dir.Ruta(std::string(Filtro(n).nombreBase) + ".xml");
+    ASSERT_TRUE(GuardarBaseXMLEn(*et, sv, ruta));
+    auto otro = NuevoEspacio();
+    ASSERT_TRUE(CargarBaseXML(*otro, sv, ruta));
+    EXPECT_TRUE(sv.mensajes.empty()) << sv.Ultimo().texto;
+    EXPECT_EQ(otro->Filtros, f) << Filtro(n).nombreBase;
+  }
+}
+
 namespace {
 // Apuestas que da "calcular" con el estado abierto (sin ciclos: el resultado es determinista).
 std::vector<uint8_t> ApuestasCalculadas(EspacioTrabajo& et) {
@@ -396,14 +482,14 @@ TEST(BaseXML, AbrirDesdeFicheroDejaNumerosTipoYRuta) {
   et->Principal.base = TipoBase::DesdeFichero;
   et->Principal.numerosElegidos[40] = true;
   et->Principal.rutaFicheroApuestas = "/mio.txt";
-  et->Principal.apuestasReducidas = 30;
+  et->ApuestasReducidas.Redimensionar(30, 6);
   ASSERT_TRUE(CargarBaseXML(*et, sv, dir.Ruta("f.xml")));
   EXPECT_TRUE(sv.mensajes.empty());
   EXPECT_EQ(et->Principal.tipoJuego, 7);
   EXPECT_TRUE(et->Principal.numerosElegidos[40]);
   EXPECT_FALSE(et->Principal.numerosElegidos[5]);
   EXPECT_EQ(et->Principal.rutaFicheroApuestas, "/mio.txt");
-  EXPECT_EQ(et->Principal.apuestasReducidas, 0);
+  EXPECT_EQ(et->NumResultado(), 0);
   EXPECT_EQ(et->Ganadora.numeros, (std::vector<uint8_t>{0, 1, 2, 3, 4, 5, 0}));  // K sigue siendo 6
   EXPECT_EQ(et->Filtros.FiltrosActivados[6], 1);
   EXPECT_EQ(et->Opciones.Metodo, 0);

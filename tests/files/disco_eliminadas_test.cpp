@@ -187,7 +187,9 @@ TEST(GeneracionDisco, PorBloquesIgualQueDeUnaVez) {
     const auto lineas = static_cast<double>(std::count(esperado.begin(), esperado.end(), '\n'));
     EXPECT_EQ(et->Principal.apuestasIniciales, 924);
     EXPECT_EQ(et->Principal.apuestasCondicionadas, lineas);
-    EXPECT_EQ(et->Principal.apuestasReducidas, lineas);
+    EXPECT_EQ(et->ApuestasEnDisco, lineas);
+    EXPECT_EQ(et->NumResultado(), lineas);
+    EXPECT_TRUE(et->ApuestasReducidas.Vacia());
     EXPECT_EQ(avance.size(), 10u);
     EXPECT_EQ(avance.back(), 1.0);
     EXPECT_EQ(et->EliminadasPorFiltro[1] + et->EliminadasPorFiltro[6], 924 - lineas);

@@ -29,7 +29,6 @@ std::unique_ptr<EspacioTrabajo> ConResultado(int32_t n, bool conExtras = true) {
     a[4] = static_cast<uint8_t>(29 + (x / 2401) % 7);
     a[5] = static_cast<uint8_t>(36 + (x / 16807) % 14);
   }
-  et->Principal.apuestasReducidas = n;
   et->Principal.guardarExtras = conExtras;
   if (conExtras) {
     et->ExtrasPorApuesta.assign(static_cast<size_t>(n) + 1, 0);

@@ -197,7 +197,7 @@ TEST(Importar, DesdeFicheroEnLaVentanaPrincipal) {
   EXPECT_EQ(et->ApuestasReducidas(2, 6), 49);
   EXPECT_EQ(et->Principal.apuestasIniciales, 2);
   EXPECT_EQ(et->Principal.apuestasCondicionadas, 2);
-  EXPECT_EQ(et->Principal.apuestasReducidas, 2);
+  EXPECT_EQ(et->NumResultado(), 2);
   EXPECT_TRUE(et->Principal.extrasElegidos[1]);
   EXPECT_TRUE(et->Principal.extrasElegidos[4]);
   EXPECT_FALSE(et->Principal.extrasElegidos[0]);
@@ -327,7 +327,6 @@ TEST(Importar, LaExportacionDeTextoSeCargaComoGrupoDeApuestas) {
     for (int32_t b = 1; b <= 3; ++b)
       std::copy(apuestas[static_cast<size_t>(b - 1)].begin(), apuestas[static_cast<size_t>(b - 1)].end(),
                 et->ApuestasReducidas.Apuesta(b));
-    et->Principal.apuestasReducidas = 3;
     et->Principal.guardarExtras = conExtras;
     et->ExtrasPorApuesta = {0, 1, 0, 9};
     const std::string ruta = dir.Ruta("exportadas.txt");

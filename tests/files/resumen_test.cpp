@@ -21,7 +21,7 @@ std::unique_ptr<EspacioTrabajo> BaseConFiltros(const std::filesystem::path& dato
   p.extrasElegidos[5] = true;
   p.modoExtras = kExtrasSecuenciales;
   p.ficheroBase = "mi base.xml";
-  p.apuestasReducidas = 13983;
+  et->ApuestasReducidas.Redimensionar(13983, 6);
   p.base = TipoBase::DesdeFichero;
   p.rutaFicheroApuestas = "/home/ana/apuestas.txt";
   auto& f = et->Filtros;

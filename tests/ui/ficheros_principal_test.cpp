@@ -44,8 +44,10 @@ class PruebaFicherosPrincipal : public QObject {
   }
   // Un resultado de n apuestas, como tras un cálculo.
   void Resultado(int32_t n) {
-    DesarrollarApuestas(et->ApuestasReducidas, 12, 6);
-    et->Principal.apuestasReducidas = n;
+    MatrizApuestas todas;
+    DesarrollarApuestas(todas, 12, 6);
+    et->ApuestasReducidas.Redimensionar(n, 6);
+    if (n > 0) std::copy_n(todas.Apuesta(1), static_cast<size_t>(n) * 6, et->ApuestasReducidas.Apuesta(1));
     v->Refrescar();
   }
 

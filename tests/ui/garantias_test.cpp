@@ -54,7 +54,6 @@ class PruebaGarantiasVentanas : public QObject {
     ConstruirListaNumeros(*et);
     ActualizarContadores(*et);
     et->ApuestasReducidas = resultado;
-    et->Principal.apuestasReducidas = resultado.NumApuestas();
   }
 
   std::unique_ptr<frmGarantiasTOTAL> AbrirGarantias() {
@@ -237,7 +236,7 @@ class PruebaGarantiasVentanas : public QObject {
     Pulsar(Control<QPushButton>(f.get(), "cmdAumentarPorcentaje"));
     QTRY_VERIFY_WITH_TIMEOUT(!f->Ocupada(), 30000);
     QCOMPARE(et->NumReducidas(), 4);
-    QCOMPARE(et->Principal.apuestasReducidas, 4.0);
+    QCOMPARE(et->NumResultado(), 4);
     QVERIFY(!et->CombinacionGuardada);
     QCOMPARE(Texto(f.get(), "lblApu6"), QStringLiteral("4"));
     QCOMPARE(Texto(f.get(), "lblTituloApuestas"), QStringLiteral("4 "));

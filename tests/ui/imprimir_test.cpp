@@ -170,6 +170,23 @@ class PruebaImprimir : public QObject {
     QCOMPARE(s.Ultimo().texto, std::string(kMsgTodosLosBoletos));
     QCOMPARE(PaginasPDF(pdf), 3);
     QVERIFY(!QFile::exists(pdf + QStringLiteral(".parcial")));
+    // El PDF pasa por el escritor atómico: sin temporales al lado, y un destino de solo lectura se
+    // rechaza con su causa y queda como estaba.
+    QVERIFY(QFileInfo(pdf).dir().entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden).isEmpty());
+    QFile escrito(pdf);
+    QVERIFY(escrito.open(QIODevice::ReadOnly));
+    const QByteArray antes = escrito.readAll();
+    escrito.close();
+    QVERIFY(escrito.setPermissions(QFileDevice::ReadOwner));
+    s.respuestas = {Respuesta::Si};
+    s.EncolarFichero(pdf.toStdString());
+    Pulsar(Control<QPushButton>(v.get(), "cmdImprimir"));
+    QVERIFY2(s.Ultimo().texto.find("no se puede escribir " + pdf.toStdString()) != std::string::npos,
+             s.Ultimo().texto.c_str());
+    QVERIFY(escrito.open(QIODevice::ReadOnly));
+    QCOMPARE(escrito.readAll(), antes);
+    escrito.close();
+    QVERIFY(escrito.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     // Un intervalo fuera de rango: mensaje y foco en la primera caja, seleccionada.
     Pulsar(Control<QRadioButton>(v.get(), "optImBoletos", 1));
     auto* pri = Control<QLineEdit>(v.get(), "txtPriBoleto");

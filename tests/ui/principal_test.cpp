@@ -603,7 +603,7 @@ class PruebaPrincipal : public QObject {
     QVERIFY(!Control<QComboBox>(v.get(), "cboT")->isEnabled());
     QVERIFY(!Control<QPushButton>(v.get(), "cmdVerOpcionesReduccion")->isEnabled());
     QVERIFY(!Accion("menuGuardarASD")->isEnabled());
-    et->Principal.apuestasReducidas = 12;
+    et->ApuestasEnDisco = 12;  // un resultado generado a disco
     v->Refrescar();
     s->respuestas.push_back(Respuesta::No);
     Pulsar(Control<QCheckBox>(v.get(), "chkGenerarADISCO"));
@@ -621,7 +621,7 @@ class PruebaPrincipal : public QObject {
     QVERIFY(s->Ultimo().icono == IconoMensaje::Error);
     Combo("cboTipoJuego")->setCurrentIndex(0);
     Numeros({1, 2, 3, 4, 5, 50});
-    et->Principal.apuestasReducidas = 1;
+    et->ApuestasReducidas.Redimensionar(1, 6);
     Accion("menuImprimirCombinacion")->trigger();
     QCOMPARE(QString::fromStdString(s->Ultimo().texto),
              QStringLiteral("ERROR: No se pueden imprimir combinaciones con números más altos del 49."));
@@ -659,13 +659,6 @@ class PruebaPrincipal : public QObject {
     }
   }
 
-  void ventanasDeOtrosAsuntosAvisan() {
-    Accion("menuComprobarVersion")->trigger();
-    QVERIFY(s->Ultimo().icono == IconoMensaje::Informacion);
-    QVERIFY(s->Ultimo().texto.find("Versión") != std::string::npos);
-    QVERIFY(et->CombinacionGuardada);
-  }
-
   void menusEImagenesAbrenSusVentanas() {
     // Las que no piden apuestas se abren sin más; cada una se cierra en cuanto aparece.
     const std::pair<const char*, const char*> casos[] = {
@@ -680,6 +673,7 @@ class PruebaPrincipal : public QObject {
         {"menuMultiEscrutinio", "frmMultiEscrutinio"},
         {"menuImpresionMultiple", "frmImprimirMultiple"},
         {"menuPenas", "frmPenas"},
+        {"menuComprobarVersion", "frmComprobarVersion"},
     };
     for (const auto& [control, ventana] : casos) {
       QString abierta;

@@ -8,6 +8,7 @@
 
 #include "app/EspacioTrabajo.h"
 #include "app/ui/frmAcercaDe.h"
+#include "app/ui/frmComprobarVersion.h"
 #include "engine/ui/frmReduccion.h"
 #include "filters/ui/frmFiltros.h"
 #include "printing/ui/VentanasImpresion.h"
@@ -33,6 +34,11 @@ void AbrirOpcionesReduccion(QWidget* padre, EspacioTrabajo& et, IServicios& serv
 void AbrirAcercaDe(QWidget* padre, EspacioTrabajo& et, IServicios& servicios) {
   frmAcercaDe acerca(et, servicios, padre);
   acerca.exec();
+}
+
+void AbrirComprobarVersion(QWidget* padre, EspacioTrabajo& et, IServicios& servicios) {
+  frmComprobarVersion version(et, servicios, padre);
+  version.exec();
 }
 
 }  // namespace
@@ -86,7 +92,7 @@ std::span<const EntradaVentana> TablaVentanas() {
     {V::Algebra,              "Algebra de Combinaciones",                false, false, false, "menuAlgebra",                      nullptr,                      AbrirfrmAlgebra},
     {V::Fraccionador,         "Fraccionar Combinación",                  false, false, false, "menuFraccionador",                 nullptr,                      AbrirfrmFraccionador},
     {V::Penas,                "Gestión de Participaciones de Peñas",     false, false, false, "menuPenas",                        nullptr,                      AbrirfrmPenas},
-    {V::ComprobarVersion,     "Comprobar Versión",                       false, false, false, "menuComprobarVersion",             nullptr,                      NoDisponible("Comprobar Versión")},
+    {V::ComprobarVersion,     "Comprobar Versión",                       false, false, false, "menuComprobarVersion",             nullptr,                      AbrirComprobarVersion},
     {V::Filtros,              "Filtros",                                 false, false, false, nullptr,                            "cmdFiltros",                 AbrirFiltros},
     {V::OpcionesReduccion,    "Opciones de Reducción",                   false, false, false, nullptr,                            "cmdVerOpcionesReduccion",    AbrirOpcionesReduccion},
     {V::AcercaDe,             "Acerca de ...",                           false, false, false, "menuAcercade",                     nullptr,                      AbrirAcercaDe},

@@ -73,31 +73,25 @@ frmPrincipal::frmPrincipal(EspacioTrabajo& espacio, IServicios& servicios, QWidg
   setCentralWidget(centro);
 
   connect(numeros_, &PanelNumeros::numeroPulsado, this, [this](int n) {
-    ConmutarNumero(et_, n);
-    Refrescar();
+    Aplicar(ConmutarNumero(et_, n));
   });
   connect(numeros_, &PanelNumeros::filaPulsada, this, [this](int r) {
-    ConmutarFila(et_, r);
-    Refrescar();
+    Aplicar(ConmutarFila(et_, r));
   });
   connect(numeros_, &PanelNumeros::columnaPulsada, this, [this](int c) {
-    ConmutarColumna(et_, c);
-    Refrescar();
+    Aplicar(ConmutarColumna(et_, c));
   });
   connect(numeros_, &PanelNumeros::todosPulsado, this, [this]() {
-    ElegirTodos(et_);
-    Refrescar();
+    Aplicar(ElegirTodos(et_));
   });
   connect(numeros_, &PanelNumeros::limpiarPulsado, this, [this]() {
-    LimpiarNumeros(et_);
-    Refrescar();
+    Aplicar(LimpiarNumeros(et_));
   });
   connect(numeros_, &PanelNumeros::alAzarPulsado, this, &frmPrincipal::ElegirAlAzar);
   connect(numeros_->cboNumeros(), &QComboBox::currentIndexChanged, this,
           [this](int i) { et_.Principal.numerosAlAzar = i + 1; });
   connect(extras_, &PanelExtras::extraPulsado, this, [this](int e) {
-    ConmutarExtra(et_, e);
-    Refrescar();
+    Aplicar(ConmutarExtra(et_, e));
   });
   connect(extras_, &PanelExtras::modoCambiado, this, [this](int m) { et_.Principal.modoExtras = m; });
   connect(extras_, &PanelExtras::guardarPulsado, this, [this](bool marcado) {
@@ -416,21 +410,9 @@ void frmPrincipal::Refrescar() {
       LlenarSelectorGarantia();
     if (et_.Opciones.Tipo < cboT_->count()) cboT_->setCurrentIndex(et_.Opciones.Tipo);
   }
-  if (numeros_->cboNumeros()->count() != et_.NumeroMaximo) {
-    // El rango cambió desde fuera (una base abierta): se rehace la lista de "Al azar".
-    const QSignalBlocker b(numeros_->cboNumeros());
-    numeros_->cboNumeros()->clear();
-    for (int n = 1; n <= et_.NumeroMaximo; ++n) numeros_->cboNumeros()->addItem(QString::number(n));
-  }
-  {
-    const QSignalBlocker b(numeros_->cboNumeros());
-    numeros_->cboNumeros()->setCurrentIndex(std::clamp(p.numerosAlAzar, 1, int{et_.NumeroMaximo}) - 1);
-  }
   lblM_->setText(cboK_->currentText());
   lblTipoReduccion_->setText(cboT_->currentText());
-  const int columnaOculta = p.tipoJuego < kNumTiposIntegrados ? TipoIntegrado(p.tipoJuego).primeraColumnaOculta : 9;
-  numeros_->Refrescar(et_, columnaOculta);
-  extras_->Refrescar(et_, p.base == TipoBase::DesdeCero);
+  RefrescarRejilla();
   {
     const QSignalBlocker b0(optBase_[0]), b1(optBase_[1]), b2(chkGenerarADISCO_), b3(chkCargarReintegros_),
         b4(chkGuardarAutomaticamente_);
@@ -450,11 +432,39 @@ void frmPrincipal::Refrescar() {
   ActualizarEstadoControles();
 }
 
+void frmPrincipal::RefrescarRejilla() {
+  const auto& p = et_.Principal;
+  if (numeros_->cboNumeros()->count() != et_.NumeroMaximo) {
+    // El rango cambió (el selector o una base abierta): se rehace la lista de "Al azar".
+    const QSignalBlocker b(numeros_->cboNumeros());
+    numeros_->cboNumeros()->clear();
+    for (int n = 1; n <= et_.NumeroMaximo; ++n) numeros_->cboNumeros()->addItem(QString::number(n));
+  }
+  {
+    const QSignalBlocker b(numeros_->cboNumeros());
+    numeros_->cboNumeros()->setCurrentIndex(std::clamp(p.numerosAlAzar, 1, int{et_.NumeroMaximo}) - 1);
+  }
+  const int columnaOculta = p.tipoJuego < kNumTiposIntegrados ? TipoIntegrado(p.tipoJuego).primeraColumnaOculta : 9;
+  numeros_->Refrescar(et_, columnaOculta);
+  extras_->Refrescar(et_, p.base == TipoBase::DesdeCero);
+}
+
+void frmPrincipal::Aplicar(Cambios cambios) {
+  constexpr Cambios kRejilla = kCambioNumeros | kCambioContadores;
+  if ((cambios & ~kRejilla) != 0) {
+    Refrescar();
+    return;
+  }
+  if (cambios & kCambioNumeros) RefrescarRejilla();
+  if (cambios & kCambioContadores) RefrescarContadores();
+  if (cambios != kCambioNada) ActualizarEstadoControles();
+}
+
 void frmPrincipal::RefrescarContadores() {
   lblNumeroFiltrosActivados_->setText(QStringLiteral("(%1)").arg(et_.Filtros.ContarActivos()));
   txtIniciales_->setText(Q(FormatoCantidad(et_.Principal.apuestasIniciales)));
   txtCondicionadas_->setText(Q(FormatoCantidad(et_.Principal.apuestasCondicionadas)));
-  txtReducidas_->setText(Q(FormatoCantidad(et_.Principal.apuestasReducidas)));
+  txtReducidas_->setText(Q(FormatoCantidad(et_.NumResultado())));
   MostrarTipologia(et_);
   txtTipologia_->setText(Q(et_.Principal.tipologiaCombinacion));
   txtInversa_->setText(Q(et_.Principal.tipologiaInversa));
@@ -551,8 +561,7 @@ void frmPrincipal::CambiarTipoJuego(int indice) {
 }
 
 void frmPrincipal::CambiarRangoUsuario(int indice) {
-  CambiarRango(et_, indice + 2);
-  Refrescar();
+  Aplicar(CambiarRango(et_, indice + 2));
 }
 
 void frmPrincipal::CambiarKUsuario(int indice) {
@@ -586,10 +595,10 @@ void frmPrincipal::PulsarBase(int item) {
       return;
     }
   }
-  ReiniciarBase(et_, MotivoReinicio::CambioBase);
+  const Cambios cambios = ReiniciarBase(et_, MotivoReinicio::CambioBase);
   p.base = item == 0 ? TipoBase::DesdeCero : TipoBase::DesdeFichero;
   p.generarADisco = false;
-  Refrescar();
+  Aplicar(cambios | kCambioBase);
 }
 
 void frmPrincipal::PulsarGenerarADisco(bool marcado) {
@@ -602,7 +611,7 @@ void frmPrincipal::PulsarGenerarADisco(bool marcado) {
     p.generarADisco = true;
     et_.Opciones.Tipo = 0;
   } else {
-    if (p.apuestasReducidas > 0) {
+    if (et_.NumResultado() > 0) {
       const std::string pregunta = Texto("FPRINCIPAL0040",
                                          "Hay una combinación generada y esta se perderá si desactiva esta opción, ¿ "
                                          "desea desactivarla de todas formas ?");
@@ -611,7 +620,7 @@ void frmPrincipal::PulsarGenerarADisco(bool marcado) {
         chkGenerarADISCO_->setChecked(true);
         return;
       }
-      p.apuestasReducidas = 0;
+      DescartarResultado(et_);
     }
     p.generarADisco = false;
   }
@@ -626,8 +635,7 @@ void frmPrincipal::PulsarCargarReintegros(bool marcado) {
 
 void frmPrincipal::ElegirAlAzar() {
   const FechaHora ahora = servicios_.Ahora();
-  combiplan::ElegirAlAzar(et_, et_.Principal.numerosAlAzar, azar_, ahora.SegundosDesdeMedianoche());
-  Refrescar();
+  Aplicar(combiplan::ElegirAlAzar(et_, et_.Principal.numerosAlAzar, azar_, ahora.SegundosDesdeMedianoche()));
 }
 
 // ---------------------------------------------------------------------------------------------

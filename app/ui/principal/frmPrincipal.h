@@ -1,4 +1,5 @@
 #pragma once
+#include "app/OperacionesEspacio.h"
 #include <QKeySequence>
 #include <QMainWindow>
 #include <map>
@@ -43,6 +44,9 @@ class frmPrincipal : public QMainWindow {
 
   // Vuelve a dibujar todo desde el espacio de trabajo (tras abrir una base, importar, calcular…).
   void Refrescar();
+  // Redibuja lo que una operación del espacio de trabajo dice haber cambiado: la rejilla de números y
+  // extras, los contadores o, si cambió algo más, todo.
+  void Aplicar(Cambios cambios);
   // Bloqueo de los controles mientras se calcula o se importa.
   void BloquearControles();
   void DesbloquearControles();
@@ -86,6 +90,8 @@ class frmPrincipal : public QMainWindow {
   void PuestaEnMarcha();
   void LlenarSelectorGarantia();
   void ActualizarEstadoControles();
+  // La rejilla de números y extras y la lista de "Al azar".
+  void RefrescarRejilla();
 
   // Manejo de cambios de los controles.
   void CambiarTipoJuego(int indice);

@@ -25,14 +25,14 @@
 namespace combiplan {
 
 bool frmPrincipal::HayApuestas() {
-  if (et_.Principal.apuestasReducidas > 0) return true;
+  if (et_.NumReducidas() > 0) return true;
   servicios_.Mensaje(Texto("FPRINCIPAL0004", "ERROR: No hay apuestas generadas"), IconoMensaje::Error);
   return false;
 }
 
 bool frmPrincipal::ExtrasValidos() {
   if (!et_.Principal.guardarExtras) return true;
-  return ValidadorExtras()(static_cast<int32_t>(et_.Principal.apuestasReducidas), et_.Principal.tituloExtras);
+  return ValidadorExtras()(et_.NumReducidas(), et_.Principal.tituloExtras);
 }
 
 bool frmPrincipal::SinNumerosAltos() {
