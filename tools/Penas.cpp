@@ -108,7 +108,7 @@ const char* TextoFondoParticipacion(int fondo) {
 DatosPena DatosPenaIniciales(const EspacioTrabajo& et) {
   DatosPena d;
   d.combinacion = std::to_string(ContarNumerosElegidos(et)) + " Números";
-  d.apuestas = d.precio = std::to_string(static_cast<int64_t>(et.Principal.apuestasReducidas));
+  d.apuestas = d.precio = std::to_string(et.NumResultado());
   d.totalJugado = d.precio;
   return d;
 }

@@ -137,7 +137,7 @@ ApuestasImpresion ApuestasDeMuestra(int32_t n) {
 DatosPena PenaDeEjemplo(EspacioTrabajo& et, int fondo) {
   for (int n : {3, 7, 12, 18, 22, 30, 31, 40, 45, 49}) et.Principal.numerosElegidos[static_cast<size_t>(n)] = true;
   et.Principal.extrasElegidos[4] = true;
-  et.Principal.apuestasReducidas = 30;
+  et.ApuestasEnDisco = 30;  // un resultado de 30 apuestas
   QImage logo(200, 200, QImage::Format_RGB32);
   logo.fill(QColor(0xff, 0xf4, 0xd6));
   {

@@ -89,7 +89,7 @@ TEST(Penas, DatosDeLaVentanaPrincipal) {
   IniciarEspacioTrabajo(et);
   for (int n : {7, 17, 49}) et.Principal.numerosElegidos[static_cast<size_t>(n)] = true;
   et.Principal.extrasElegidos[3] = true;
-  et.Principal.apuestasReducidas = 30;
+  et.ApuestasEnDisco = 30;  // un resultado de 30 apuestas
   const DatosPena d = DatosPenaIniciales(et);
   EXPECT_EQ(d.combinacion, "3 Números");
   EXPECT_EQ(d.apuestas, "30");

@@ -88,7 +88,7 @@ class PruebaPenas : public QObject {
     et = std::make_unique<EspacioTrabajo>();
     IniciarEspacioTrabajo(*et);
     for (int n : {3, 7, 12, 18, 22, 30, 31, 40, 45, 49, 60}) et->Principal.numerosElegidos[static_cast<size_t>(n)] = true;
-    et->Principal.apuestasReducidas = 30;
+    et->ApuestasEnDisco = 30;  // un resultado de 30 apuestas
     s = ServiciosFalsos();
     dir = std::make_unique<QTemporaryDir>();
   }
