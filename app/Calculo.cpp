@@ -241,7 +241,9 @@ class Calculo {
       e.ceder = [this] { Ceder(); };
       e.segundosReloj = [this] { return s_.Ahora().SegundosDesdeMedianoche(); };
       e.tituloAjuste = et_.Texto("FPRINCIPAL0039", "Ajustando Apuestas ...");
-      r.ciclos = ciclos_ = ReducirCondicionadas(e, et_.Opciones, p_).ciclos;
+      const ResultadoReduccion red = ReducirCondicionadas(e, et_.Opciones, p_);
+      r.ciclos = ciclos_ = red.ciclos;
+      r.antesDeOptimizar = red.antesDeOptimizar;
     } else {
       auto& red = et_.ApuestasReducidas;
       red.RedimensionarSinIniciar(condicionadas, K);

@@ -34,6 +34,7 @@ struct ResultadoCalculo {
   FinCalculo fin = FinCalculo::Completo;
   bool reducido = false;  // se abrió la reducción
   double ciclos = 0;      // ciclos completados por la reducción
+  int32_t antesDeOptimizar = 0;  // apuestas de la reducción antes de optimizarla (0 sin optimización)
 };
 
 // "Calcular": desarrolla (o toma las importadas), condiciona, reduce si hace falta y deja los tres

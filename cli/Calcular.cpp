@@ -17,7 +17,9 @@
 namespace combiplan::cli {
 namespace {
 
-const char* kUsoCalcular = "Uso: combiplan-cli calcular BASE.xml [--ciclos N] [--exportar FICHERO.txt]\n";
+const char* kUsoCalcular =
+    "Uso: combiplan-cli calcular BASE.xml [--ciclos N] [--exportar FICHERO.txt] [--optimizar SEGUNDOS]\n"
+    "       [--iteraciones N]\n";
 
 int Incorrecta(const std::string& motivo) {
   std::cerr << "Línea de órdenes incorrecta: " << TextoTerminal(motivo, false) << "\n" << kUsoCalcular;
@@ -28,10 +30,10 @@ int Incorrecta(const std::string& motivo) {
 
 int OrdenCalcular(const std::vector<std::string>& argumentos) {
   std::string base, exportar;
-  long long ciclos = 0;
+  long long ciclos = 0, optimizar = 0, iteraciones = 0;
   for (size_t i = 0; i < argumentos.size(); ++i) {
     const std::string& a = argumentos[i];
-    if (a == "--ciclos" || a == "--exportar") {
+    if (a == "--ciclos" || a == "--exportar" || a == "--optimizar" || a == "--iteraciones") {
       if (i + 1 >= argumentos.size()) return Incorrecta("falta el valor de " + a);
       const std::string& v = argumentos[++i];
       if (a == "--exportar") {
@@ -39,8 +41,19 @@ int OrdenCalcular(const std::vector<std::string>& argumentos) {
         exportar = v;
         continue;
       }
-      const auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), ciclos);
-      if (ec != std::errc() || p != v.data() + v.size() || ciclos < 1) return Incorrecta("--ciclos va desde 1");
+      long long n = 0;
+      const auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+      const bool entero = ec == std::errc() && p == v.data() + v.size();
+      if (a == "--optimizar") {
+        if (!entero || n < 1 || n > kSegundosOptimizarMaximo) return Incorrecta("--optimizar va de 1 a 86400 segundos");
+        optimizar = n;
+      } else if (a == "--iteraciones") {
+        if (!entero || n < 1) return Incorrecta("--iteraciones va desde 1");
+        iteraciones = n;
+      } else {
+        if (!entero || n < 1) return Incorrecta("--ciclos va desde 1");
+        ciclos = n;
+      }
     } else if (!a.empty() && a[0] == '-') {
       return Incorrecta("opción desconocida: " + a);
     } else if (base.empty()) {
@@ -61,6 +74,10 @@ int OrdenCalcular(const std::vector<std::string>& argumentos) {
   const bool abierta = CargarBaseXML(*et, servicios, base);
   if (!existe || !abierta) return 1;  // sin base no hay nada que calcular
   if (ServiciosConsola::Interrumpido()) return EstadoSalidaCalculo(servicios, false);
+
+  AplicarOptimizacion(et->Opciones, optimizar, iteraciones);
+  // Con optimización, Ctrl-C la acabaría nada más empezar: los ciclos sin --ciclos se quedan en uno.
+  if (et->Opciones.Optimizar == 1 && et->Opciones.ActivarCiclos == 1 && ciclos == 0) ciclos = 1;
 
   GanchosCalculo ganchos;
   ganchos.guardarAutomaticamente = [](EspacioTrabajo&) {};  // la exportación es --exportar

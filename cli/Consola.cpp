@@ -74,6 +74,17 @@ int EstadoSalidaCalculo(const ServiciosConParada& s, bool resultado) {
   return s.MensajesMostrados() > 0 ? 1 : 0;
 }
 
+void AplicarOptimizacion(OpcionesReduccion& o, long long segundos, long long iteraciones) {
+  if (segundos > 0) {
+    o.Optimizar = 1;
+    o.SegundosOptimizar = static_cast<int32_t>(segundos);
+  }
+  if (iteraciones > 0) {
+    o.Optimizar = 1;
+    o.IteracionesOptimizar = iteraciones;
+  }
+}
+
 std::optional<int> EnteroEnRango(const std::string& s, int minimo, int maximo) {
   int v = 0;
   const auto* fin = s.data() + s.size();
@@ -110,8 +121,9 @@ void EscribirResumen(const EspacioTrabajo& et, const ResultadoCalculo& r, double
   std::cerr << "Apuestas Iniciales: " << FormatoCantidad(p.apuestasIniciales) << '\n'
             << "Apuestas Condicionadas: " << FormatoCantidad(p.apuestasCondicionadas) << '\n'
             << "Apuestas Reducidas: " << FormatoCantidad(et.NumResultado()) << '\n'
-            << "Ciclos: " << static_cast<long long>(r.ciclos) << '\n'
-            << "Tiempo: " << t << " s\n";
+            << "Ciclos: " << static_cast<long long>(r.ciclos) << '\n';
+  if (r.antesDeOptimizar > 0) std::cerr << "Antes de optimizar: " << FormatoCantidad(r.antesDeOptimizar) << '\n';
+  std::cerr << "Tiempo: " << t << " s\n";
 }
 
 }  // namespace combiplan::cli

@@ -46,6 +46,10 @@ bool HayResultado(const EspacioTrabajo& et, const ResultadoCalculo& r);
 // un mensaje del programa, 0 si no.
 int EstadoSalidaCalculo(const ServiciosConParada& s, bool resultado);
 
+// --optimizar SEGUNDOS (0 = no se dio) e --iteraciones N (0 = no se dio; con ella se optimiza con ese
+// presupuesto fijo en lugar del tiempo).
+void AplicarOptimizacion(OpcionesReduccion& o, long long segundos, long long iteraciones);
+
 // Entero decimal entre minimo y maximo (todo el texto), o nada.
 std::optional<int> EnteroEnRango(const std::string& s, int minimo, int maximo);
 

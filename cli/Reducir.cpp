@@ -17,7 +17,8 @@ namespace {
 
 const char* kUsoReducir =
     "Uso: combiplan-cli reducir --numeros 3,7,12,18,22,30,31,40,45,49 --k 6 --nivel 1 --metodo optimus|fast\n"
-    "       [--porcentaje P] [--apuestas N] [--exactas] [--ciclos N] [--aleatorio]\n";
+    "       [--porcentaje P] [--apuestas N] [--exactas] [--ciclos N] [--aleatorio]\n"
+    "       [--optimizar SEGUNDOS] [--iteraciones N]\n";
 
 int Incorrecta(const std::string& motivo) {
   std::cerr << "Línea de órdenes incorrecta: " << TextoTerminal(motivo, false) << "\n" << kUsoReducir;
@@ -35,7 +36,7 @@ std::optional<long long> Entero(const std::string& s) {
 struct Argumentos {
   std::vector<int> numeros;
   int K = -1, nivel = -1, metodo = -1;
-  long long porcentaje = 100, apuestas = -1, ciclos = 0;
+  long long porcentaje = 100, apuestas = -1, ciclos = 0, optimizar = 0, iteraciones = 0;
   bool exactas = false, aleatorio = false;
 };
 
@@ -51,7 +52,7 @@ std::optional<std::string> Leer(const std::vector<std::string>& a, Argumentos& r
     } else if (o == "--aleatorio") {
       r.aleatorio = true;
     } else if (o == "--numeros" || o == "--k" || o == "--nivel" || o == "--metodo" || o == "--porcentaje" ||
-               o == "--apuestas" || o == "--ciclos") {
+               o == "--apuestas" || o == "--ciclos" || o == "--optimizar" || o == "--iteraciones") {
       const auto v = valor();
       if (!v) return "falta el valor de " + o;
       if (o == "--numeros") {
@@ -91,6 +92,12 @@ std::optional<std::string> Leer(const std::vector<std::string>& a, Argumentos& r
         } else if (o == "--apuestas") {
           if (*n < 0 || *n > 2147483647) return "--apuestas fuera de rango";
           r.apuestas = *n;
+        } else if (o == "--optimizar") {
+          if (*n < 1 || *n > kSegundosOptimizarMaximo) return "--optimizar va de 1 a 86400 segundos";
+          r.optimizar = *n;
+        } else if (o == "--iteraciones") {
+          if (*n < 1) return "--iteraciones va desde 1";
+          r.iteraciones = *n;
         } else {
           if (*n < 1) return "--ciclos va desde 1";
           r.ciclos = *n;
@@ -131,6 +138,7 @@ int OrdenReducir(const std::vector<std::string>& argumentos) {
   o.ApuestasExactas = a.exactas ? 1 : 0;
   o.ActivarCiclos = a.ciclos > 0 ? 1 : 0;
   o.Aleatorio = a.aleatorio ? 1 : 0;
+  AplicarOptimizacion(o, a.optimizar, a.iteraciones);
   ActualizarContadores(*et);
 
   ServiciosConParada servicios;

@@ -43,6 +43,8 @@ ValoresVentanaReduccion ValoresAlAbrir(OpcionesReduccion& o, int K) {
   v.exactas = o.ApuestasExactas != 0;
   v.aleatorio = o.Aleatorio != 0;
   v.porNumero = o.ActivarNumeroApuestas == 1;
+  v.optimizar = o.Optimizar != 0;
+  v.segundosOptimizar = std::to_string(o.SegundosOptimizar);
   if (!v.porNumero) v.exactas = false;  // la opción de porcentaje desmarca el número exacto
   return v;
 }
@@ -57,12 +59,17 @@ void GuardarValoresVentana(OpcionesReduccion& o, const ValoresVentanaReduccion& 
   o.ApuestasExactas = (v.exactas && v.porNumero && PermiteApuestasExactas(K)) ? 1 : 0;
   o.Aleatorio = v.aleatorio ? 1 : 0;
   o.ActivarNumeroApuestas = v.porNumero ? 1 : 0;
+  o.Optimizar = v.optimizar ? 1 : 0;
+  o.SegundosOptimizar = static_cast<int32_t>(ValorCifras(v.segundosOptimizar, kSegundosOptimizarMaximo, n)
+                                                 ? std::max<int64_t>(1, n)
+                                                 : kSegundosOptimizarPorDefecto);
 }
 
 void NormalizarOpciones(OpcionesReduccion& o, int K) {
   if (o.Porcentaje <= 0 || o.Porcentaje > 100) o.Porcentaje = 100;
   if (o.NuApuestas < 1) o.NuApuestas = 1;
   if (!PermiteApuestasExactas(K)) o.ApuestasExactas = 0;
+  o.SegundosOptimizar = std::clamp(o.SegundosOptimizar, 1, kSegundosOptimizarMaximo);
 }
 
 int16_t PorcentajeObjetivo(const OpcionesReduccion& o) {

@@ -7,6 +7,8 @@ namespace combiplan {
 
 inline constexpr int16_t kMetodoFast = 0;
 inline constexpr int16_t kMetodoOptimus = 1;
+inline constexpr int32_t kSegundosOptimizarPorDefecto = 20;
+inline constexpr int32_t kSegundosOptimizarMaximo = 86400;
 
 // Cómo se hace la próxima reducción. Los nombres son también los elementos de Reduccion en la base.
 struct OpcionesReduccion {
@@ -18,6 +20,10 @@ struct OpcionesReduccion {
   int16_t ApuestasExactas = 0;        // 1 = llevar el resultado a NuApuestas exactas (solo K = 6)
   int16_t ActivarCiclos = 1;          // 1 = repetir en ciclos
   int16_t Aleatorio = 0;              // 1 = sembrar cada ciclo con el reloj
+  // Optimización tras la reducción (atributos de Reduccion en la base; las bases antiguas no los tienen).
+  int16_t Optimizar = 0;               // 1 = buscar menos apuestas con la misma garantía
+  int32_t SegundosOptimizar = kSegundosOptimizarPorDefecto;
+  int64_t IteracionesOptimizar = 0;    // > 0: presupuesto fijo en lugar del tiempo (línea de órdenes; no se guarda)
 
   bool operator==(const OpcionesReduccion&) const = default;
 };
@@ -39,15 +45,19 @@ struct ValoresVentanaReduccion {
   std::string numeroApuestas;  // txtNColumnas
   bool ciclos = true, exactas = false, aleatorio = false;
   bool porNumero = false;  // optTipo elemento 0 elegido
+  bool optimizar = false;                                                   // chkOptimizar
+  std::string segundosOptimizar = std::to_string(kSegundosOptimizarPorDefecto);  // txtSegundosOptimizar
 };
 // Lo que la ventana muestra al abrirse (con K ≠ 6 se borra además ApuestasExactas de las opciones).
 ValoresVentanaReduccion ValoresAlAbrir(OpcionesReduccion& o, int K);
 // "&Volver": guarda en las opciones lo que muestra la ventana. Porcentaje en blanco = 100,
 // número de apuestas en blanco = 1; con parada por porcentaje no hay número exacto; con K ≠ 6 tampoco.
+// Los segundos de optimización en blanco son los de siempre y van de 1 a un día.
 void GuardarValoresVentana(OpcionesReduccion& o, const ValoresVentanaReduccion& v, int K);
 
 // Normalización previa a reducir (se escribe en las opciones): Porcentaje 0 o más de 100 pasa a 100,
-// NuApuestas menor que 1 pasa a 1 y, con K ≠ 6, ApuestasExactas pasa a 0.
+// NuApuestas menor que 1 pasa a 1 y, con K ≠ 6, ApuestasExactas pasa a 0. Los segundos de optimización
+// quedan entre 1 y un día.
 void NormalizarOpciones(OpcionesReduccion& o, int K);
 // Porcentaje objetivo P: 100 con número exacto o con parada por número de apuestas; si no, Porcentaje.
 int16_t PorcentajeObjetivo(const OpcionesReduccion& o);

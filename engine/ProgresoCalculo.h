@@ -39,6 +39,8 @@ class IProgresoCalculo {
   virtual void CicloCompletado(double /*ciclos*/) {}
   // Avance del paso en curso de la reducción, 0..100.
   virtual void AvanceReduccion(int /*porcentaje*/) {}
+  // Optimización tras la reducción: la mejor cuenta hasta ahora (se muestra en lugar de los ciclos).
+  virtual void Optimizando(int32_t /*mejorCuenta*/) {}
   // Título de la reducción y si se puede detener.
   virtual void TituloReduccion(const std::string& /*texto*/) {}
   virtual void MostrarDetenerReduccion(bool /*visible*/) {}

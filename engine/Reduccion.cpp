@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "engine/AjusteExacto.h"
+#include "engine/Binomiales.h"
+#include "engine/Optimizador.h"
 #include "engine/Ordenaciones.h"
 #include "services/Errores.h"
 
@@ -14,31 +16,9 @@ namespace combiplan {
 
 namespace {
 
-struct TablaBinomiales {
-  std::array<std::array<uint64_t, 14>, 91> c{};
-  TablaBinomiales() {
-    for (int n = 0; n <= 90; ++n) {
-      c[n][0] = 1;
-      for (int k = 1; k <= 13; ++k) c[n][k] = n == 0 ? 0 : c[n - 1][k - 1] + c[n - 1][k];
-    }
-  }
-};
-const TablaBinomiales kBinomiales;
-
 // Porcentaje cubierto tal como está escrito: parte entera de (cubiertas / N × 100), en doble precisión.
 int PorcentajeCubierto(int32_t cubiertas, int32_t N) {
   return static_cast<int>(std::floor(static_cast<double>(cubiertas) / static_cast<double>(N) * 100.0));
-}
-
-// Rango colex de los bits de una máscara con K unos: su lugar (desde 0) entre las máscaras de K unos.
-inline uint64_t RangoColex(uint64_t m) {
-  uint64_t r = 0;
-  int i = 1;
-  while (m) {
-    r += kBinomiales.c[std::countr_zero(m)][i++];
-    m &= m - 1;
-  }
-  return r;
 }
 
 // Siguiente combinación de s índices de 0..n−1 en orden lexicográfico; false al acabar.
@@ -171,6 +151,7 @@ void Reductor::EscribirMejor(int32_t cuenta, const std::function<void(int32_t, u
 
 void Reductor::Ejecutar() {
   Reducir();
+  OptimizarResultado();
   if (o_.ApuestasExactas == 1 && ciclos > 0) {
     p_.MostrarDetenerReduccion(false);
     barra_ = -1;
@@ -180,6 +161,60 @@ void Reductor::Ejecutar() {
     AjustarApuestasExactas(*e_.reducidas, o_.NuApuestas, ajuste);
     p_.ContadoresCambiados();
   }
+}
+
+void Reductor::OptimizarResultado() {
+  // Hace falta un resultado de esta reducción, garantía por debajo de "(n)" y números que quepan en 64 bits.
+  if (o_.Optimizar != 1 || mejor < 1 || mejor > N_ || o_.Tipo < 1 || V_ > kMaxNumerosOptimizar) return;
+  const auto& lista = *e_.listaNumeros;
+  std::array<uint8_t, 256> posicion{};
+  for (int p = 1; p <= V_; ++p) posicion[lista[static_cast<size_t>(p)]] = static_cast<uint8_t>(p);
+  MatrizApuestas& r = *e_.reducidas;
+  std::vector<MascaraApuesta> inicio;
+  inicio.reserve(static_cast<size_t>(r.NumApuestas()));
+  for (int32_t b = 1; b <= r.NumApuestas(); ++b) {
+    uint8_t pos[12];
+    for (int j = 0; j < K_; ++j) pos[j] = posicion[r.Apuesta(b)[j]];
+    inicio.push_back(MascaraDePosiciones(pos, K_));
+  }
+  antesDeOptimizar = r.NumApuestas();
+  ParametrosOptimizador par;
+  par.V = V_;
+  par.K = K_;
+  par.t = o_.Tipo;
+  par.iteraciones = o_.IteracionesOptimizar > 0 ? o_.IteracionesOptimizar : 0;
+  par.segundos = par.iteraciones > 0 ? 0.0 : o_.SegundosOptimizar;
+  // Sin Aleatorio, la misma semilla siempre (con iteraciones, el mismo resultado).
+  par.semilla = o_.Aleatorio != 0 && e_.segundosReloj ? static_cast<uint64_t>(e_.segundosReloj() * 1000.0) : 1;
+  detener = false;
+  p_.TituloReduccion(e_.tituloOptimizar);
+  barra_ = -1;
+  Barra(0);
+  int32_t mostrada = antesDeOptimizar;
+  p_.Optimizando(mostrada);
+  AvisosOptimizador avisos;
+  avisos.ceder = [this] { Ceder(); };
+  avisos.detener = &detener;
+  avisos.avance = [&](int32_t cuenta, int porcentaje) {
+    Barra(porcentaje);
+    if (cuenta != mostrada) p_.Optimizando(mostrada = cuenta);
+  };
+  const ResultadoOptimizador res = OptimizarCobertura(MascarasDe(*e_.condicionadas), inicio, par, avisos);
+  if (res.mejorado) {
+    const auto n = static_cast<int32_t>(res.apuestas.size());
+    r.Redimensionar(n, K_);
+    for (int32_t i = 1; i <= n; ++i) {
+      uint8_t pos[64];
+      PosicionesDeMascara(res.apuestas[static_cast<size_t>(i - 1)], pos);
+      for (int j = 0; j < K_; ++j) r.Apuesta(i)[j] = lista[pos[j]];
+    }
+    mejor = n;
+    p_.Optimizando(n);
+    p_.MejorCuenta(n, 0);
+    p_.ContadoresCambiados();
+  }
+  Barra(0);
+  detener = true;
 }
 
 ResultadoReduccion ReducirCondicionadas(const EntradaReduccion& entrada, OpcionesReduccion& opciones,
@@ -193,7 +228,7 @@ ResultadoReduccion ReducirCondicionadas(const EntradaReduccion& entrada, Opcione
     throw;
   }
   progreso.CerrarReduccion();
-  return {reductor.ciclos, reductor.mejor, reductor.ruta};
+  return {reductor.ciclos, reductor.mejor, reductor.ruta, reductor.antesDeOptimizar};
 }
 
 void Reductor::Reducir() {

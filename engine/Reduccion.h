@@ -29,6 +29,7 @@ struct EntradaReduccion {
   FuncionCeder ceder;                                   // deja atender los eventos
   std::function<double()> segundosReloj;                // semilla del modo aleatorio
   std::string tituloAjuste = "Ajustando Apuestas ...";  // título durante el ajuste exacto
+  std::string tituloOptimizar = "Optimizando ...";      // título durante la optimización
 };
 
 // Lo que deja una reducción, además de las apuestas de `EntradaReduccion::reducidas`.
@@ -36,11 +37,13 @@ struct ResultadoReduccion {
   double ciclos = 0;  // ciclos completados
   int32_t mejor = 0;  // apuestas del menor resultado escrito (N + 1 si ninguno)
   RutaReduccion ruta = RutaReduccion::Barrido;
+  int32_t antesDeOptimizar = 0;  // apuestas del resultado de la reducción (0 si no se optimizó)
 };
 
 // La reducción de la ventana frmVentanaProceso, entera: abre el progreso (con su imagen de parada),
 // reduce las condicionadas con la garantía pedida en ciclos, ajusta al número exacto si se pide y
-// cierra el progreso. Normaliza `opciones` como lo haría la ventana. Es la única entrada pública; los
+// cierra el progreso. Con Optimizar, antes del ajuste busca un resultado menor con la misma garantía
+// (engine/Optimizador.h) durante SegundosOptimizar o IteracionesOptimizar. Normaliza `opciones` como lo haría la ventana. Es la única entrada pública; los
 // pasos sueltos (para las pruebas diferenciales) están en engine/ReduccionPasos.h.
 ResultadoReduccion ReducirCondicionadas(const EntradaReduccion& entrada, OpcionesReduccion& opciones,
                                         IProgresoCalculo& progreso);

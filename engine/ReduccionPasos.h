@@ -38,6 +38,8 @@ class Reductor {
   friend ResultadoReduccion ReducirCondicionadas(const EntradaReduccion&, OpcionesReduccion&, IProgresoCalculo&);
 
   void Reducir();
+  // Tras Reducir, con la opción Optimizar: busca un resultado menor con la misma garantía.
+  void OptimizarResultado();
   void BarajarOrden(int32_t n);
   void ReducirRapido();
   void ReducirMaximaCobertura();
@@ -61,6 +63,7 @@ class Reductor {
   int16_t radio = 0;
   int16_t porcentaje = 100;
   int32_t cubiertas = 0;
+  int32_t antesDeOptimizar = 0;
   RutaReduccion ruta = RutaReduccion::Barrido;
 
   // Índice del contador de la apuesta condicionada c.

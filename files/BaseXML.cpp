@@ -163,7 +163,11 @@ std::string GenerarXMLBase(const EspacioTrabajo& et, const FechaHora& momento) {
   x.Vacio("BaseASCII", {{"valor", EscaparTextoXML(p.rutaFicheroApuestas)}});
   EscribirFiltros(x, et.Filtros);
   const auto& o = et.Opciones;
-  x.Abrir("Reduccion", {});
+  // La optimización va en atributos que las bases antiguas no tienen; sin ella (por defecto) no se escriben.
+  if (o.Optimizar != 0 || o.SegundosOptimizar != kSegundosOptimizarPorDefecto)
+    x.Abrir("Reduccion", {{"optimizar", Num(o.Optimizar)}, {"segundosOptimizar", Num(o.SegundosOptimizar)}});
+  else
+    x.Abrir("Reduccion", {});
   x.Vacio("Tipo", {{"descripcion", EscaparTextoXML(TextoNivelT(K, o.Tipo))}, {"valor", Num(o.Tipo)}});
   x.Vacio("Metodo", {{"descripcion", o.Metodo != 0 ? "Optimus" : "Fast"}, {"valor", Num(o.Metodo)}});
   x.Vacio("Porcentaje", {{"valor", Num(o.Porcentaje)}});

@@ -429,6 +429,21 @@ bool CargarBaseXML(EspacioTrabajo& et, IServicios& sv, const std::string& ruta) 
             r.Anotar("BASE ASCII");
           } else if (n == "REDUCCION") {
             auto& o = et.Opciones;
+            if (s.attribute("optimizar"))
+              r.Paso([&] {
+                const auto v = Entero(s, "optimizar", -32768, 32767);
+                if (v < 0 || v > 1)
+                  throw std::runtime_error("Valor de propiedad no válido (optimizar " + std::to_string(v) + ")");
+                o.Optimizar = static_cast<int16_t>(v);
+              });
+            if (s.attribute("segundosOptimizar"))
+              r.Paso([&] {
+                const auto v = Entero(s, "segundosOptimizar", INT32_MIN, INT32_MAX);
+                if (v < 1 || v > kSegundosOptimizarMaximo)
+                  throw std::runtime_error("Valor de propiedad no válido (segundosOptimizar " + std::to_string(v) + ")");
+                o.SegundosOptimizar = static_cast<int32_t>(v);
+              });
+            r.Anotar("REDUCCION");
             PorHijos(s, [&](const pugi::xml_node& c) {
               const std::string nc = Nombre(c);
               if (nc == "TIPO") {

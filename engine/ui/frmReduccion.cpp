@@ -49,6 +49,26 @@ frmReduccion::frmReduccion(EspacioTrabajo& espacio, IServicios& servicios, QWidg
   fc->addWidget(chkAleatorio_);
   fc->addStretch(1);
   gm->addLayout(fc, 2, 0, 1, 2);
+  // Optimización tras la reducción: menos apuestas con la misma garantía, durante unos segundos.
+  chkOptimizar_ = new QCheckBox(QStringLiteral("&Optimizar"), metodo);
+  chkOptimizar_->setObjectName(QStringLiteral("chkOptimizar"));
+  chkOptimizar_->setToolTip(
+      QStringLiteral("Tras la reducción, busca menos apuestas con la misma garantía durante los segundos indicados"));
+  txtSegundosOptimizar_ = new QLineEdit(metodo);
+  txtSegundosOptimizar_->setObjectName(QStringLiteral("txtSegundosOptimizar"));
+  txtSegundosOptimizar_->setMaxLength(5);
+  txtSegundosOptimizar_->setAlignment(Qt::AlignRight);
+  txtSegundosOptimizar_->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
+  AplicarFiltroTeclas(txtSegundosOptimizar_, kSoloDigitos, servicios);
+  auto* lblSegundos = new QLabel(QStringLiteral("segundos"), metodo);
+  lblSegundos->setObjectName(QStringLiteral("lblSegundosOptimizar"));
+  connect(chkOptimizar_, &QCheckBox::toggled, txtSegundosOptimizar_, &QWidget::setEnabled);
+  auto* fo = new QHBoxLayout;
+  fo->addWidget(chkOptimizar_);
+  fo->addWidget(txtSegundosOptimizar_);
+  fo->addWidget(lblSegundos);
+  fo->addStretch(1);
+  gm->addLayout(fo, 3, 0, 1, 2);
 
   auto* parada = new QGroupBox(QStringLiteral("Parar la reducción"), this);
   auto* gp = new QGridLayout(parada);
@@ -117,6 +137,9 @@ frmReduccion::frmReduccion(EspacioTrabajo& espacio, IServicios& servicios, QWidg
   chkApuestasExactas_->setChecked(v.exactas);
   chkActivarCiclos_->setChecked(v.ciclos);
   chkAleatorio_->setChecked(v.aleatorio);
+  txtSegundosOptimizar_->setText(QString::fromStdString(v.segundosOptimizar));
+  chkOptimizar_->setChecked(v.optimizar);
+  txtSegundosOptimizar_->setEnabled(v.optimizar);
   const int item = v.porNumero ? 0 : 1;
   optTipo_[item]->setChecked(true);
   ElegirTipo(item);
@@ -143,6 +166,8 @@ void frmReduccion::Volver() {
   v.exactas = chkApuestasExactas_->isChecked();
   v.aleatorio = chkAleatorio_->isChecked();
   v.porNumero = optTipo_[0]->isChecked();
+  v.optimizar = chkOptimizar_->isChecked();
+  v.segundosOptimizar = txtSegundosOptimizar_->text().toStdString();
   GuardarValoresVentana(et_.Opciones, v, et_.Parametros.K);
   accept();
 }

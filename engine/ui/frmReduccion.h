@@ -34,6 +34,8 @@ class frmReduccion : public QDialog {
   QPushButton* cmdPorcentaje_ = nullptr;
   QCheckBox* chkApuestasExactas_ = nullptr;
   QLabel* lblApuestasExactas_ = nullptr;
+  QCheckBox* chkOptimizar_ = nullptr;
+  QLineEdit* txtSegundosOptimizar_ = nullptr;
 };
 
 }  // namespace combiplan

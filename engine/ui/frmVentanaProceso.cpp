@@ -37,11 +37,12 @@ frmVentanaProceso::frmVentanaProceso(EspacioTrabajo& espacio, QWidget* padre) : 
     auto* l = new QLabel(QString::fromUtf8(texto), this);
     l->setObjectName(QString::fromLatin1(nombre));
     g->addWidget(l, fila, 0);
+    return l;
   };
   titulo("lblTitTipo", "Garantía :", 0);
   titulo("lblTitMetodo", "Método :", 1);
   titulo("lblTitApuestas", "Apuestas :", 2);
-  titulo("lblTitCicloActual", "Ciclos :", 3);
+  lblTitCicloActual_ = titulo("lblTitCicloActual", "Ciclos :", 3);
   lblTipo_ = Valor("lblTipo", this);
   lblMetodo_ = Valor("lblMetodo", this);
   lblApuestasVP_ = Valor("lblApuestasVP", this);
@@ -98,6 +99,11 @@ void frmVentanaProceso::Ciclos(double completados) {
 }
 
 void frmVentanaProceso::AnalizandoCobertura() { lblCiclos_->setText(QStringLiteral("Analizando ...")); }
+
+void frmVentanaProceso::Optimizando(int32_t mejorCuenta) {
+  lblTitCicloActual_->setText(QStringLiteral("Optimizado :"));
+  lblCiclos_->setText(QString::fromStdString(FormatoCantidad(mejorCuenta)));
+}
 
 void frmVentanaProceso::Barra(int ancho) {
   ancho_ = std::clamp(ancho, 0, kAnchoBarra);

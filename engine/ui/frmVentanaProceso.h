@@ -28,6 +28,8 @@ class frmVentanaProceso : public QDialog {
   // lblCiclos: los ciclos completados, o "Analizando ..." mientras se prepara el primero.
   void Ciclos(double completados);
   void AnalizandoCobertura();
+  // Durante la optimización, lblCiclos muestra la mejor cuenta hallada.
+  void Optimizando(int32_t mejorCuenta);
   // Anchura de la barra en unidades de 0..3300, a escala de la ventana.
   void Barra(int ancho);
   // Avance del paso en curso, 0..100.
@@ -44,6 +46,7 @@ class frmVentanaProceso : public QDialog {
   QLabel* lblMetodo_ = nullptr;
   QLabel* lblApuestasVP_ = nullptr;
   QLabel* lblCiclos_ = nullptr;
+  QLabel* lblTitCicloActual_ = nullptr;
   QFrame* picFondoProgressBar_ = nullptr;
   QFrame* lblProgressBar_ = nullptr;
   BotonImagen* cmdDETENER_ = nullptr;

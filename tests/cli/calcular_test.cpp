@@ -88,6 +88,36 @@ TEST_F(CliCalcular, CalculaLaBaseConSusFiltrosYExporta) {
   EXPECT_EQ(Ejecutar("calcular " + base + " --ciclos 3").out, a.out);
 }
 
+// La base guarda la opción Optimizar: con --iteraciones el resultado se repite, pasa el filtro y no tiene
+// más apuestas que la reducción; los ciclos sin --ciclos se quedan en uno (Ctrl-C acabaría la optimización).
+TEST_F(CliCalcular, OptimizaConLaOpcionDeLaBase) {
+  auto et = Espacio();
+  for (int n = 1; n <= 12; ++n) et->Principal.numerosElegidos[static_cast<size_t>(n)] = true;
+  et->Filtros.FiltrosActivados[kFiltroParesImpares] = 1;
+  et->Filtros.ParesActivos[3] = 1;
+  et->Filtros.ParesActivos[4] = 1;
+  et->Opciones.Tipo = 2;
+  et->Opciones.Optimizar = 1;
+  const std::string base = Guardar(*et);
+  const auto a = Ejecutar("calcular " + base + " --iteraciones 20000");
+  ASSERT_EQ(a.estado, 0) << a.err;
+  EXPECT_NE(a.err.find("Ciclos: 1\n"), std::string::npos) << a.err;
+  const size_t antes = a.err.find("Antes de optimizar: ");
+  ASSERT_NE(antes, std::string::npos) << a.err;
+  EXPECT_LE(Lineas(a.out), std::stoi(a.err.substr(antes + 20)));
+  std::istringstream lineas(a.out);
+  std::string linea;
+  while (std::getline(lineas, linea)) {
+    std::istringstream campos(linea);
+    int x, pares = 0;
+    while (campos >> x) pares += x % 2 == 0;
+    EXPECT_TRUE(pares == 3 || pares == 4) << linea;
+  }
+  EXPECT_EQ(Ejecutar("calcular " + base + " --iteraciones 20000").out, a.out);
+  EXPECT_EQ(Ejecutar("calcular " + base + " --optimizar 0").estado, 2);
+  EXPECT_EQ(Ejecutar("calcular " + base + " --iteraciones -3").estado, 2);
+}
+
 TEST_F(CliCalcular, BaseQueNoExisteYLineaIncorrecta) {
   const auto a = Ejecutar("calcular " + (dir / "no_existe.xml").string());
   EXPECT_EQ(a.estado, 1);

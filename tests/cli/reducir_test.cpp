@@ -51,6 +51,16 @@ TEST(CliReducir, OptimusNivel1EsReproducibleYParaTrasLosCiclosPedidos) {
   EXPECT_GT(Lineas(a.out), 0);
 }
 
+TEST(CliReducir, OptimizarConIteracionesEsReproducible) {
+  const auto a = Ejecutar(kDiez + "--nivel 1 --metodo optimus --iteraciones 30000");
+  ASSERT_EQ(a.estado, 0) << a.err;
+  EXPECT_EQ(Ejecutar(kDiez + "--nivel 1 --metodo optimus --iteraciones 30000").out, a.out);
+  const auto sin = Ejecutar(kDiez + "--nivel 1 --metodo optimus");
+  EXPECT_EQ(sin.err.find("Antes de optimizar"), std::string::npos);
+  EXPECT_NE(a.err.find("Antes de optimizar: " + std::to_string(Lineas(sin.out)) + "\n"), std::string::npos) << a.err;
+  EXPECT_LT(Lineas(a.out), Lineas(sin.out));
+}
+
 TEST(CliReducir, NumeroDeApuestasYExactas) {
   const auto s = Ejecutar(kDiez + "--nivel 1 --metodo fast --apuestas 4");
   EXPECT_EQ(Lineas(s.out), 4);
@@ -78,7 +88,9 @@ TEST(CliReducir, LineaDeOrdenesIncorrectaSaleConEstado2) {
         "reducir --numeros 1,2,3,4,5,6,7 --k 6 --nivel 0 --metodo rapido",
         "reducir --numeros 1,2,3,4,5,6,7 --k 3 --nivel 3 --metodo fast",
         "reducir --numeros 1,2,3,4,5,6,7 --k 6 --nivel 0 --metodo fast --ciclos 0",
-        "reducir --numeros 1,2,3,4,5,6,7 --k 6 --nivel 0 --metodo fast --otra"}) {
+        "reducir --numeros 1,2,3,4,5,6,7 --k 6 --nivel 0 --metodo fast --otra",
+        "reducir --numeros 1,2,3,4,5,6,7 --k 6 --nivel 1 --metodo fast --optimizar 86401",
+        "reducir --numeros 1,2,3,4,5,6,7 --k 6 --nivel 1 --metodo fast --iteraciones 0"}) {
     const auto s = Ejecutar(mal);
     EXPECT_EQ(s.estado, 2) << mal;
     EXPECT_TRUE(s.out.empty()) << mal;

@@ -40,6 +40,7 @@ struct ProgresoAnotado : IProgresoCalculo {
   std::vector<double> ciclosMejores;  // ciclo en que se obtuvo cada una
   std::vector<std::string> rotulosCiclos;  // "Analizando ..." o los ciclos completados
   std::vector<int> barras;                 // porcentajes
+  std::vector<int32_t> optimizando;        // mejores cuentas durante la optimización
   bool detenerVisible = true;
   int contadores = 0;
   std::function<void()> alCeder;
@@ -60,6 +61,7 @@ struct ProgresoAnotado : IProgresoCalculo {
     if (pararTrasCiclos > 0 && c >= pararTrasCiclos && detener) *detener = true;
   }
   void AvanceReduccion(int a) override { barras.push_back(a); }
+  void Optimizando(int32_t c) override { optimizando.push_back(c); }
   void TituloReduccion(const std::string& t) override { titulo = t; }
   void MostrarDetenerReduccion(bool v) override { detenerVisible = v; }
   void ContadoresCambiados() override { ++contadores; }
@@ -90,6 +92,7 @@ struct Ejecucion {
   MatrizApuestas reducidas;
   double ciclos = 0;
   int32_t mejor = 0;
+  int32_t antesDeOptimizar = 0;
   RutaReduccion ruta{};
   ProgresoAnotado progreso;
   OpcionesReduccion opciones;
@@ -116,6 +119,7 @@ inline void Ejecutar(Ejecucion& x, const MatrizApuestas& cond, const std::vector
     x.ciclos = r.ciclos;
     x.mejor = r.mejor;
     x.ruta = r.ruta;
+    x.antesDeOptimizar = r.antesDeOptimizar;
     return;
   }
   Reductor reductor(e, x.opciones, x.progreso);

@@ -600,3 +600,52 @@ TEST(BaseXML, PreguntasDeAbrirYNueva) {
   EXPECT_EQ(et->Opciones.Tipo, 0);
   EXPECT_TRUE(et->CombinacionGuardada);
 }
+
+// La optimización va en atributos de Reduccion: una base antigua (sin ellos) se abre con la opción
+// apagada, lo guardado se reabre igual y byte a byte, y un valor fuera de intervalo se anota.
+TEST(BaseXML, OptimizacionEnAtributosDeReduccion) {
+  CarpetaTemporal dir;
+  ServiciosFalsos sv;
+  auto et = NuevoEspacio();
+  et->Opciones.Optimizar = 1;
+  et->Opciones.SegundosOptimizar = 300;
+  ASSERT_TRUE(CargarBaseXML(
+      *et, sv, dir.Escribir("antigua.xml", BaseMinima("", "<Reduccion><Porcentaje valor=\"80\"/></Reduccion>"))));
+  EXPECT_TRUE(sv.mensajes.empty());
+  EXPECT_EQ(et->Opciones.Optimizar, 0);
+  EXPECT_EQ(et->Opciones.SegundosOptimizar, kSegundosOptimizarPorDefecto);
+  EXPECT_EQ(et->Opciones.Porcentaje, 80);
+  // Sin optimización no se escribe nada nuevo.
+  ASSERT_TRUE(GuardarBaseXMLEn(*et, sv, dir.Ruta("sin")));
+  EXPECT_NE(pruebas::LeerTodo(dir.Ruta("sin.xml")).find("<Reduccion>\n"), std::string::npos);
+
+  et->Opciones.Optimizar = 1;
+  et->Opciones.SegundosOptimizar = 45;
+  ASSERT_TRUE(GuardarBaseXMLEn(*et, sv, dir.Ruta("con")));
+  const std::string guardada = pruebas::LeerTodo(dir.Ruta("con.xml"));
+  EXPECT_NE(guardada.find("<Reduccion optimizar=\"1\" segundosOptimizar=\"45\">"), std::string::npos);
+  auto otro = NuevoEspacio();
+  ASSERT_TRUE(CargarBaseXML(*otro, sv, dir.Ruta("con.xml")));
+  EXPECT_EQ(otro->Opciones, et->Opciones);
+  ASSERT_TRUE(GuardarBaseXMLEn(*otro, sv, dir.Ruta("otra")));
+  EXPECT_EQ(pruebas::LeerTodo(dir.Ruta("otra.xml")), guardada);
+  EXPECT_TRUE(sv.mensajes.empty());
+
+  const std::pair<const char*, const char*> malos[] = {
+      {"optimizar=\"2\"", "REDUCCION : Valor de propiedad no válido (optimizar 2)\n"},
+      {"segundosOptimizar=\"0\"", "REDUCCION : Valor de propiedad no válido (segundosOptimizar 0)\n"},
+      {"segundosOptimizar=\"86401\"", "REDUCCION : Valor de propiedad no válido (segundosOptimizar 86401)\n"},
+      {"optimizar=\"sí\"", "REDUCCION : No coinciden los tipos ('sí')\n"},
+  };
+  for (const auto& [atributo, error] : malos) {
+    ServiciosFalsos s2;
+    auto e2 = NuevoEspacio();
+    ASSERT_TRUE(CargarBaseXML(*e2, s2, dir.Escribir("mala.xml", BaseMinima("", std::string("<Reduccion ") + atributo +
+                                                                                  "><Porcentaje valor=\"70\"/></Reduccion>"))));
+    ASSERT_EQ(s2.mensajes.size(), 1u) << atributo;
+    EXPECT_EQ(s2.Ultimo().texto, std::string("ERRORES detectados al abrir la BASE:\n\n") + error);
+    EXPECT_EQ(e2->Opciones.Optimizar, 0);
+    EXPECT_EQ(e2->Opciones.SegundosOptimizar, kSegundosOptimizarPorDefecto);
+    EXPECT_EQ(e2->Opciones.Porcentaje, 70);
+  }
+}

@@ -109,6 +109,37 @@ class PruebaReduccion : public QObject {
     QCOMPARE(et->Opciones.ApuestasExactas, int16_t{0});
   }
 
+  void optimizarConSusSegundos() {
+    auto f = Abrir();
+    auto* chk = Control<QCheckBox>(f.get(), "chkOptimizar");
+    auto* segundos = Control<QLineEdit>(f.get(), "txtSegundosOptimizar");
+    QVERIFY(!chk->isChecked());
+    QCOMPARE(segundos->text(), QStringLiteral("20"));
+    QVERIFY(!segundos->isEnabled());
+    Pulsar(chk);
+    QVERIFY(segundos->isEnabled());
+    segundos->clear();
+    Escribir(segundos, QStringLiteral("4x5"));
+    QCOMPARE(segundos->text(), QStringLiteral("45"));
+    Pulsar(Control<QPushButton>(f.get(), "cmdVolver"));
+    QCOMPARE(et->Opciones.Optimizar, int16_t{1});
+    QCOMPARE(et->Opciones.SegundosOptimizar, 45);
+
+    // Vuelve a abrirse como se dejó; en blanco son los segundos de siempre y 0 es 1.
+    auto g = Abrir();
+    QVERIFY(Control<QCheckBox>(g.get(), "chkOptimizar")->isChecked());
+    QCOMPARE(Control<QLineEdit>(g.get(), "txtSegundosOptimizar")->text(), QStringLiteral("45"));
+    Control<QLineEdit>(g.get(), "txtSegundosOptimizar")->clear();
+    Pulsar(Control<QPushButton>(g.get(), "cmdVolver"));
+    QCOMPARE(et->Opciones.SegundosOptimizar, kSegundosOptimizarPorDefecto);
+    auto h = Abrir();
+    Control<QLineEdit>(h.get(), "txtSegundosOptimizar")->setText(QStringLiteral("0"));
+    Pulsar(Control<QCheckBox>(h.get(), "chkOptimizar"));
+    Pulsar(Control<QPushButton>(h.get(), "cmdVolver"));
+    QCOMPARE(et->Opciones.SegundosOptimizar, 1);
+    QCOMPARE(et->Opciones.Optimizar, int16_t{0});
+  }
+
   void cerrarDeOtraFormaNoGuarda() {
     auto f = Abrir();
     Control<QComboBox>(f.get(), "cboMetodo")->setCurrentIndex(0);

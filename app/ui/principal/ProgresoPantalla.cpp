@@ -64,6 +64,10 @@ void ProgresoPantalla::Ciclos(double completados) {
   if (reduccion_) reduccion_->Ciclos(completados);
 }
 
+void ProgresoPantalla::Optimizando(int32_t mejorCuenta) {
+  if (reduccion_) reduccion_->Optimizando(mejorCuenta);
+}
+
 void ProgresoPantalla::AvanceReduccion(int porcentaje) {
   if (reduccion_) reduccion_->Avance(porcentaje);
 }

@@ -28,6 +28,7 @@ class ProgresoPantalla : public IProgresoCalculo {
   void MejorCuenta(int32_t cuenta, double ciclo) override;
   void AnalizandoCobertura() override;
   void Ciclos(double completados) override;
+  void Optimizando(int32_t mejorCuenta) override;
   void AvanceReduccion(int porcentaje) override;
   void TituloReduccion(const std::string& texto) override;
   void MostrarDetenerReduccion(bool visible) override;

@@ -1,0 +1,83 @@
+// Optimización tras la reducción, sobre el desarrollo completo de V números (sin filtros), con 20 s como
+// mucho: cuántas apuestas quedan y cuánto tarda en llegar a la cuenta buscada (para en cuanto llega).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "engine/Desarrollo.h"
+#include "engine/Reduccion.h"
+
+using namespace combiplan;
+
+namespace {
+
+// Para la optimización en cuanto la mejor cuenta llega al objetivo y anota cuándo.
+class ProgresoObjetivo : public IProgresoCalculo {
+ public:
+  explicit ProgresoObjetivo(int32_t objetivo) : objetivo_(objetivo) {}
+  void AbrirReduccion(bool* detener) override { detener_ = detener; }
+  void Optimizando(int32_t cuenta) override {
+    if (!empezada_) {
+      empezada_ = true;
+      inicio_ = std::chrono::steady_clock::now();
+    }
+    if (cuenta <= objetivo_ && segundos < 0) {
+      segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio_).count();
+      if (detener_) *detener_ = true;
+    }
+  }
+  double segundos = -1;  // hasta llegar al objetivo (−1 si no llegó)
+
+ private:
+  int32_t objetivo_;
+  bool* detener_ = nullptr;
+  bool empezada_ = false;
+  std::chrono::steady_clock::time_point inicio_;
+};
+
+void Optimizar(benchmark::State& estado, int V, int t, int32_t objetivo) {
+  const int K = 6;
+  MatrizApuestas cond;
+  DesarrollarApuestas(cond, V, K);
+  std::vector<uint8_t> lista(static_cast<size_t>(V) + 1);
+  for (int p = 0; p <= V; ++p) lista[static_cast<size_t>(p)] = static_cast<uint8_t>(p);
+  int32_t antes = 0, despues = 0;
+  double hasta = -1;
+  for (auto _ : estado) {
+    MatrizApuestas red;
+    OpcionesReduccion o;
+    o.Tipo = static_cast<int16_t>(t);
+    o.Metodo = kMetodoOptimus;
+    o.ActivarCiclos = 0;
+    o.Optimizar = 1;
+    o.SegundosOptimizar = 20;
+    EntradaReduccion e;
+    e.condicionadas = &cond;
+    e.listaNumeros = &lista;
+    e.V = V;
+    e.K = K;
+    e.desarrolloCompleto = true;
+    e.reducidas = &red;
+    ProgresoObjetivo progreso(objetivo);
+    const ResultadoReduccion r = ReducirCondicionadas(e, o, progreso);
+    antes = r.antesDeOptimizar;
+    despues = red.NumApuestas();
+    hasta = progreso.segundos;
+    benchmark::DoNotOptimize(red.Datos());
+  }
+  estado.counters["reduccion"] = antes;
+  estado.counters["optimizadas"] = despues;
+  estado.counters["objetivo"] = objetivo;
+  estado.counters["s_hasta_objetivo"] = hasta;
+}
+
+}  // namespace
+
+// C(V,6,6−t,6): los objetivos del trabajo y, para las demás, la mejor cuenta conocida.
+BENCHMARK_CAPTURE(Optimizar, C_12_6_5_6, 12, 1, 38)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(Optimizar, C_15_6_4_6, 15, 2, 19)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(Optimizar, C_18_6_4_6, 18, 2, 46)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(Optimizar, C_20_6_3_6, 20, 3, 12)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(Optimizar, C_15_6_5_6, 15, 1, 142)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(Optimizar, C_16_6_5_6, 16, 1, 1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(Optimizar, C_49_6_3_6, 49, 3, 163)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -1,0 +1,58 @@
+#pragma once
+// Optimización después de la reducción: busca, partiendo del resultado, un conjunto con menos apuestas que
+// mantiene la garantía sobre las mismas condicionadas (cada condicionada comparte al menos K − t números
+// con alguna apuesta del conjunto). Recocido simulado sobre conjuntos de apuestas, en varios hilos.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/MatrizApuestas.h"
+
+namespace combiplan {
+
+// Una apuesta como máscara: el bit p − 1 para la posición p (1..V).
+using MascaraApuesta = uint64_t;
+
+// Hasta 64 números (una máscara de 64 bits); con más, la optimización no se hace.
+inline constexpr int kMaxNumerosOptimizar = 64;
+
+struct ParametrosOptimizador {
+  int V = 0;
+  int K = 0;
+  int t = 1;                 // nivel de garantía: T = K − t
+  double segundos = 0;       // presupuesto de tiempo (0 = sin tiempo límite)
+  int64_t iteraciones = 0;   // presupuesto de movimientos de cada búsqueda (0 = sin límite)
+  uint64_t semilla = 1;
+  int busquedas = 0;         // búsquedas independientes; 0 = una por hilo con tiempo, 2 con iteraciones
+  int hilos = 0;             // 0 = los núcleos de la máquina
+};
+
+// Lo que la optimización cuenta y lee mientras trabaja; todo en el hilo que la llama.
+struct AvisosOptimizador {
+  std::function<void()> ceder;               // unas 50 veces por segundo
+  const bool* detener = nullptr;             // se lee tras cada cesión
+  std::function<void(int32_t, int)> avance;  // mejor cuenta hasta ahora y avance 0..100
+};
+
+struct ResultadoOptimizador {
+  std::vector<MascaraApuesta> apuestas;  // el mejor conjunto (el de partida si no hubo mejora), ordenado
+  int32_t sinCubrir = -1;                // condicionadas que no cubre (−1: parada antes de contarlas)
+  bool mejorado = false;                 // menos apuestas o menos sin cubrir que la partida
+  bool detenido = false;
+  int64_t iteraciones = 0;               // movimientos probados entre todas las búsquedas
+};
+
+// Parte de `inicio` (apuestas del conjunto) y devuelve un conjunto de las condicionadas con, como mucho,
+// tantas apuestas y, como mucho, tantas condicionadas sin cubrir. Con presupuesto de iteraciones y la
+// misma semilla el resultado es el mismo en toda máquina y con cualquier número de hilos.
+// Lanza ErrorCombiplan si los parámetros no valen (V > 64, t fuera de 1..K−1, apuestas mal formadas).
+ResultadoOptimizador OptimizarCobertura(const std::vector<MascaraApuesta>& condicionadas,
+                                        const std::vector<MascaraApuesta>& inicio, const ParametrosOptimizador& p,
+                                        const AvisosOptimizador& avisos = {});
+
+MascaraApuesta MascaraDePosiciones(const uint8_t* posiciones, int K);
+// Las posiciones (ascendentes, 1..64) de una máscara; escribe tantas como unos tenga.
+void PosicionesDeMascara(MascaraApuesta m, uint8_t* destino);
+std::vector<MascaraApuesta> MascarasDe(const MatrizApuestas& posiciones);
+
+}  // namespace combiplan
