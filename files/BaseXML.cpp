@@ -8,6 +8,7 @@
 #include "app/OperacionesPrincipal.h"
 #include "files/Comun.h"
 #include "filters/CamposFiltros.h"
+#include "services/Ficheros.h"
 #include "services/Texto.h"
 #include "services/Version.h"
 
@@ -33,16 +34,7 @@ std::string EscaparTextoXML(std::string_view texto) {
   return r;
 }
 
-std::string NormalizarRutaBase(const std::string& ruta) {
-  // La regla se aplica al nombre del fichero: un punto de una carpeta no debe cortar la ruta.
-  const auto barra = ruta.find_last_of("\\/");
-  const size_t inicioNombre = barra == std::string::npos ? 0 : barra + 1;
-  const std::string_view nombre = std::string_view(ruta).substr(inicioNombre);
-  const std::string_view ultimos = nombre.size() > 6 ? nombre.substr(nombre.size() - 6) : nombre;
-  std::string r = ruta;
-  if (ultimos.find('.') != std::string_view::npos) r.resize(inicioNombre + nombre.rfind('.'));
-  return r + ".xml";
-}
+std::string NormalizarRutaBase(const std::string& ruta) { return RutaConExtension(ruta, ".xml"); }
 
 void AnotarErrorXML(std::string& errores, const std::string& descripcion, const std::string& nombre) {
   if (descripcion.empty()) return;

@@ -291,7 +291,8 @@ void LeerFiltrosXML(const pugi::xml_node& filtros, EstadoFiltros& estado, std::s
 }
 
 namespace {
-std::string CausaDocumentoBase(const std::string& ruta, std::string& texto, pugi::xml_document& doc) {
+std::string CausaDocumentoBase(const std::string& ruta, std::string& texto, pugi::xml_document& doc,
+                               uint64_t maxBytes) {
   const auto rutaFs = RutaDesdeUtf8(ruta);
   std::error_code ec;
   const auto estado = std::filesystem::status(rutaFs, ec);
@@ -300,10 +301,10 @@ std::string CausaDocumentoBase(const std::string& ruta, std::string& texto, pugi
   if (estado.type() != std::filesystem::file_type::regular) return "no es un fichero";
   const auto tam = std::filesystem::file_size(rutaFs, ec);
   if (ec) return ec.message();
-  if (tam > kMaxBytesBase)
+  if (tam > maxBytes)
     return "el fichero es demasiado grande: ocupa " + std::to_string((tam + 1024 * 1024 - 1) / (1024 * 1024)) +
-           " MB y el máximo es " + std::to_string(kMaxBytesBase / (1024 * 1024)) + " MB";
-  auto leido = LeerFicheroTexto(rutaFs, kMaxBytesBase);
+           " MB y el máximo es " + std::to_string(maxBytes / (1024 * 1024)) + " MB";
+  auto leido = LeerFicheroTexto(rutaFs, maxBytes);
   if (!leido) return "no se puede leer";
   texto = std::move(*leido);
   const auto r = doc.load_buffer_inplace(texto.data(), texto.size(), pugi::parse_default, pugi::encoding_utf8);
@@ -313,8 +314,9 @@ std::string CausaDocumentoBase(const std::string& ruta, std::string& texto, pugi
 }
 }  // namespace
 
-bool LeerDocumentoBase(const std::string& ruta, std::string& texto, pugi::xml_document& doc, std::string& causa) {
-  causa = CausaDocumentoBase(ruta, texto, doc);
+bool LeerDocumentoBase(const std::string& ruta, std::string& texto, pugi::xml_document& doc, std::string& causa,
+                       uint64_t maxBytes) {
+  causa = CausaDocumentoBase(ruta, texto, doc, maxBytes);
   return causa.empty();
 }
 

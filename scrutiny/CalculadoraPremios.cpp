@@ -33,29 +33,6 @@ const char* const kCategorias[] = {"6", "5+C", "5", "4", "3"};
 
 }  // namespace
 
-std::optional<double> LeerImporte(std::string_view texto) {
-  const std::string t = Recortar(texto);
-  if (t.empty() || t.size() > 64) return std::nullopt;
-  std::string limpio;
-  const bool conComa = t.find(',') != std::string::npos;
-  for (char c : t) {
-    if (c >= '0' && c <= '9')
-      limpio += c;
-    else if (c == ',')
-      limpio += '.';
-    else if (c == '.') {
-      if (!conComa) limpio += '.';
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (std::count(limpio.begin(), limpio.end(), '.') > 1 || limpio == ".") return std::nullopt;
-  double v = 0;
-  const auto [p, ec] = std::from_chars(limpio.data(), limpio.data() + limpio.size(), v);
-  if (ec != std::errc() || p != limpio.data() + limpio.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
-
 std::optional<int64_t> LeerEnteroSinSigno(std::string_view texto) {
   const std::string t = Recortar(texto);
   if (!SoloDigitos(t, 15)) return std::nullopt;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "services/Formato.h"  // LeerImporte
+
 namespace combiplan {
 
 // Totales de la calculadora de premios.
@@ -17,8 +19,6 @@ struct TotalesPremios {
   bool verde = false;          // rendimiento de 100 o más
 };
 
-// Importe escrito con "." o "," decimal (con ambos, el "." separa millares); nada si no es un número.
-std::optional<double> LeerImporte(std::string_view texto);
 // Entero sin signo; nada si no es un número.
 std::optional<int64_t> LeerEnteroSinSigno(std::string_view texto);
 

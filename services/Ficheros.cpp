@@ -205,4 +205,15 @@ std::filesystem::path CarpetasPrograma::RutaDatos(std::string_view nombre, std::
   return datos / RutaDesdeUtf8(nombre);
 }
 
+std::string RutaConExtension(const std::string& ruta, std::string_view extension) {
+  // La regla se aplica al nombre del fichero: un punto de una carpeta no debe cortar la ruta.
+  const auto barra = ruta.find_last_of("\\/");
+  const size_t inicioNombre = barra == std::string::npos ? 0 : barra + 1;
+  const std::string_view nombre = std::string_view(ruta).substr(inicioNombre);
+  const std::string_view ultimos = nombre.size() > 6 ? nombre.substr(nombre.size() - 6) : nombre;
+  std::string r = ruta;
+  if (ultimos.find('.') != std::string_view::npos) r.resize(inicioNombre + nombre.rfind('.'));
+  return r.append(extension);
+}
+
 }  // namespace combiplan

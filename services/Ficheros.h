@@ -54,6 +54,10 @@ class FalloEscrituraSimulado {
   [[nodiscard]] int Fallos() const;
 };
 
+// Ruta con la que se guarda un fichero elegido en un diálogo: si los seis últimos caracteres del nombre
+// tienen un ".", se corta desde el último "."; después se añade `extension` (".xml", ".bmp").
+std::string RutaConExtension(const std::string& ruta, std::string_view extension);
+
 // Prefijo de los temporales de un destino (sin las seis cifras): "." + nombre + ".tmp", con el nombre
 // recortado para que el temporal completo quepa en `limite` bytes.
 std::string PrefijoTemporal(const std::string& nombre, size_t limite = 255);

@@ -158,11 +158,13 @@ bool SalidaQt::Empezar(bool apaisada) {
   return true;
 }
 
-void SalidaQt::Pagina(const PaginaImpresion& pagina) {
+void SalidaQt::Pagina(const PaginaImpresion& pagina) { DibujarPagina(HojaNueva(), pagina); }
+
+QPainter& SalidaQt::HojaNueva() {
   if (!pintor_.isActive()) throw ErrorCombiplan("documento sin empezar");
   if (!primera_ && !dispositivo_->newPage()) throw ErrorCombiplan("no se puede empezar una hoja nueva");
   primera_ = false;
-  DibujarPagina(pintor_, pagina);
+  return pintor_;
 }
 
 void SalidaQt::Terminar() {

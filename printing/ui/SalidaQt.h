@@ -39,6 +39,8 @@ class SalidaQt : public ISalidaImpresion {
   ~SalidaQt() override;
   bool Empezar(bool apaisada) override;
   void Pagina(const PaginaImpresion& pagina) override;
+  // Empieza la hoja siguiente y da el pintor para dibujar en ella a mano (en twips, como Pagina).
+  QPainter& HojaNueva();
   void Terminar() override;
   bool Detener() override;
   // Ruta del PDF escrito (vacía para una impresora).

@@ -1,5 +1,6 @@
 #include "scripts/captura/Ventanas.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QTcpServer>
@@ -27,6 +28,8 @@
 #include "services/ui/AyudasVentana.h"
 #include "tools/ui/frmAlgebra.h"
 #include "tools/ui/frmFraccionador.h"
+#include "tools/ui/frmParticipacion.h"
+#include "tools/ui/frmPenas.h"
 #include "tools/ui/frmGeneradorApuestasNumeros.h"
 #include "tools/ui/frmGeneradorApuestasXPorcentaje.h"
 #include "tools/ui/frmSistemasPropios.h"
@@ -45,7 +48,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -127,6 +132,39 @@ ApuestasImpresion ApuestasDeMuestra(int32_t n) {
   a.extras.assign(static_cast<size_t>(n) + 1, 7);
   return a;
 }
+
+// Una peña de ejemplo con su logotipo (un dibujo hecho aquí) y sus textos.
+DatosPena PenaDeEjemplo(EspacioTrabajo& et, int fondo) {
+  for (int n : {3, 7, 12, 18, 22, 30, 31, 40, 45, 49}) et.Principal.numerosElegidos[static_cast<size_t>(n)] = true;
+  et.Principal.extrasElegidos[4] = true;
+  et.ApuestasEnDisco = 30;  // un resultado de 30 apuestas
+  QImage logo(200, 200, QImage::Format_RGB32);
+  logo.fill(QColor(0xff, 0xf4, 0xd6));
+  {
+    QPainter p(&logo);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(0x2e, 0x7d, 0x32));
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 3; ++i) p.drawEllipse(QPointF(100 + 45 * std::cos(i * 2.094 - 1.571), 90 + 45 * std::sin(i * 2.094 - 1.571)), 42, 42);
+    p.fillRect(92, 120, 16, 70, QColor(0x5d, 0x40, 0x37));
+  }
+  const auto ruta = std::filesystem::temp_directory_path() / "combiplan_logo_pena.bmp";
+  logo.save(QString::fromStdString(ruta.string()), "BMP");
+  DatosPena d = DatosPenaIniciales(et);
+  d.nombre = "El Trébol de Cuatro Hojas";
+  d.imagen = ruta.string();
+  d.nParticipaciones = "40";
+  d.jugadoParticipacion = "2,5";
+  d.comision = "0,5";
+  d.participantes = {"Ana María Fernández", "Luis O'Connor", "Marta & Jorge", "José Ramírez"};
+  d.fondo = fondo;
+  d.quinielaBase = TextoQuinielaBase(et);
+  d.otrosDatos = "Sorteo del jueves 17 de diciembre.\nLos premios se cobran en el Bar El Trébol.";
+  d.pie = "Depositario: Bar El Trébol, Calle Mayor 12. Esta participación caduca a los tres meses del sorteo.";
+  CalcularTotales(d);
+  return d;
+}
+
 // La ventana de versión comprobando contra un servidor HTTP local que contesta `respuesta` (vacía: nunca).
 QWidget* VersionConServidor(EspacioTrabajo& et, IServicios& s, const QByteArray& respuesta) {
   auto* v = new frmComprobarVersion(et, s);
@@ -317,6 +355,40 @@ const std::vector<VentanaCapturable>& Ventanas() {
            if (o->property("Index").toInt() == 2) o->click();
          v->findChild<QAbstractButton*>(QStringLiteral("cmdCalcular"))->click();
          return v;
+       }},
+      {"frmPenas",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         const DatosPena d = PenaDeEjemplo(et, kFondoColorBlanco);
+         auto* v = new frmPenas(et, s);
+         const auto poner = [v](const char* nombre, const std::string& texto) {
+           v->findChild<QLineEdit*>(QString::fromUtf8(nombre))->setText(QString::fromStdString(texto));
+         };
+         poner("txtNombrePeña", d.nombre);
+         poner("txtImagen", d.imagen);
+         poner("txtNParticipaciones", d.nParticipaciones);
+         poner("txtJugadoParticipacion", d.jugadoParticipacion);
+         poner("txtComision", d.comision);
+         emit v->findChild<QLineEdit*>(QStringLiteral("txtComision"))->editingFinished();
+         for (const auto& n : d.participantes) {
+           poner("txtNombreParticipante", n);
+           v->findChild<QPushButton*>(QStringLiteral("cmdADD"))->click();
+         }
+         v->findChild<QCheckBox*>(QStringLiteral("chkQuinielaBase"))->click();
+         v->findChild<QPlainTextEdit*>(QStringLiteral("txtOtrosDatos"))->setPlainText(QString::fromStdString(d.otrosDatos));
+         v->findChild<QPlainTextEdit*>(QStringLiteral("txtPie"))->setPlainText(QString::fromStdString(d.pie));
+         return v;
+       }},
+      {"frmParticipacion",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         static DatosPena d;  // la ventana la lee y la escribe mientras vive
+         d = PenaDeEjemplo(et, kFondoColorBlanco);
+         return new frmParticipacion(d, et, s);
+       }},
+      {"frmParticipacion-boleto",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         static DatosPena d;
+         d = PenaDeEjemplo(et, kFondoBoletoOficial);
+         return new frmParticipacion(d, et, s);
        }},
       {"frmSistemasPropios",
        [](EspacioTrabajo& et, IServicios& s) -> QWidget* {

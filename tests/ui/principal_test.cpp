@@ -659,13 +659,6 @@ class PruebaPrincipal : public QObject {
     }
   }
 
-  void ventanasDeOtrosAsuntosAvisan() {
-    Accion("menuPenas")->trigger();
-    QVERIFY(s->Ultimo().icono == IconoMensaje::Informacion);
-    QVERIFY(s->Ultimo().texto.find("Peñas") != std::string::npos);
-    QVERIFY(et->CombinacionGuardada);
-  }
-
   void menusEImagenesAbrenSusVentanas() {
     // Las que no piden apuestas se abren sin más; cada una se cierra en cuanto aparece.
     const std::pair<const char*, const char*> casos[] = {
@@ -679,6 +672,7 @@ class PruebaPrincipal : public QObject {
         {"menuEstadisticasSorteos", "frmEstadisticas"},
         {"menuMultiEscrutinio", "frmMultiEscrutinio"},
         {"menuImpresionMultiple", "frmImprimirMultiple"},
+        {"menuPenas", "frmPenas"},
         {"menuComprobarVersion", "frmComprobarVersion"},
     };
     for (const auto& [control, ventana] : casos) {

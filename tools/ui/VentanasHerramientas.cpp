@@ -4,6 +4,7 @@
 #include "tools/ui/frmFraccionador.h"
 #include "tools/ui/frmGeneradorApuestasNumeros.h"
 #include "tools/ui/frmGeneradorApuestasXPorcentaje.h"
+#include "tools/ui/frmPenas.h"
 #include "tools/ui/frmSistemasPropios.h"
 #include "tools/ui/frmTsiM.h"
 
@@ -31,6 +32,11 @@ void AbrirfrmGeneradorNumeros(QWidget* padre, EspacioTrabajo& et, IServicios& se
 
 void AbrirfrmGeneradorPorcentajes(QWidget* padre, EspacioTrabajo& et, IServicios& servicios) {
   frmGeneradorApuestasXPorcentaje ventana(et, servicios, padre);
+  ventana.exec();
+}
+
+void AbrirfrmPenas(QWidget* padre, EspacioTrabajo& et, IServicios& servicios) {
+  frmPenas ventana(et, servicios, padre);
   ventana.exec();
 }
 

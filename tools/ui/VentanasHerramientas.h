@@ -14,6 +14,7 @@ void AbrirfrmAlgebra(QWidget* padre, EspacioTrabajo& et, IServicios& servicios);
 void AbrirfrmFraccionador(QWidget* padre, EspacioTrabajo& et, IServicios& servicios);
 void AbrirfrmGeneradorNumeros(QWidget* padre, EspacioTrabajo& et, IServicios& servicios);
 void AbrirfrmGeneradorPorcentajes(QWidget* padre, EspacioTrabajo& et, IServicios& servicios);
+void AbrirfrmPenas(QWidget* padre, EspacioTrabajo& et, IServicios& servicios);
 void AbrirfrmSistemasPropios(QWidget* padre, EspacioTrabajo& et, IServicios& servicios);
 
 }  // namespace combiplan

@@ -91,7 +91,7 @@ std::span<const EntradaVentana> TablaVentanas() {
     {V::MultiEscrutinio,      "MultiEscrutinio",                         false, false, false, "menuMultiEscrutinio",              nullptr,                      AbrirfrmMultiEscrutinio},
     {V::Algebra,              "Algebra de Combinaciones",                false, false, false, "menuAlgebra",                      nullptr,                      AbrirfrmAlgebra},
     {V::Fraccionador,         "Fraccionar Combinación",                  false, false, false, "menuFraccionador",                 nullptr,                      AbrirfrmFraccionador},
-    {V::Penas,                "Gestión de Participaciones de Peñas",     false, false, false, "menuPenas",                        nullptr,                      NoDisponible("Gestión de Participaciones de Peñas")},
+    {V::Penas,                "Gestión de Participaciones de Peñas",     false, false, false, "menuPenas",                        nullptr,                      AbrirfrmPenas},
     {V::ComprobarVersion,     "Comprobar Versión",                       false, false, false, "menuComprobarVersion",             nullptr,                      AbrirComprobarVersion},
     {V::Filtros,              "Filtros",                                 false, false, false, nullptr,                            "cmdFiltros",                 AbrirFiltros},
     {V::OpcionesReduccion,    "Opciones de Reducción",                   false, false, false, nullptr,                            "cmdVerOpcionesReduccion",    AbrirOpcionesReduccion},
