@@ -23,6 +23,7 @@
 #include "services/Errores.h"
 #include "tests/support/ServiciosFalsos.h"
 #include "tools/Generadores.h"
+#include "tools/Penas.h"
 #include "tools/SistemasPropios.h"
 
 namespace combiplan::fuzz {
@@ -160,6 +161,12 @@ void NumerosBaseSistemaPropio(std::string_view d) {
   (void)LeerNumerosBaseXML(Fichero("destino.xml", d), 49, r, causa);
 }
 
+void PenaXML(std::string_view d) {
+  DatosPena pena;
+  std::string error;
+  (void)LeerPenaXML(Fichero("pena.xml", d), pena, error);
+}
+
 // Un objetivo nuevo es una línea más de esta tabla (y una carpeta de semillas en corpus/).
 constexpr ObjetivoFuzz kObjetivos[] = {
     {"base_xml", BaseXML},
@@ -179,6 +186,7 @@ constexpr ObjetivoFuzz kObjetivos[] = {
     {"documento_version", [](std::string_view d) { (void)LeerDocumentoVersion(d); }},
     {"ajustes_version", AjustesVersionIni},
     {"numeros_base_sistema_propio", NumerosBaseSistemaPropio},
+    {"pena_xml", PenaXML},
 };
 
 }  // namespace

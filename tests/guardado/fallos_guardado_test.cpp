@@ -16,6 +16,7 @@
 #include "services/Ficheros.h"
 #include "tests/files/Ayuda.h"
 #include "tests/support/ServiciosFalsos.h"
+#include "tools/Penas.h"
 
 using namespace combiplan;
 using combiplan::pruebas::CarpetaTemporal;
@@ -73,6 +74,17 @@ const Guardado kGuardados[] = {
     {"config_imp.txt", kFicheroConfigImpresion,
      [](EspacioTrabajo& et, ServiciosFalsos& sv, const fs::path&) {
        return GuardarConfigImpresionAvisando(et.Carpetas, {700, 800, 1}, sv);
+     }},
+    {"peña", "PENA.xml",
+     [](EspacioTrabajo& et, ServiciosFalsos& sv, const fs::path& r) {
+       // La ventana de peñas avisa así cuando el guardado falla.
+       DatosPena d = DatosPenaIniciales(et);
+       d.nombre = "Peña de prueba";
+       d.participantes = {"Ana", "Luis"};
+       std::string error;
+       if (GuardarPenaXML(d, r.string(), sv.Ahora(), error)) return true;
+       sv.Mensaje("ERROR AL GUARDAR EL FICHERO EN XML (" + error + ")", IconoMensaje::Error);
+       return false;
      }},
 };
 
