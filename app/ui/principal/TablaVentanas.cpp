@@ -43,13 +43,6 @@ void AbrirComprobarVersion(QWidget* padre, EspacioTrabajo& et, IServicios& servi
 
 }  // namespace
 
-AbridorVentana NoDisponible(const char* titulo) {
-  return [nombre = std::string(titulo)](QWidget*, EspacioTrabajo&, IServicios& servicios) {
-    servicios.Mensaje("La ventana \"" + nombre + "\" todavía no está disponible en esta versión.",
-                      IconoMensaje::Informacion);
-  };
-}
-
 std::map<VentanaExterna, ControlesVentana> ResolverVentanas(const QObject& raiz, std::span<const EntradaVentana> tabla) {
   std::map<VentanaExterna, ControlesVentana> r;
   for (const auto& e : tabla) {
@@ -73,7 +66,7 @@ std::map<VentanaExterna, ControlesVentana> ResolverVentanas(const QObject& raiz,
 
 std::span<const EntradaVentana> TablaVentanas() {
   using V = VentanaExterna;
-  // Para enganchar una ventana nueva basta una fila (o cambiar su abridor NoDisponible por el suyo).
+  // Para enganchar una ventana nueva basta una fila con su abridor.
   // clang-format off
   static const std::vector<EntradaVentana> tabla = {
     // ventana                 título                                    apuestas extras ≤49  menú                                imagen

@@ -66,7 +66,4 @@ struct ControlesVentana {
 // imagen o una ventana repetida lanzan std::logic_error: la tabla está mal escrita.
 std::map<VentanaExterna, ControlesVentana> ResolverVentanas(const QObject& raiz, std::span<const EntradaVentana> tabla);
 
-// Abridor de una ventana que todavía no existe: avisa de que no está disponible.
-AbridorVentana NoDisponible(const char* titulo);
-
 }  // namespace combiplan
