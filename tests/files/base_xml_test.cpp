@@ -163,7 +163,10 @@ static void EstadoAleatorio(EspacioTrabajo& et, Aleatorio& a) {
     }
   for (int g = 1; g <= kGruposValoraciones; ++g)
     if (b(2)) {
-      f.IntervalosValoraciones[g][1 + b(4)] = {static_cast<int16_t>(1 + b(100)), static_cast<int16_t>(b(500))};
+      // Cada sorteo en su propia sentencia: el orden no puede depender del compilador.
+      auto& intervalo = f.IntervalosValoraciones[g][1 + b(4)];
+      const int16_t minimo = static_cast<int16_t>(1 + b(100));
+      intervalo = {minimo, static_cast<int16_t>(b(500))};
       for (int n = 1; n <= 49; ++n) f.Valoraciones[g][n] = static_cast<int16_t>(b(200) - 100);
     }
   for (int i = 1; i <= 5; ++i) {
