@@ -14,12 +14,14 @@
 
 #include "app/EspacioTrabajo.h"
 #include "filters/ui/RejillaNumeros.h"
+#include "tests/files/Ayuda.h"
 #include "tests/support/AyudaVentanas.h"
 #include "tests/support/ServiciosFalsos.h"
 #include "tools/ui/frmAlgebra.h"
 
 using namespace combiplan;
 using combiplan::pruebas::Control;
+using combiplan::pruebas::LeerTodo;
 using combiplan::pruebas::Pulsar;
 using combiplan::pruebas::ServiciosFalsos;
 
@@ -32,12 +34,6 @@ class PruebaAlgebra : public QObject {
   std::string Fichero(const std::string& nombre, const std::string& texto) {
     std::ofstream(dir / nombre, std::ios::binary) << texto;
     return (dir / nombre).string();
-  }
-  static std::string Leer(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream t;
-    t << f.rdbuf();
-    return t.str();
   }
 
  private slots:
@@ -111,7 +107,7 @@ class PruebaAlgebra : public QObject {
     Pulsar(Control<CeldaNumero>(&f, "lblEstrella", 4));
     s.EncolarFichero((dir / "suma").string());
     Pulsar(Control<QPushButton>(&f, "cmdGuardar"));
-    QCOMPARE(Leer(dir / "suma.txt"), std::string("07 08 09 10 11 12 04\n01 02 03 04 05 06 04\n"));
+    QCOMPARE(LeerTodo(dir / "suma.txt"), std::string("07 08 09 10 11 12 04\n01 02 03 04 05 06 04\n"));
   }
 };
 

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/EspacioTrabajo.h"
+#include "tests/files/Ayuda.h"
 #include "tests/support/AyudaVentanas.h"
 #include "tests/support/ServiciosFalsos.h"
 #include "tools/ui/frmGeneradorApuestasNumeros.h"
@@ -18,6 +19,7 @@
 
 using namespace combiplan;
 using combiplan::pruebas::Control;
+using combiplan::pruebas::LeerTodo;
 using combiplan::pruebas::Escribir;
 using combiplan::pruebas::Pulsar;
 using combiplan::pruebas::ServiciosFalsos;
@@ -28,12 +30,6 @@ class PruebaGeneradores : public QObject {
   ServiciosFalsos s;
   std::filesystem::path dir;
 
-  static std::string Leer(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream t;
-    t << f.rdbuf();
-    return t.str();
-  }
 
  private slots:
   void init() {
@@ -67,7 +63,7 @@ class PruebaGeneradores : public QObject {
     s.EncolarFichero((dir / "gen.txt").string());
     s.respuestas.push_back(Respuesta::Si);
     Pulsar(Control<QPushButton>(&f, "cmdGenerar"));
-    const std::string texto = Leer(dir / "gen.txt");
+    const std::string texto = LeerTodo(dir / "gen.txt");
     QCOMPARE(static_cast<int>(std::count(texto.begin(), texto.end(), '\n')), 25);
     // Cargadas como base "Desde fichero" con K = 5.
     QCOMPARE(et->Principal.base, TipoBase::DesdeFichero);
@@ -118,7 +114,7 @@ class PruebaGeneradores : public QObject {
     Escribir(caja, QStringLiteral("10"));
     s.EncolarFichero((dir / "gen.txt").string());
     Pulsar(Control<QPushButton>(&f, "cmdGenerar"));
-    const std::string texto = Leer(dir / "gen.txt");
+    const std::string texto = LeerTodo(dir / "gen.txt");
     QCOMPARE(static_cast<int>(std::count(texto.begin(), texto.end(), '\n')), 10);
     QCOMPARE(et->Principal.base, TipoBase::DesdeCero);  // sin respuesta: "No", no se carga
   }

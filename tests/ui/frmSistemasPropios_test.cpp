@@ -16,12 +16,14 @@
 #include "app/EspacioTrabajo.h"
 #include "filters/ui/RejillaNumeros.h"
 #include "printing/ui/frmImprimir.h"
+#include "tests/files/Ayuda.h"
 #include "tests/support/AyudaVentanas.h"
 #include "tests/support/ServiciosFalsos.h"
 #include "tools/ui/frmSistemasPropios.h"
 
 using namespace combiplan;
 using combiplan::pruebas::Control;
+using combiplan::pruebas::LeerTodo;
 using combiplan::pruebas::Pulsar;
 using combiplan::pruebas::ServiciosFalsos;
 
@@ -34,12 +36,6 @@ class PruebaSistemasPropios : public QObject {
   std::string Fichero(const std::string& nombre, const std::string& texto) {
     std::ofstream(dir / nombre, std::ios::binary) << texto;
     return (dir / nombre).string();
-  }
-  static std::string Leer(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream t;
-    t << f.rdbuf();
-    return t.str();
   }
   // Sistema de dos apuestas sobre los pares 2..14.
   void CargarPares(frmSistemasPropios& f) {
@@ -58,7 +54,7 @@ class PruebaSistemasPropios : public QObject {
   std::string GuardarYLeer(frmSistemasPropios& f, const std::string& nombre) {
     s.EncolarFichero((dir / nombre).string());
     Pulsar(Control<QPushButton>(&f, "cmdGuardar"));
-    return Leer(dir / (nombre + ".txt"));
+    return LeerTodo(dir / (nombre + ".txt"));
   }
 
  private slots:
@@ -232,7 +228,7 @@ class PruebaSistemasPropios : public QObject {
 
     Pulsar(Control<QPushButton>(&f, "cmdVer"));
     QCOMPARE(s.abiertos.size(), size_t{1});
-    QCOMPARE(Leer(dir / "COMBIPLAN_SISTEMAPROPIO.txt"), std::string("02 03 04 05 06 07 03\n01 02 03 04 05 06 08\n"));
+    QCOMPARE(LeerTodo(dir / "COMBIPLAN_SISTEMAPROPIO.txt"), std::string("02 03 04 05 06 07 03\n01 02 03 04 05 06 08\n"));
 
     // Imprimir abre la ventana de impresión con el origen 2 y las apuestas del sistema propio.
     int origen = -1, apuestas = -1;
