@@ -166,6 +166,29 @@ DatosPena PenaDeEjemplo(EspacioTrabajo& et, int fondo) {
 }
 
 // La ventana de versión comprobando contra un servidor HTTP local que contesta `respuesta` (vacía: nunca).
+// Estadísticas de 300 sorteos inventados, con el filtro `filtro` elegido.
+QWidget* EstadisticasDeCaptura(EspacioTrabajo& et, IServicios& s, int filtro) {
+  auto& f = dynamic_cast<pruebas::ServiciosFalsos&>(s);
+  std::string texto;
+  for (int i = 0; i < 300; ++i) {
+    char linea[64];
+    int n[6];
+    for (int j = 0; j < 6; ++j) n[j] = 1 + (i * 7 + j * 9 + (i * j) % 5) % 49;
+    std::sort(n, n + 6);
+    for (int j = 1; j < 6; ++j)
+      if (n[j] <= n[j - 1]) n[j] = n[j - 1] + 1;
+    std::snprintf(linea, sizeof linea, "%02d,%02d,%02d,%02d,%02d,%02d %d %d %s\n", n[0], n[1], n[2], n[3],
+                  n[4] > 48 ? 48 : n[4], n[5] > 49 ? 49 : n[5], 2000 + i / 100, i % 100 + 1, i % 2 ? "J" : "S");
+    texto += linea;
+  }
+  f.EncolarFichero(FicheroTemporal("captura_sorteos.txt", texto));
+  auto* v = new frmEstadisticas(et, s);
+  v->findChild<QAbstractButton*>(QStringLiteral("cmdDesdeFichero"))->click();
+  for (auto* o : v->findChildren<QAbstractButton*>(QStringLiteral("optFiltro")))
+    if (o->property("Index").toInt() == filtro) o->click();
+  return v;
+}
+
 QWidget* VersionConServidor(EspacioTrabajo& et, IServicios& s, const QByteArray& respuesta) {
   auto* v = new frmComprobarVersion(et, s);
   auto* servidor = new QTcpServer(v);
@@ -497,50 +520,8 @@ const std::vector<VentanaCapturable>& Ventanas() {
          v->findChild<QAbstractButton*>(QStringLiteral("cmdMiniGarantias"))->click();
          return v;
        }},
-      {"frmEstadisticas",
-       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
-         auto& f = dynamic_cast<pruebas::ServiciosFalsos&>(s);
-         std::string texto;
-         for (int i = 0; i < 300; ++i) {
-           char linea[64];
-           int n[6];
-           for (int j = 0; j < 6; ++j) n[j] = 1 + (i * 7 + j * 9 + (i * j) % 5) % 49;
-           std::sort(n, n + 6);
-           for (int j = 1; j < 6; ++j)
-             if (n[j] <= n[j - 1]) n[j] = n[j - 1] + 1;
-           std::snprintf(linea, sizeof linea, "%02d,%02d,%02d,%02d,%02d,%02d %d %d %s\n", n[0], n[1], n[2], n[3],
-                         n[4] > 48 ? 48 : n[4], n[5] > 49 ? 49 : n[5], 2000 + i / 100, i % 100 + 1, i % 2 ? "J" : "S");
-           texto += linea;
-         }
-         f.EncolarFichero(FicheroTemporal("captura_sorteos.txt", texto));
-         auto* v = new frmEstadisticas(et, s);
-         v->findChild<QAbstractButton*>(QStringLiteral("cmdDesdeFichero"))->click();
-         for (auto* o : v->findChildren<QAbstractButton*>(QStringLiteral("optFiltro")))
-           if (o->property("Index").toInt() == 6) o->click();
-         return v;
-       }},
-      {"frmEstadisticas-numeros",
-       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
-         auto& f = dynamic_cast<pruebas::ServiciosFalsos&>(s);
-         std::string texto;
-         for (int i = 0; i < 300; ++i) {
-           char linea[64];
-           int n[6];
-           for (int j = 0; j < 6; ++j) n[j] = 1 + (i * 7 + j * 9 + (i * j) % 5) % 49;
-           std::sort(n, n + 6);
-           for (int j = 1; j < 6; ++j)
-             if (n[j] <= n[j - 1]) n[j] = n[j - 1] + 1;
-           std::snprintf(linea, sizeof linea, "%02d,%02d,%02d,%02d,%02d,%02d %d %d %s\n", n[0], n[1], n[2], n[3],
-                         n[4] > 48 ? 48 : n[4], n[5] > 49 ? 49 : n[5], 2000 + i / 100, i % 100 + 1, i % 2 ? "J" : "S");
-           texto += linea;
-         }
-         f.EncolarFichero(FicheroTemporal("captura_sorteos.txt", texto));
-         auto* v = new frmEstadisticas(et, s);
-         v->findChild<QAbstractButton*>(QStringLiteral("cmdDesdeFichero"))->click();
-         for (auto* o : v->findChildren<QAbstractButton*>(QStringLiteral("optFiltro")))
-           if (o->property("Index").toInt() == 0) o->click();
-         return v;
-       }},
+      {"frmEstadisticas", [](EspacioTrabajo& et, IServicios& s) { return EstadisticasDeCaptura(et, s, 6); }},
+      {"frmEstadisticas-numeros", [](EspacioTrabajo& et, IServicios& s) { return EstadisticasDeCaptura(et, s, 0); }},
   };
   return tabla;
 }
