@@ -119,6 +119,7 @@ class Universo {
   }
 
   int32_t M() const { return M_; }
+  bool Completo() const { return completo_; }
   int V() const { return V_; }
   int K() const { return K_; }
   // Índice de una máscara de K unos, o −1 si no es condicionada.
@@ -177,37 +178,106 @@ uint64_t ExpNegativa(uint64_t x) {
   return e;
 }
 
+// Simetría impuesta a una búsqueda: la permutación g de las posiciones con ciclos de longitud m (las
+// posiciones 0..q·m−1, en tramos de m seguidas) y las demás fijas. Una órbita son las m imágenes g^i(R)
+// de una apuesta R. Sobre el desarrollo completo (que g deja igual) cambiar un número de R en toda la
+// órbita a la vez recorre un espacio m veces menor, donde están muchas de las mejores coberturas.
+class Simetria {
+ public:
+  Simetria() = default;  // la identidad (m = 1)
+  Simetria(int V, int m) : m_(m) {
+    const int q = V / m;
+    tabla_.assign(static_cast<size_t>(m) * 8 * 256, 0);
+    for (int i = 0; i < m; ++i) {
+      auto imagen = [&](int p) { return p >= q * m ? p : (p / m) * m + (p % m + i) % m; };
+      for (int byte = 0; byte < 8; ++byte)
+        for (int v = 0; v < 256; ++v) {
+          uint64_t r = 0;
+          for (int bit = 0; bit < 8; ++bit)
+            if ((v >> bit) & 1) r |= uint64_t{1} << imagen(byte * 8 + bit);
+          tabla_[(static_cast<size_t>(i) * 8 + static_cast<size_t>(byte)) * 256 + static_cast<size_t>(v)] = r;
+        }
+    }
+  }
+  int m() const { return m_; }
+  // g^i(x), con i en 0..m−1.
+  uint64_t Imagen(int i, uint64_t x) const {
+    if (i == 0) return x;
+    const uint64_t* t = &tabla_[static_cast<size_t>(i) * 8 * 256];
+    uint64_t r = 0;
+    for (; x; x >>= 8, t += 256) r |= t[x & 0xFF];
+    return r;
+  }
+  int Inversa(int i) const { return (m_ - i) % m_; }
+
+ private:
+  int m_ = 1;
+  std::vector<uint64_t> tabla_;
+};
+
+// Longitudes de ciclo de las búsquedas simétricas de V posiciones con N apuestas: primero las que no dejan
+// posiciones fijas, después las que dejan una o dos, de las más largas a las más cortas; un solo ciclo con
+// todas, al final. Hacen falta al menos dos órbitas enteras.
+std::vector<int> LongitudesSimetria(int V, size_t N) {
+  std::vector<int> r;
+  for (int fijas = 0; fijas <= 2; ++fijas)
+    for (int m = V - 1; m >= 2; --m)
+      if (V % m == fijas && static_cast<size_t>(m) * 2 <= N) r.push_back(m);
+  if (static_cast<size_t>(V) * 2 <= N) r.push_back(V);
+  return r;
+}
+
 // Una búsqueda: recocido sobre conjuntos de b apuestas. Coste = condicionadas sin cubrir; movimiento =
-// cambiar un número de una apuesta para cubrir una condicionada sin cubrir elegida al azar.
+// cambiar un número de una apuesta para cubrir una condicionada sin cubrir elegida al azar. Con simetría,
+// las primeras apuestas van en órbitas que se mueven enteras y las demás (las libres) una a una.
+//
+// Cada condicionada lleva cuántas apuestas la cubren y el xor de sus huecos (con una sola, el xor es su
+// hueco); cada hueco, la lista de las que solo cubre él. Así el cambio de una apuesta libre se mide sin
+// recorrer bolas: pierde las de su lista que la nueva no cubre y gana las sin cubrir que la nueva cubre.
+// Solo los cambios aceptados recorren lo que cambia.
 class Busqueda {
  public:
-  Busqueda(const Universo& u, int t, uint64_t semilla, PerfilTemperatura perfil, Compartido& c)
-      : u_(u), t_(t), K_(u.K()), rnd_(semilla), perfil_(perfil), c_(c) {}
+  Busqueda(const Universo& u, int t, Compartido& c) : u_(u), t_(t), K_(u.K()), T_(u.K() - t), c_(c) {}
 
-  // El objetivo es no dejar más condicionadas sin cubrir que la partida.
-  void Ejecutar(const std::vector<uint64_t>& inicio, int64_t maxIter) {
-    bloques_ = inicio;
-    mejor_ = inicio;
-    const auto M = static_cast<size_t>(u_.M());
-    cnt_.assign(M, 0);
-    lugar_.assign(M, -1);
-    sinCubrir_.clear();
-    for (uint64_t b : bloques_) {
-      if (c_.parar.load(std::memory_order_relaxed)) {
-        mejorSinCubrir_ = std::numeric_limits<int32_t>::max();
-        return;
-      }
-      RecorrerBola(b, [&](int32_t i) { ++cnt_[static_cast<size_t>(i)]; });
+  struct Limites {
+    int64_t iteraciones = std::numeric_limits<int64_t>::max();
+    std::chrono::steady_clock::time_point hasta = std::chrono::steady_clock::time_point::max();
+  };
+
+  // Parte de `inicio` (sin simetría) o de órbitas al azar del mismo tamaño (con ella) y busca conjuntos
+  // cada vez menores que no dejen más condicionadas sin cubrir que `inicio`.
+  void Ejecutar(const std::vector<uint64_t>& inicio, uint64_t semilla, PerfilTemperatura perfil, Simetria sim,
+                const Limites& limites) {
+    rnd_ = Generador(semilla);
+    perfil_ = perfil;
+    sim_ = std::move(sim);
+    m_ = sim_.m();
+    orbitas_ = 0;
+    iter_ = 0;
+    if (!contada_) {
+      mejor_ = inicio;
+      if (!Contar(inicio)) return;
+      mejorSinCubrir_ = objetivo_ = Coste();
+      contada_ = true;
+    } else if (m_ == 1 && !Contar(inicio)) {
+      return;
     }
-    for (size_t i = 0; i < M; ++i)
-      if (cnt_[i] == 0) Descubrir(static_cast<int32_t>(i));
-    mejorSinCubrir_ = objetivo_ = Coste();
-    contada_ = true;
+    if (m_ > 1) {
+      orbitas_ = static_cast<int>(inicio.size()) / m_;
+      std::vector<uint64_t> s;
+      for (int j = 0; j < orbitas_; ++j) {
+        const uint64_t r = u_.Mascara(static_cast<int32_t>(rnd_.Menor(static_cast<uint32_t>(u_.M()))));
+        for (int i = 0; i < m_; ++i) s.push_back(sim_.Imagen(i, r));
+      }
+      while (s.size() < inicio.size())
+        s.push_back(u_.Mascara(static_cast<int32_t>(rnd_.Menor(static_cast<uint32_t>(u_.M())))));
+      if (!Contar(s)) return;
+    }
     const int64_t porTemperatura = std::max<int64_t>(
         500, static_cast<int64_t>(bloques_.size()) * K_ * (u_.V() - K_) * kPasoPorCien / 100);
     int64_t enTemperatura = 0, pendientes = 0;
     int64_t sumaPeores = 0, peores = 0;
-    while (iter_ < maxIter) {
+    while (iter_ < limites.iteraciones) {
       if (Coste() <= objetivo_) {
         Anotar();
         if (bloques_.size() <= 1) break;
@@ -235,6 +305,7 @@ class Busqueda {
       if (++pendientes == 256) {
         c_.hechas.fetch_add(pendientes, std::memory_order_relaxed);
         pendientes = 0;
+        if (std::chrono::steady_clock::now() >= limites.hasta) break;
       }
       if (++enTemperatura >= porTemperatura) {
         enTemperatura = 0;
@@ -244,28 +315,87 @@ class Busqueda {
     }
     if (Coste() <= objetivo_) Anotar();
     c_.hechas.fetch_add(pendientes, std::memory_order_relaxed);
+    iteracionesTotales_ += iter_;
   }
 
   const std::vector<uint64_t>& Mejor() const { return mejor_; }
   int32_t MejorSinCubrir() const { return mejorSinCubrir_; }
   int32_t SinCubrirAlEmpezar() const { return objetivo_; }
   bool Contada() const { return contada_; }  // contó la cobertura de partida (no la paró antes)
-  int64_t Iteraciones() const { return iter_; }
+  int64_t Iteraciones() const { return iteracionesTotales_; }
 
  private:
-  int32_t Coste() const { return static_cast<int32_t>(sinCubrir_.size()); }
+  // Condicionadas con su máscara; cada una sabe su lugar en la lista en que está.
+  struct Lista {
+    std::vector<int32_t> i;
+    std::vector<uint64_t> m;
+  };
 
-  void Descubrir(int32_t i) {
-    lugar_[static_cast<size_t>(i)] = static_cast<int32_t>(sinCubrir_.size());
-    sinCubrir_.push_back(i);
+  int32_t Coste() const { return static_cast<int32_t>(sinCubrir_.i.size()); }
+
+  void Meter(Lista& l, int32_t y, uint64_t my) {
+    lugar_[static_cast<size_t>(y)] = static_cast<int32_t>(l.i.size());
+    l.i.push_back(y);
+    l.m.push_back(my);
   }
-  void Cubrir(int32_t i) {
-    const int32_t l = lugar_[static_cast<size_t>(i)];
-    const int32_t ultimo = sinCubrir_.back();
-    sinCubrir_[static_cast<size_t>(l)] = ultimo;
-    lugar_[static_cast<size_t>(ultimo)] = l;
-    sinCubrir_.pop_back();
-    lugar_[static_cast<size_t>(i)] = -1;
+  void Sacar(Lista& l, int32_t y) {
+    const auto p = static_cast<size_t>(lugar_[static_cast<size_t>(y)]);
+    const int32_t ultima = l.i.back();
+    l.i[p] = ultima;
+    l.m[p] = l.m.back();
+    lugar_[static_cast<size_t>(ultima)] = static_cast<int32_t>(p);
+    l.i.pop_back();
+    l.m.pop_back();
+  }
+  // La apuesta del hueco s pasa a cubrir la condicionada y (de máscara my), o deja de cubrirla.
+  void Anadir(int32_t y, uint64_t my, int32_t s) {
+    const auto k = static_cast<size_t>(y);
+    if (cnt_[k] == 0) {
+      Sacar(sinCubrir_, y);
+      Meter(unicas_[static_cast<size_t>(s)], y, my);
+    } else if (cnt_[k] == 1) {
+      Sacar(unicas_[static_cast<size_t>(xr_[k])], y);
+    }
+    ++cnt_[k];
+    xr_[k] ^= s;
+  }
+  void Retirar(int32_t y, uint64_t my, int32_t s) {
+    const auto k = static_cast<size_t>(y);
+    --cnt_[k];
+    xr_[k] ^= s;
+    if (cnt_[k] == 0) {
+      Sacar(unicas_[static_cast<size_t>(s)], y);
+      Meter(sinCubrir_, y, my);
+    } else if (cnt_[k] == 1) {
+      Meter(unicas_[static_cast<size_t>(xr_[k])], y, my);
+    }
+  }
+
+  // Cuenta desde cero la cobertura de s; falso si la paran antes de acabar.
+  bool Contar(const std::vector<uint64_t>& s) {
+    const auto M = static_cast<size_t>(u_.M());
+    bloques_ = s;
+    cnt_.assign(M, 0);
+    xr_.assign(M, 0);
+    lugar_.assign(M, -1);
+    unicas_.assign(s.size(), Lista{});
+    sinCubrir_ = Lista{};
+    for (size_t j = 0; j < bloques_.size(); ++j) {
+      if (c_.parar.load(std::memory_order_relaxed)) return false;
+      const auto hueco = static_cast<int32_t>(j);
+      RecorrerBola(bloques_[j], [&](int32_t i, uint64_t) {
+        ++cnt_[static_cast<size_t>(i)];
+        xr_[static_cast<size_t>(i)] ^= hueco;
+      });
+    }
+    for (size_t i = 0; i < M; ++i) {
+      const auto y = static_cast<int32_t>(i);
+      if (cnt_[i] == 0)
+        Meter(sinCubrir_, y, u_.Mascara(y));
+      else if (cnt_[i] == 1)
+        Meter(unicas_[static_cast<size_t>(xr_[i])], y, u_.Mascara(y));
+    }
+    return true;
   }
 
   // Temperatura T (coma fija de 16 bits): un movimiento que empeora en d se acepta con probabilidad e^(−d/T).
@@ -276,7 +406,7 @@ class Busqueda {
     for (int d = 1; d <= kMaxDelta; ++d) umbral_[d] = (umbral_[d - 1] * q) >> 32;
   }
 
-  // Las condicionadas a distancia ≤ t de b (que comparten al menos K − t números).
+  // Las condicionadas a distancia ≤ t de b (que comparten al menos K − t números), con su máscara.
   template <class F>
   void RecorrerBola(uint64_t b, F&& f) {
     const uint64_t fuera = ~b & (u_.V() == 64 ? ~uint64_t{0} : (uint64_t{1} << u_.V()) - 1);
@@ -285,49 +415,91 @@ class Busqueda {
       Subconjuntos(fuera, s, poner_);
       for (uint64_t q : quitar_)
         for (uint64_t p : poner_) {
-          const int32_t i = u_.Indice((b ^ q) | p);
-          if (i >= 0) f(i);
+          const uint64_t y = (b ^ q) | p;
+          const int32_t i = u_.Indice(y);
+          if (i >= 0) f(i, y);
         }
     }
   }
 
+  // Guarda el conjunto actual si es mejor (sin repetidas: dos apuestas pueden acabar iguales).
   void Anotar() {
     const int32_t coste = Coste();
-    if (bloques_.size() < mejor_.size() || coste < mejorSinCubrir_) {
-      mejor_ = bloques_;
+    std::vector<uint64_t> distintas = bloques_;
+    std::sort(distintas.begin(), distintas.end());
+    distintas.erase(std::unique(distintas.begin(), distintas.end()), distintas.end());
+    if (distintas.size() < mejor_.size() || coste < mejorSinCubrir_) {
+      mejor_ = std::move(distintas);
       mejorSinCubrir_ = coste;
       if (coste <= objetivo_) {
         int32_t actual = c_.mejorCuenta.load(std::memory_order_relaxed);
-        const auto n = static_cast<int32_t>(bloques_.size());
+        const auto n = static_cast<int32_t>(mejor_.size());
         while (n < actual && !c_.mejorCuenta.compare_exchange_weak(actual, n, std::memory_order_relaxed)) {
         }
       }
     }
   }
 
-  // Quita la apuesta que deja menos condicionadas sin cubrir (la primera si empatan).
+  // Quita la apuesta libre que deja menos condicionadas sin cubrir (la primera si empatan); sin libres,
+  // la última órbita pasa a ser de libres.
   void QuitarBloque() {
-    size_t elegido = 0;
-    int64_t menor = std::numeric_limits<int64_t>::max();
-    for (size_t j = 0; j < bloques_.size() && menor > 0 && !c_.parar.load(std::memory_order_relaxed); ++j) {
-      int64_t perdidas = 0;
-      RecorrerBola(bloques_[j], [&](int32_t i) { perdidas += cnt_[static_cast<size_t>(i)] == 1; });
-      if (perdidas < menor) {
-        menor = perdidas;
-        elegido = j;
-      }
+    if (orbitas_ > 0 && bloques_.size() == static_cast<size_t>(orbitas_ * m_)) --orbitas_;
+    size_t s = static_cast<size_t>(orbitas_ * m_);
+    for (size_t j = s + 1; j < bloques_.size(); ++j)
+      if (unicas_[j].i.size() < unicas_[s].i.size()) s = j;
+    const auto hueco = static_cast<int32_t>(s);
+    RecorrerBola(bloques_[s], [&](int32_t i, uint64_t y) { Retirar(i, y, hueco); });
+    const size_t ultimo = bloques_.size() - 1;
+    if (s != ultimo) {  // la última apuesta pasa al hueco s
+      const auto cambio = static_cast<int32_t>(s ^ ultimo);
+      RecorrerBola(bloques_[ultimo], [&](int32_t i, uint64_t) { xr_[static_cast<size_t>(i)] ^= cambio; });
+      bloques_[s] = bloques_[ultimo];
+      std::swap(unicas_[s], unicas_[ultimo]);
     }
-    RecorrerBola(bloques_[elegido], [&](int32_t i) {
-      if (--cnt_[static_cast<size_t>(i)] == 0) Descubrir(i);
-    });
-    bloques_[elegido] = bloques_.back();
     bloques_.pop_back();
+    unicas_.pop_back();
   }
+
+  // Cambia a por c en la apuesta del hueco j y devuelve cuánto empeora el coste. Deja de cubrir las que
+  // tienen a y no c, K − t − 1 números del resto de la apuesta y t de fuera; pasa a cubrir las mismas con c
+  // en lugar de a.
+  int64_t Cambiar(size_t j, uint64_t a, uint64_t c) {
+    const uint64_t b = bloques_[j];
+    const auto s = static_cast<int32_t>(j);
+    const int32_t antes = Coste();
+    const uint64_t todos = u_.V() == 64 ? ~uint64_t{0} : (uint64_t{1} << u_.V()) - 1;
+    Subconjuntos(b & ~a, K_ - t_ - 1, quitar_);
+    Subconjuntos(todos & ~(b | c), t_, poner_);
+    for (uint64_t q : quitar_)
+      for (uint64_t p : poner_) {
+        const uint64_t y = q | p | a;
+        const int32_t i = u_.Indice(y);
+        if (i >= 0) Retirar(i, y, s);
+      }
+    for (uint64_t q : quitar_)
+      for (uint64_t p : poner_) {
+        const uint64_t y = q | p | c;
+        const int32_t i = u_.Indice(y);
+        if (i >= 0) Anadir(i, y, s);
+      }
+    bloques_[j] = b ^ a ^ c;
+    return Coste() - antes;
+  }
+
+  // Lo que empeoraría el coste poner n en lugar de la apuesta libre del hueco j, sin hacerlo.
+  int64_t Medir(size_t j, uint64_t n) const {
+    int64_t delta = 0;
+    for (uint64_t y : unicas_[j].m) delta += std::popcount(y & n) < T_;
+    for (uint64_t y : sinCubrir_.m) delta -= std::popcount(y & n) >= T_;
+    return delta;
+  }
+
+  bool Rechazar(int64_t delta) { return delta > 0 && (delta > kMaxDelta || rnd_.Bits32() >= umbral_[delta]); }
 
   // Propone un movimiento y lo hace si el recocido lo acepta (con `sondeo`, solo lo mide). Devuelve cuánto
   // empeora el coste (0 si no hay movimiento).
   int64_t Mover(bool sondeo) {
-    const uint64_t x = u_.Mascara(sinCubrir_[rnd_.Menor(static_cast<uint32_t>(sinCubrir_.size()))]);
+    const uint64_t x = sinCubrir_.m[rnd_.Menor(static_cast<uint32_t>(sinCubrir_.m.size()))];
     // Una apuesta a un cambio de cubrir x (comparte K − t − 1 números con ella); si no hay, cualquiera.
     const int cerca = K_ - t_ - 1;
     uint32_t candidatas = 0;
@@ -338,55 +510,45 @@ class Busqueda {
     const uint64_t b = bloques_[j];
     const uint64_t a = rnd_.BitDe(b & ~x);
     const uint64_t c = rnd_.BitDe(x & ~b);
-    const uint64_t nuevo = b ^ a ^ c;
-    if (u_.Indice(nuevo) < 0) return 0;  // no es una condicionada
-    // Lo que deja de cubrir b y lo que pasa a cubrir la nueva: las que tienen a (o c), no la otra, y
-    // K − t − 1 números del resto de b y t de fuera.
-    const uint64_t resto = b & ~a;
-    const uint64_t todos = u_.V() == 64 ? ~uint64_t{0} : (uint64_t{1} << u_.V()) - 1;
-    Subconjuntos(resto, K_ - t_ - 1, quitar_);
-    Subconjuntos(todos & ~(b | c), t_, poner_);
-    pierde_.clear();
-    gana_.clear();
+    if (u_.Indice(b ^ a ^ c) < 0) return 0;  // no es una condicionada
+    if (j >= static_cast<size_t>(orbitas_ * m_)) {
+      const int64_t delta = Medir(j, b ^ a ^ c);
+      if (!sondeo && !Rechazar(delta)) Cambiar(j, a, c);
+      return delta;
+    }
+    // Toda la órbita: en la imagen g^k de la representante cambia g^k(a0) por g^k(c0); se hace y, si el
+    // recocido no lo acepta, se deshace.
+    const size_t primera = j - j % static_cast<size_t>(m_);
+    const int i = static_cast<int>(j - primera);
+    const uint64_t a0 = sim_.Imagen(sim_.Inversa(i), a), c0 = sim_.Imagen(sim_.Inversa(i), c);
     int64_t delta = 0;
-    for (uint64_t q : quitar_)
-      for (uint64_t p : poner_) {
-        const uint64_t w = q | p;
-        const int32_t i = u_.Indice(w | a);
-        if (i >= 0) {
-          pierde_.push_back(i);
-          delta += cnt_[static_cast<size_t>(i)] == 1;
-        }
-        const int32_t k = u_.Indice(w | c);
-        if (k >= 0) {
-          gana_.push_back(k);
-          delta -= cnt_[static_cast<size_t>(k)] == 0;
-        }
-      }
-    if (sondeo || (delta > 0 && (delta > kMaxDelta || rnd_.Bits32() >= umbral_[delta]))) return delta;
-    for (int32_t i : pierde_)
-      if (--cnt_[static_cast<size_t>(i)] == 0) Descubrir(i);
-    for (int32_t k : gana_)
-      if (cnt_[static_cast<size_t>(k)]++ == 0) Cubrir(k);
-    bloques_[j] = nuevo;
+    for (int k = 0; k < m_; ++k)
+      delta += Cambiar(primera + static_cast<size_t>(k), sim_.Imagen(k, a0), sim_.Imagen(k, c0));
+    if (sondeo || Rechazar(delta))
+      for (int k = m_ - 1; k >= 0; --k)
+        Cambiar(primera + static_cast<size_t>(k), sim_.Imagen(k, c0), sim_.Imagen(k, a0));
     return delta;
   }
 
   const Universo& u_;
-  int t_, K_;
-  Generador rnd_;
-  PerfilTemperatura perfil_;
+  int t_, K_, T_;
   Compartido& c_;
+  Generador rnd_{1};
+  PerfilTemperatura perfil_{};
+  Simetria sim_;
+  int m_ = 1;
+  int orbitas_ = 0;  // las primeras orbitas_·m apuestas van en órbitas
   std::vector<uint64_t> bloques_, mejor_;
   int32_t objetivo_ = 0;
   int32_t mejorSinCubrir_ = 0;
   bool contada_ = false;
-  std::vector<int32_t> cnt_, lugar_, sinCubrir_;
+  std::vector<int32_t> cnt_, xr_, lugar_;
+  Lista sinCubrir_;
+  std::vector<Lista> unicas_;
   std::vector<uint64_t> quitar_, poner_;
-  std::vector<int32_t> pierde_, gana_;
   uint64_t temperatura_ = 1, temperaturaInicial_ = 1;
   std::array<uint64_t, kMaxDelta + 1> umbral_{};
-  int64_t iter_ = 0;
+  int64_t iter_ = 0, iteracionesTotales_ = 0;
 };
 
 }  // namespace
@@ -431,23 +593,51 @@ ResultadoOptimizador OptimizarCobertura(const std::vector<MascaraApuesta>& condi
 
   const int hilosMaquina = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
   const int hilosPedidos = p.hilos > 0 ? p.hilos : hilosMaquina;
-  const int busquedas = p.busquedas > 0 ? p.busquedas : (p.iteraciones > 0 ? 2 : hilosPedidos);
-  const int hilos = std::min(hilosPedidos, busquedas);
+  const int busquedas = p.busquedas > 0 ? p.busquedas : (p.iteraciones > 0 ? 2 : std::max(2, hilosPedidos));
+  // Con tiempo, cada búsqueda en su hilo (también con un solo núcleo: las dos clases de búsqueda trabajan).
+  const int hilos = p.iteraciones > 0 ? std::min(hilosPedidos, busquedas) : busquedas;
   const int64_t maxIter = p.iteraciones > 0 ? p.iteraciones : std::numeric_limits<int64_t>::max();
 
+  // Búsquedas pares: sin simetría, del resultado de la reducción. Impares, sobre el desarrollo completo: una
+  // serie de búsquedas simétricas, una por longitud de ciclo (cada serie empieza por una distinta); si no
+  // hay desarrollo completo, también sin simetría. Cada una con su perfil de temperatura.
+  const std::vector<int> longitudes = u.Completo() ? LongitudesSimetria(p.V, inicio.size()) : std::vector<int>{};
   Compartido compartido;
   compartido.mejorCuenta = static_cast<int32_t>(inicio.size());
   std::vector<std::unique_ptr<Busqueda>> b(static_cast<size_t>(busquedas));
   std::atomic<int> siguiente{0}, terminadas{0};
   std::vector<std::exception_ptr> fallos(static_cast<size_t>(busquedas));
+  using Reloj = std::chrono::steady_clock;
+  const auto rebanada = std::chrono::duration_cast<Reloj::duration>(
+      std::chrono::duration<double>(p.segundos > 0 ? std::max(1.0, p.segundos / 6) : 2.0));
+  auto ejecutar = [&](int i, Busqueda& x) {
+    const uint64_t semilla = p.semilla * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(i) * 0xD1B54A32D192ED03ull;
+    const PerfilTemperatura perfil = kPerfiles[i % 2];
+    Busqueda::Limites lim;
+    lim.iteraciones = maxIter;
+    if (i % 2 == 0 || longitudes.empty()) {
+      x.Ejecutar(inicio, semilla, perfil, Simetria(), lim);
+      return;
+    }
+    const size_t n = longitudes.size(), desfase = static_cast<size_t>(i / 2);
+    for (size_t k = 0; !compartido.parar.load(); ++k) {
+      if (p.iteraciones > 0) {  // una vuelta con el presupuesto repartido
+        if (k == n) break;
+        lim.iteraciones = maxIter / static_cast<int64_t>(n) + (static_cast<int64_t>(k) < maxIter % static_cast<int64_t>(n));
+      } else {
+        lim.hasta = Reloj::now() + rebanada;
+      }
+      x.Ejecutar(inicio, semilla + (k + 1) * 0xBF58476D1CE4E5B9ull, perfil, Simetria(p.V, longitudes[(k + desfase) % n]),
+                 lim);
+    }
+  };
   auto trabajar = [&] {
     for (;;) {
       const int i = siguiente.fetch_add(1);
       if (i >= busquedas) break;
-      const uint64_t semilla = p.semilla * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(i) * 0xD1B54A32D192ED03ull;
       try {
-        b[static_cast<size_t>(i)] = std::make_unique<Busqueda>(u, p.t, semilla, kPerfiles[i % 2], compartido);
-        b[static_cast<size_t>(i)]->Ejecutar(inicio, maxIter);
+        b[static_cast<size_t>(i)] = std::make_unique<Busqueda>(u, p.t, compartido);
+        ejecutar(i, *b[static_cast<size_t>(i)]);
       } catch (...) {  // sin memoria: paran todas y el fallo sale en el hilo que llama
         fallos[static_cast<size_t>(i)] = std::current_exception();
         compartido.parar = true;
@@ -464,7 +654,6 @@ ResultadoOptimizador OptimizarCobertura(const std::vector<MascaraApuesta>& condi
     fallo = std::current_exception();
   }
 
-  using Reloj = std::chrono::steady_clock;
   const auto inicioReloj = Reloj::now();
   while (!fallo && terminadas.load() < busquedas) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -1,7 +1,8 @@
 #pragma once
 // Optimización después de la reducción: busca, partiendo del resultado, un conjunto con menos apuestas que
 // mantiene la garantía sobre las mismas condicionadas (cada condicionada comparte al menos K − t números
-// con alguna apuesta del conjunto). Recocido simulado sobre conjuntos de apuestas, en varios hilos.
+// con alguna apuesta del conjunto). Recocido simulado sobre conjuntos de apuestas, en varios hilos; sobre
+// el desarrollo completo, la mitad de las búsquedas imponen al conjunto una simetría de las posiciones.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -23,7 +24,7 @@ struct ParametrosOptimizador {
   double segundos = 0;       // presupuesto de tiempo (0 = sin tiempo límite)
   int64_t iteraciones = 0;   // presupuesto de movimientos de cada búsqueda (0 = sin límite)
   uint64_t semilla = 1;
-  int busquedas = 0;         // búsquedas independientes; 0 = una por hilo con tiempo, 2 con iteraciones
+  int busquedas = 0;         // búsquedas independientes; 0 = una por hilo (al menos 2) con tiempo, 2 con iteraciones
   int hilos = 0;             // 0 = los núcleos de la máquina
 };
 
