@@ -5,6 +5,7 @@
 #include <atomic>
 #include <bit>
 #include <chrono>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <thread>
@@ -156,6 +157,7 @@ constexpr int kMaxDelta = 255;
 constexpr int64_t kSondeo = 300;      // movimientos que se miden (sin hacerlos) para fijar la temperatura
 constexpr int64_t kEnfriamiento = 97;  // % que queda de la temperatura en cada paso
 constexpr int64_t kPasoPorCien = 25;   // movimientos por temperatura, en % de b·K·(V−K)
+constexpr int64_t kPasosSinMejora = 2000;  // pasos de temperatura sin mejora antes de volver a empezar
 
 // Perfiles de temperatura de las búsquedas (la búsqueda i usa el i mod 2): la inicial en % del
 // empeoramiento medio medido y cuántas veces más baja es la final antes de volver a calentar. Unas
@@ -163,7 +165,7 @@ constexpr int64_t kPasoPorCien = 25;   // movimientos por temperatura, en % de b
 struct PerfilTemperatura {
   int64_t inicialPorCien, rango;
 };
-constexpr PerfilTemperatura kPerfiles[] = {{30, 10}, {100, 30}};
+constexpr PerfilTemperatura kPerfiles[] = {{100, 10}, {30, 10}};
 
 // e^(−x) con x y el resultado en coma fija de 32 bits, solo con enteros (igual en toda máquina):
 // la serie de e^(−x/2^16) elevada al cuadrado 16 veces.
@@ -216,15 +218,28 @@ class Simetria {
 };
 
 // Longitudes de ciclo de las búsquedas simétricas de V posiciones con N apuestas: primero las que no dejan
-// posiciones fijas, después las que dejan una o dos, de las más largas a las más cortas; un solo ciclo con
+// posiciones fijas, después las que dejan una o dos; en cada grupo, primero las de tres o cuatro ciclos (las
+// que mejor salen: 5 y 10 en 20, 5 en 15, 6 en 18), luego las de más o menos ciclos; un solo ciclo con
 // todas, al final. Hacen falta al menos dos órbitas enteras.
 std::vector<int> LongitudesSimetria(int V, size_t N) {
   std::vector<int> r;
-  for (int fijas = 0; fijas <= 2; ++fijas)
+  for (int fijas = 0; fijas <= 2; ++fijas) {
+    std::vector<int> grupo;
     for (int m = V - 1; m >= 2; --m)
-      if (V % m == fijas && static_cast<size_t>(m) * 2 <= N) r.push_back(m);
+      if (V % m == fijas && static_cast<size_t>(m) * 2 <= N) grupo.push_back(m);
+    auto lejania = [V](int m) { return std::abs(2 * (V / m) - 7); };  // de 3,5 ciclos, en medios
+    std::stable_sort(grupo.begin(), grupo.end(), [&](int x, int y) { return lejania(x) < lejania(y); });
+    r.insert(r.end(), grupo.begin(), grupo.end());
+  }
   if (static_cast<size_t>(V) * 2 <= N) r.push_back(V);
   return r;
+}
+
+// La longitud de ciclo de la k-ésima búsqueda de una serie: una vez de cada dos la primera de la lista (la
+// que más veces sale mejor) y, entre medias, las demás por turno.
+int LongitudDeTurno(const std::vector<int>& l, size_t k) {
+  if (l.size() == 1 || k % 2 == 0) return l[0];
+  return l[1 + (k / 2) % (l.size() - 1)];
 }
 
 // Una búsqueda: recocido sobre conjuntos de b apuestas. Coste = condicionadas sin cubrir; movimiento =
@@ -242,6 +257,8 @@ class Busqueda {
   struct Limites {
     int64_t iteraciones = std::numeric_limits<int64_t>::max();
     std::chrono::steady_clock::time_point hasta = std::chrono::steady_clock::time_point::max();
+    // Acaba también tras tantos pasos de temperatura sin cubrir con una apuesta menos.
+    int64_t pasosSinMejora = std::numeric_limits<int64_t>::max() / (int64_t{1} << 40);
   };
 
   // Parte de `inicio` (sin simetría) o de órbitas al azar del mismo tamaño (con ella) y busca conjuntos
@@ -277,8 +294,11 @@ class Busqueda {
         500, static_cast<int64_t>(bloques_.size()) * K_ * (u_.V() - K_) * kPasoPorCien / 100);
     int64_t enTemperatura = 0, pendientes = 0;
     int64_t sumaPeores = 0, peores = 0;
-    while (iter_ < limites.iteraciones) {
+    const int64_t sinMejora = limites.pasosSinMejora * porTemperatura;
+    int64_t mejora = 0;  // la iteración en que cubrió con menos apuestas por última vez
+    while (iter_ < limites.iteraciones && iter_ - mejora < sinMejora) {
       if (Coste() <= objetivo_) {
+        mejora = iter_;
         Anotar();
         if (bloques_.size() <= 1) break;
         QuitarBloque();
@@ -443,7 +463,23 @@ class Busqueda {
   // Quita la apuesta libre que deja menos condicionadas sin cubrir (la primera si empatan); sin libres,
   // la última órbita pasa a ser de libres.
   void QuitarBloque() {
-    if (orbitas_ > 0 && bloques_.size() == static_cast<size_t>(orbitas_ * m_)) --orbitas_;
+    if (orbitas_ > 0 && bloques_.size() == static_cast<size_t>(orbitas_ * m_)) {
+      // La órbita que menos condicionadas cubre ella sola pasa al final y se hace de libres.
+      const auto m = static_cast<size_t>(m_);
+      size_t elegida = 0, menor = std::numeric_limits<size_t>::max();
+      for (size_t o = 0; o < static_cast<size_t>(orbitas_); ++o) {
+        size_t solas = 0;
+        for (size_t k = 0; k < m; ++k) solas += unicas_[o * m + k].i.size();
+        if (solas < menor) {
+          menor = solas;
+          elegida = o;
+        }
+      }
+      const size_t ultima = static_cast<size_t>(orbitas_) - 1;
+      if (elegida != ultima)
+        for (size_t k = 0; k < m; ++k) IntercambiarHuecos(elegida * m + k, ultima * m + k);
+      --orbitas_;
+    }
     size_t s = static_cast<size_t>(orbitas_ * m_);
     for (size_t j = s + 1; j < bloques_.size(); ++j)
       if (unicas_[j].i.size() < unicas_[s].i.size()) s = j;
@@ -458,6 +494,15 @@ class Busqueda {
     }
     bloques_.pop_back();
     unicas_.pop_back();
+  }
+
+  // Las apuestas de los huecos s1 y s2 se cambian de hueco.
+  void IntercambiarHuecos(size_t s1, size_t s2) {
+    const auto cambio = static_cast<int32_t>(s1 ^ s2);
+    RecorrerBola(bloques_[s1], [&](int32_t i, uint64_t) { xr_[static_cast<size_t>(i)] ^= cambio; });
+    RecorrerBola(bloques_[s2], [&](int32_t i, uint64_t) { xr_[static_cast<size_t>(i)] ^= cambio; });
+    std::swap(bloques_[s1], bloques_[s2]);
+    std::swap(unicas_[s1], unicas_[s2]);
   }
 
   // Cambia a por c en la apuesta del hueco j y devuelve cuánto empeora el coste. Deja de cubrir las que
@@ -494,7 +539,23 @@ class Busqueda {
     return delta;
   }
 
-  bool Rechazar(int64_t delta) { return delta > 0 && (delta > kMaxDelta || rnd_.Bits32() >= umbral_[delta]); }
+  // Lo mismo para toda la órbita que empieza en el hueco `primera`, con las nuevas en nuevas_, pero sin las
+  // condicionadas que cubren dos o más apuestas de la órbita y ninguna más: una cota por debajo.
+  int64_t MedirOrbita(size_t primera) const {
+    auto cubre = [&](uint64_t y) {
+      for (uint64_t n : nuevas_)
+        if (std::popcount(y & n) >= T_) return true;
+      return false;
+    };
+    int64_t delta = 0;
+    for (size_t k = primera; k < primera + static_cast<size_t>(m_); ++k)
+      for (uint64_t y : unicas_[k].m) delta += !cubre(y);
+    for (uint64_t y : sinCubrir_.m) delta -= cubre(y);
+    return delta;
+  }
+
+  // El recocido acepta un empeoramiento d con el número al azar r si r < e^(−d/T) (en coma fija).
+  bool Acepta(int64_t d, uint32_t r) const { return d <= 0 || (d <= kMaxDelta && r < umbral_[d]); }
 
   // Propone un movimiento y lo hace si el recocido lo acepta (con `sondeo`, solo lo mide). Devuelve cuánto
   // empeora el coste (0 si no hay movimiento).
@@ -510,21 +571,27 @@ class Busqueda {
     const uint64_t b = bloques_[j];
     const uint64_t a = rnd_.BitDe(b & ~x);
     const uint64_t c = rnd_.BitDe(x & ~b);
+    const uint32_t r = rnd_.Bits32();
     if (u_.Indice(b ^ a ^ c) < 0) return 0;  // no es una condicionada
     if (j >= static_cast<size_t>(orbitas_ * m_)) {
       const int64_t delta = Medir(j, b ^ a ^ c);
-      if (!sondeo && !Rechazar(delta)) Cambiar(j, a, c);
+      if (!sondeo && Acepta(delta, r)) Cambiar(j, a, c);
       return delta;
     }
-    // Toda la órbita: en la imagen g^k de la representante cambia g^k(a0) por g^k(c0); se hace y, si el
-    // recocido no lo acepta, se deshace.
+    // Toda la órbita: en la imagen g^k de la representante cambia g^k(a0) por g^k(c0). Si la cota ya no se
+    // acepta, tampoco el cambio; si se acepta, se hace, y si el cambio de verdad no se acepta, se deshace.
     const size_t primera = j - j % static_cast<size_t>(m_);
     const int i = static_cast<int>(j - primera);
     const uint64_t a0 = sim_.Imagen(sim_.Inversa(i), a), c0 = sim_.Imagen(sim_.Inversa(i), c);
+    nuevas_.resize(static_cast<size_t>(m_));
+    for (int k = 0; k < m_; ++k)
+      nuevas_[static_cast<size_t>(k)] = bloques_[primera + static_cast<size_t>(k)] ^ sim_.Imagen(k, a0) ^ sim_.Imagen(k, c0);
+    const int64_t cota = MedirOrbita(primera);
+    if (sondeo || !Acepta(cota, r)) return cota;
     int64_t delta = 0;
     for (int k = 0; k < m_; ++k)
       delta += Cambiar(primera + static_cast<size_t>(k), sim_.Imagen(k, a0), sim_.Imagen(k, c0));
-    if (sondeo || Rechazar(delta))
+    if (!Acepta(delta, r))
       for (int k = m_ - 1; k >= 0; --k)
         Cambiar(primera + static_cast<size_t>(k), sim_.Imagen(k, c0), sim_.Imagen(k, a0));
     return delta;
@@ -545,7 +612,7 @@ class Busqueda {
   std::vector<int32_t> cnt_, xr_, lugar_;
   Lista sinCubrir_;
   std::vector<Lista> unicas_;
-  std::vector<uint64_t> quitar_, poner_;
+  std::vector<uint64_t> quitar_, poner_, nuevas_;
   uint64_t temperatura_ = 1, temperaturaInicial_ = 1;
   std::array<uint64_t, kMaxDelta + 1> umbral_{};
   int64_t iter_ = 0, iteracionesTotales_ = 0;
@@ -616,19 +683,30 @@ ResultadoOptimizador OptimizarCobertura(const std::vector<MascaraApuesta>& condi
     Busqueda::Limites lim;
     lim.iteraciones = maxIter;
     if (i % 2 == 0 || longitudes.empty()) {
-      x.Ejecutar(inicio, semilla, perfil, Simetria(), lim);
+      // Sin simetría: vuelve a empezar de la partida, con otra semilla, cuando se estanca.
+      lim.pasosSinMejora = kPasosSinMejora;
+      for (int k = 0; !compartido.parar.load() && x.Iteraciones() < maxIter; ++k) {
+        const int64_t antes = x.Iteraciones();
+        lim.iteraciones = maxIter - antes;
+        x.Ejecutar(inicio, semilla + static_cast<uint64_t>(k) * 0xBF58476D1CE4E5B9ull, perfil, Simetria(), lim);
+        if (x.Iteraciones() == antes) break;  // nada que mover (una sola apuesta)
+      }
       return;
     }
+    // Simétricas: una longitud de ciclo tras otra, cada una hasta que se estanca o gasta su parte (su
+    // rebanada de tiempo o, con iteraciones, la parte que le toca del presupuesto).
     const size_t n = longitudes.size(), desfase = static_cast<size_t>(i / 2);
-    for (size_t k = 0; !compartido.parar.load(); ++k) {
-      if (p.iteraciones > 0) {  // una vuelta con el presupuesto repartido
-        if (k == n) break;
-        lim.iteraciones = maxIter / static_cast<int64_t>(n) + (static_cast<int64_t>(k) < maxIter % static_cast<int64_t>(n));
-      } else {
+    const int64_t parte = std::max<int64_t>(1, maxIter / static_cast<int64_t>(n));
+    lim.pasosSinMejora = kPasosSinMejora;
+    for (size_t k = 0; !compartido.parar.load() && x.Iteraciones() < maxIter; ++k) {
+      const int64_t antes = x.Iteraciones();
+      if (p.iteraciones > 0)
+        lim.iteraciones = std::min(parte, maxIter - antes);
+      else
         lim.hasta = Reloj::now() + rebanada;
-      }
-      x.Ejecutar(inicio, semilla + (k + 1) * 0xBF58476D1CE4E5B9ull, perfil, Simetria(p.V, longitudes[(k + desfase) % n]),
+      x.Ejecutar(inicio, semilla + (k + 1) * 0x94D049BB133111EBull, perfil, Simetria(p.V, LongitudDeTurno(longitudes, k + desfase)),
                  lim);
+      if (x.Iteraciones() == antes) break;
     }
   };
   auto trabajar = [&] {

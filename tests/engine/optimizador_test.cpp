@@ -132,31 +132,49 @@ TEST(Optimizador, SinLaOpcionNadaCambia) {
   EXPECT_TRUE(con.progreso.optimizando.empty());
 }
 
-// Con semilla e iteraciones fijas, el mismo resultado con uno o con varios hilos.
+// Con semilla e iteraciones fijas, el mismo resultado con uno o con varios hilos: con filtro (dos búsquedas
+// sin simetría) y sobre el desarrollo completo (una sin simetría y una serie de simétricas).
 TEST(Optimizador, ReproducibleConSemillaEIteraciones) {
-  const MatrizApuestas cond = Condicionadas(13, 6, [](const uint8_t* a) { return FiltroSencillo(a, 6); });
-  const auto todas = MascarasDe(cond);
-  // Partida: todas las condicionadas de cada cuarta, más que suficientes para cubrir "(n-2)".
-  std::vector<MascaraApuesta> inicio;
-  for (size_t i = 0; i < todas.size(); i += 3) inicio.push_back(todas[i]);
-  ParametrosOptimizador p;
-  p.V = 13;
-  p.K = 6;
-  p.t = 2;
-  p.iteraciones = 20000;
-  p.semilla = 7;
-  std::vector<std::vector<MascaraApuesta>> resultados;
-  for (int hilos : {1, 2, 1}) {
-    p.hilos = hilos;
-    const ResultadoOptimizador r = OptimizarCobertura(todas, inicio, p);
-    EXPECT_EQ(SinCubrir(cond, DeMascaras(r.apuestas, 6, ListaPrueba(13)), ListaPrueba(13), 2), r.sinCubrir);
-    EXPECT_EQ(r.iteraciones, 2 * p.iteraciones);
-    resultados.push_back(r.apuestas);
+  for (bool filtro : {true, false}) {
+    SCOPED_TRACE(filtro ? "con filtro" : "desarrollo completo");
+    const MatrizApuestas cond =
+        filtro ? Condicionadas(13, 6, [](const uint8_t* a) { return FiltroSencillo(a, 6); }) : Condicionadas(13, 6);
+    const auto todas = MascarasDe(cond);
+    // Partida: una de cada tres condicionadas, más que suficientes para cubrir "(n-2)".
+    std::vector<MascaraApuesta> inicio;
+    for (size_t i = 0; i < todas.size(); i += 3) inicio.push_back(todas[i]);
+    ParametrosOptimizador p;
+    p.V = 13;
+    p.K = 6;
+    p.t = 2;
+    p.iteraciones = 20000;
+    p.semilla = 7;
+    std::vector<std::vector<MascaraApuesta>> resultados;
+    for (int hilos : {1, 2, 1}) {
+      p.hilos = hilos;
+      const ResultadoOptimizador r = OptimizarCobertura(todas, inicio, p);
+      EXPECT_EQ(SinCubrir(cond, DeMascaras(r.apuestas, 6, ListaPrueba(13)), ListaPrueba(13), 2), r.sinCubrir);
+      EXPECT_EQ(r.iteraciones, 2 * p.iteraciones);
+      resultados.push_back(r.apuestas);
+    }
+    EXPECT_EQ(resultados[0], resultados[1]);
+    EXPECT_EQ(resultados[0], resultados[2]);
+    p.semilla = 8;
+    EXPECT_NE(OptimizarCobertura(todas, inicio, p).apuestas, resultados[0]);
   }
-  EXPECT_EQ(resultados[0], resultados[1]);
-  EXPECT_EQ(resultados[0], resultados[2]);
-  p.semilla = 8;
-  EXPECT_NE(OptimizarCobertura(todas, inicio, p).apuestas, resultados[0]);
+}
+
+// "(n-3)" sobre 20 números: el recocido sin simetría se queda en 13 apuestas; las búsquedas simétricas
+// (ciclos de 5 o de 10) llegan a 10, la mejor cuenta conocida.
+TEST(Optimizador, LasSimetricasLleganALaMejorConocida) {
+  const MatrizApuestas cond = Condicionadas(20, 6);
+  const auto lista = ListaPrueba(20);
+  Ejecucion x;
+  x.opciones = ConOptimizar(3, 50000);
+  Ejecutar(x, cond, lista, 20, 6, true, true);
+  EXPECT_EQ(x.reducidas.NumApuestas(), 10);
+  EXPECT_EQ(SinCubrir(cond, x.reducidas, lista, 3), 0);
+  EXPECT_TRUE(TodasCondicionadas(cond, x.reducidas, lista));
 }
 
 // La parada, sin tiempo ni iteraciones que la acaben, termina la búsqueda con la mejor hallada.
