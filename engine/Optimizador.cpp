@@ -165,7 +165,7 @@ constexpr int64_t kPasosSinMejora = 2000;  // pasos de temperatura sin mejora an
 struct PerfilTemperatura {
   int64_t inicialPorCien, rango;
 };
-constexpr PerfilTemperatura kPerfiles[] = {{100, 10}, {30, 10}};
+constexpr PerfilTemperatura kPerfiles[] = {{30, 10}, {100, 10}};
 
 // e^(−x) con x y el resultado en coma fija de 32 bits, solo con enteros (igual en toda máquina):
 // la serie de e^(−x/2^16) elevada al cuadrado 16 veces.
@@ -261,10 +261,10 @@ class Busqueda {
     int64_t pasosSinMejora = std::numeric_limits<int64_t>::max() / (int64_t{1} << 40);
   };
 
-  // Parte de `inicio` (sin simetría) o de órbitas al azar del mismo tamaño (con ella) y busca conjuntos
-  // cada vez menores que no dejen más condicionadas sin cubrir que `inicio`.
+  // Parte de `inicio` o, con simetría o `alAzar`, de apuestas al azar (en órbitas, con simetría) tantas como
+  // en `inicio`, y busca conjuntos cada vez menores que no dejen más condicionadas sin cubrir que `inicio`.
   void Ejecutar(const std::vector<uint64_t>& inicio, uint64_t semilla, PerfilTemperatura perfil, Simetria sim,
-                const Limites& limites) {
+                bool alAzar, const Limites& limites) {
     rnd_ = Generador(semilla);
     perfil_ = perfil;
     sim_ = std::move(sim);
@@ -276,17 +276,19 @@ class Busqueda {
       if (!Contar(inicio)) return;
       mejorSinCubrir_ = objetivo_ = Coste();
       contada_ = true;
-    } else if (m_ == 1 && !Contar(inicio)) {
+    } else if (m_ == 1 && !alAzar && !Contar(inicio)) {
       return;
     }
-    if (m_ > 1) {
-      orbitas_ = static_cast<int>(inicio.size()) / m_;
+    if (m_ > 1 || alAzar) {
+      orbitas_ = m_ > 1 ? static_cast<int>(inicio.size()) / m_ : 0;
       std::vector<uint64_t> s;
       for (int j = 0; j < orbitas_; ++j) {
         const uint64_t r = u_.Mascara(static_cast<int32_t>(rnd_.Menor(static_cast<uint32_t>(u_.M()))));
         for (int i = 0; i < m_; ++i) s.push_back(sim_.Imagen(i, r));
       }
-      while (s.size() < inicio.size())
+      // Al azar sin simetría, con la mitad más: bajar desde más apuestas recorre más (y sale mejor).
+      const size_t n = m_ > 1 ? inicio.size() : inicio.size() * 3 / 2;
+      while (s.size() < n)
         s.push_back(u_.Mascara(static_cast<int32_t>(rnd_.Menor(static_cast<uint32_t>(u_.M())))));
       if (!Contar(s)) return;
     }
@@ -683,12 +685,14 @@ ResultadoOptimizador OptimizarCobertura(const std::vector<MascaraApuesta>& condi
     Busqueda::Limites lim;
     lim.iteraciones = maxIter;
     if (i % 2 == 0 || longitudes.empty()) {
-      // Sin simetría: vuelve a empezar de la partida, con otra semilla, cuando se estanca.
+      // Sin simetría: cuando se estanca vuelve a empezar, con otra semilla, una vez al azar y otra de la
+      // partida.
       lim.pasosSinMejora = kPasosSinMejora;
       for (int k = 0; !compartido.parar.load() && x.Iteraciones() < maxIter; ++k) {
         const int64_t antes = x.Iteraciones();
         lim.iteraciones = maxIter - antes;
-        x.Ejecutar(inicio, semilla + static_cast<uint64_t>(k) * 0xBF58476D1CE4E5B9ull, perfil, Simetria(), lim);
+        x.Ejecutar(inicio, semilla + static_cast<uint64_t>(k) * 0xBF58476D1CE4E5B9ull, perfil, Simetria(), k % 2 == 1,
+                   lim);
         if (x.Iteraciones() == antes) break;  // nada que mover (una sola apuesta)
       }
       return;
@@ -705,7 +709,7 @@ ResultadoOptimizador OptimizarCobertura(const std::vector<MascaraApuesta>& condi
       else
         lim.hasta = Reloj::now() + rebanada;
       x.Ejecutar(inicio, semilla + (k + 1) * 0x94D049BB133111EBull, perfil, Simetria(p.V, LongitudDeTurno(longitudes, k + desfase)),
-                 lim);
+                 false, lim);
       if (x.Iteraciones() == antes) break;
     }
   };
