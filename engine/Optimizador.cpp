@@ -158,6 +158,7 @@ constexpr int64_t kSondeo = 300;      // movimientos que se miden (sin hacerlos)
 constexpr int64_t kEnfriamiento = 97;  // % que queda de la temperatura en cada paso
 constexpr int64_t kPasoPorCien = 25;   // movimientos por temperatura, en % de b·K·(V−K)
 constexpr int64_t kPasosSinMejora = 2000;  // pasos de temperatura sin mejora antes de volver a empezar
+constexpr int64_t kMemoriaBusquedas = int64_t{2} << 30;
 
 // Perfiles de temperatura de las búsquedas (la búsqueda i usa el i mod 2): la inicial en % del
 // empeoramiento medio medido y cuántas veces más baja es la final antes de volver a calentar. Unas
@@ -662,7 +663,12 @@ ResultadoOptimizador OptimizarCobertura(const std::vector<MascaraApuesta>& condi
 
   const int hilosMaquina = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
   const int hilosPedidos = p.hilos > 0 ? p.hilos : hilosMaquina;
-  const int busquedas = p.busquedas > 0 ? p.busquedas : (p.iteraciones > 0 ? 2 : std::max(2, hilosPedidos));
+  // Cada búsqueda lleva unos 24 bytes por condicionada: con tiempo, una por hilo mientras no pasen juntas de
+  // kMemoriaBusquedas (y al menos dos).
+  const int64_t porMemoria = std::max<int64_t>(2, kMemoriaBusquedas / (static_cast<int64_t>(u.M()) * 24 + 1));
+  const int busquedas = p.busquedas > 0    ? p.busquedas
+                        : p.iteraciones > 0 ? 2
+                                            : static_cast<int>(std::min<int64_t>(std::max(2, hilosPedidos), porMemoria));
   // Con tiempo, cada búsqueda en su hilo (también con un solo núcleo: las dos clases de búsqueda trabajan).
   const int hilos = p.iteraciones > 0 ? std::min(hilosPedidos, busquedas) : busquedas;
   const int64_t maxIter = p.iteraciones > 0 ? p.iteraciones : std::numeric_limits<int64_t>::max();
