@@ -463,8 +463,8 @@ class Busqueda {
     }
   }
 
-  // Quita la apuesta libre que deja menos condicionadas sin cubrir (la primera si empatan); sin libres,
-  // la última órbita pasa a ser de libres.
+  // Quita la apuesta libre que deja menos condicionadas sin cubrir (la primera si empatan); sin libres, antes
+  // pasa a libres la órbita que menos condicionadas cubre ella sola.
   void QuitarBloque() {
     if (orbitas_ > 0 && bloques_.size() == static_cast<size_t>(orbitas_ * m_)) {
       // La órbita que menos condicionadas cubre ella sola pasa al final y se hace de libres.
