@@ -297,6 +297,10 @@ class Busqueda {
         500, static_cast<int64_t>(bloques_.size()) * K_ * (u_.V() - K_) * kPasoPorCien / 100);
     int64_t enTemperatura = 0, pendientes = 0;
     int64_t sumaPeores = 0, peores = 0;
+    // Sin simetría, la temperatura se mide una vez, en la primera vuelta (que parte de un buen conjunto): al
+    // azar, los primeros movimientos empeoran mucho más y la darían demasiado alta.
+    const bool medir = m_ > 1 || !medidaSinSimetria_;
+    if (!medir) FijarTemperatura(temperaturaInicial_);
     const int64_t sinMejora = limites.pasosSinMejora * porTemperatura;
     int64_t mejora = 0;  // la iteración en que cubrió con menos apuestas por última vez
     while (iter_ < limites.iteraciones && iter_ - mejora < sinMejora) {
@@ -308,7 +312,7 @@ class Busqueda {
         continue;
       }
       if (c_.parar.load(std::memory_order_relaxed)) break;
-      if (iter_ < kSondeo) {
+      if (medir && iter_ < kSondeo) {
         // Primeros movimientos: solo se mide cuánto empeoran para fijar la temperatura inicial.
         const int64_t d = Mover(true);
         if (d > 0) {
@@ -320,6 +324,7 @@ class Busqueda {
                                                  (sumaPeores << 16) * perfil_.inicialPorCien / (peores * 100)))
                                            : uint64_t{1} << 16;
           FijarTemperatura(temperaturaInicial_);
+          medidaSinSimetria_ = medidaSinSimetria_ || m_ == 1;
         }
         continue;
       }
@@ -612,6 +617,7 @@ class Busqueda {
   int32_t objetivo_ = 0;
   int32_t mejorSinCubrir_ = 0;
   bool contada_ = false;
+  bool medidaSinSimetria_ = false;
   std::vector<int32_t> cnt_, xr_, lugar_;
   Lista sinCubrir_;
   std::vector<Lista> unicas_;
