@@ -281,14 +281,14 @@ class Busqueda {
       return;
     }
     if (m_ > 1 || alAzar) {
-      orbitas_ = m_ > 1 ? static_cast<int>(inicio.size()) / m_ : 0;
+      // Al azar, con la mitad más de apuestas: bajar desde más recorre más (y sale mejor).
+      const size_t n = inicio.size() * 3 / 2;
+      orbitas_ = m_ > 1 ? static_cast<int>(n) / m_ : 0;
       std::vector<uint64_t> s;
       for (int j = 0; j < orbitas_; ++j) {
         const uint64_t r = u_.Mascara(static_cast<int32_t>(rnd_.Menor(static_cast<uint32_t>(u_.M()))));
         for (int i = 0; i < m_; ++i) s.push_back(sim_.Imagen(i, r));
       }
-      // Al azar sin simetría, con la mitad más: bajar desde más apuestas recorre más (y sale mejor).
-      const size_t n = m_ > 1 ? inicio.size() : inicio.size() * 3 / 2;
       while (s.size() < n)
         s.push_back(u_.Mascara(static_cast<int32_t>(rnd_.Menor(static_cast<uint32_t>(u_.M())))));
       if (!Contar(s)) return;
