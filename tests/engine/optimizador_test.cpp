@@ -101,7 +101,7 @@ TEST(Optimizador, MantieneLaGarantiaConYSinFiltro) {
 }
 
 // La reducción voraz de V = 12, K = 6, "(n-1)" no es óptima: la optimización la mejora (la mejor conocida
-// es 132) y avisa de cada mejor cuenta.
+// es 38) y avisa de cada mejor cuenta.
 TEST(Optimizador, MejoraLaReduccionVoraz) {
   const MatrizApuestas cond = Condicionadas(12, 6);
   const auto lista = ListaPrueba(12);
