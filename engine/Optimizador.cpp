@@ -243,6 +243,136 @@ int LongitudDeTurno(const std::vector<int>& l, size_t k) {
   return l[1 + (k / 2) % (l.size() - 1)];
 }
 
+// Hasta dónde llega una búsqueda.
+struct Limites {
+  int64_t iteraciones = std::numeric_limits<int64_t>::max();
+  std::chrono::steady_clock::time_point hasta = std::chrono::steady_clock::time_point::max();
+  // Acaba también tras tantos pasos de temperatura sin cubrir con una apuesta menos.
+  int64_t pasosSinMejora = std::numeric_limits<int64_t>::max() / (int64_t{1} << 40);
+};
+
+// Apuestas (o clases de apuestas) con su máscara; cada una sabe, en `lugar`, su sitio en la lista en que está.
+struct Lista {
+  std::vector<int32_t> i;
+  std::vector<uint64_t> m;
+
+  void Meter(std::vector<int32_t>& lugar, int32_t y, uint64_t my) {
+    lugar[static_cast<size_t>(y)] = static_cast<int32_t>(i.size());
+    i.push_back(y);
+    m.push_back(my);
+  }
+  void Sacar(std::vector<int32_t>& lugar, int32_t y) {
+    const auto p = static_cast<size_t>(lugar[static_cast<size_t>(y)]);
+    const int32_t ultima = i.back();
+    i[p] = ultima;
+    m[p] = m.back();
+    lugar[static_cast<size_t>(ultima)] = static_cast<int32_t>(p);
+    i.pop_back();
+    m.pop_back();
+  }
+};
+
+// Las apuestas de V posiciones a distancia ≤ t de b (que comparten al menos K − t números con ella).
+template <class F>
+void RecorrerBola(uint64_t b, int V, int t, std::vector<uint64_t>& quitar, std::vector<uint64_t>& poner, F&& f) {
+  const uint64_t fuera = ~b & (V == 64 ? ~uint64_t{0} : (uint64_t{1} << V) - 1);
+  for (int s = 0; s <= t; ++s) {
+    Subconjuntos(b, s, quitar);
+    Subconjuntos(fuera, s, poner);
+    for (uint64_t q : quitar)
+      for (uint64_t p : poner) f((b ^ q) | p);
+  }
+}
+
+// El recocido que comparten las búsquedas. D pone el conjunto y su coste: Coste(), Tamano(), Mover(sondeo)
+// (propone un movimiento y lo hace si Acepta; con `sondeo`, solo lo mide; devuelve cuánto empeora),
+// Anotar() (guarda el conjunto si es mejor) y Quitar() (una apuesta o una órbita menos).
+template <class D>
+class Recocido {
+ public:
+  int64_t Iteraciones() const { return iteracionesTotales_; }
+
+ protected:
+  explicit Recocido(Compartido& c) : c_(c) {}
+
+  // Recuece el conjunto ya contado hasta los límites; cada vez que el coste baja a `objetivo`, lo anota y
+  // quita. Con `medir`, los primeros movimientos solo se miden para fijar la temperatura inicial; sin él se
+  // usa la última medida.
+  void Recocer(PerfilTemperatura perfil, bool medir, int32_t objetivo, const Limites& limites) {
+    D& d = static_cast<D&>(*this);
+    iter_ = 0;
+    const int64_t porTemperatura =
+        std::max<int64_t>(500, static_cast<int64_t>(d.Tamano()) * d.VecinosPorApuesta() * kPasoPorCien / 100);
+    int64_t enTemperatura = 0, pendientes = 0;
+    int64_t sumaPeores = 0, peores = 0;
+    if (!medir) FijarTemperatura(temperaturaInicial_);
+    const int64_t sinMejora = limites.pasosSinMejora * porTemperatura;
+    int64_t mejora = 0;  // la iteración en que cubrió con menos apuestas por última vez
+    while (iter_ < limites.iteraciones && iter_ - mejora < sinMejora) {
+      if (d.Coste() <= objetivo) {
+        mejora = iter_;
+        d.Anotar();
+        if (d.Tamano() <= 1) break;
+        d.Quitar();
+        continue;
+      }
+      if (c_.parar.load(std::memory_order_relaxed)) break;
+      if (medir && iter_ < kSondeo) {
+        // Primeros movimientos: solo se mide cuánto empeoran para fijar la temperatura inicial.
+        const int64_t x = d.Mover(true);
+        if (x > 0) {
+          sumaPeores += x;
+          ++peores;
+        }
+        if (++iter_ == kSondeo) {
+          temperaturaInicial_ = peores > 0 ? std::max<uint64_t>(uint64_t{1} << 13, static_cast<uint64_t>(
+                                                 (sumaPeores << 16) * perfil.inicialPorCien / (peores * 100)))
+                                           : uint64_t{1} << 16;
+          FijarTemperatura(temperaturaInicial_);
+        }
+        continue;
+      }
+      d.Mover(false);
+      ++iter_;
+      if (++pendientes == 256) {
+        c_.hechas.fetch_add(pendientes, std::memory_order_relaxed);
+        pendientes = 0;
+        if (std::chrono::steady_clock::now() >= limites.hasta) break;
+      }
+      if (++enTemperatura >= porTemperatura) {
+        enTemperatura = 0;
+        const uint64_t q = temperatura_ * static_cast<uint64_t>(kEnfriamiento) / 100;
+        FijarTemperatura(q * static_cast<uint64_t>(perfil.rango) < temperaturaInicial_ ? temperaturaInicial_ : q);
+      }
+    }
+    if (d.Coste() <= objetivo) d.Anotar();
+    c_.hechas.fetch_add(pendientes, std::memory_order_relaxed);
+    iteracionesTotales_ += iter_;
+  }
+
+  // Temperatura T (coma fija de 16 bits): un movimiento que empeora en d se acepta con probabilidad e^(−d/T).
+  void FijarTemperatura(uint64_t T) {
+    temperatura_ = std::max<uint64_t>(T, 1);
+    const uint64_t q = ExpNegativa((uint64_t{1} << 48) / temperatura_);
+    umbral_[0] = kUno;
+    for (int d = 1; d <= kMaxDelta; ++d) umbral_[d] = (umbral_[d - 1] * q) >> 32;
+  }
+  // El recocido acepta un empeoramiento d con el número al azar r si r < e^(−d/T) (en coma fija).
+  bool Acepta(int64_t d, uint32_t r) const { return d <= 0 || (d <= kMaxDelta && r < umbral_[d]); }
+  // Anota n como la mejor cuenta de todas, si lo es.
+  void AnotarCuenta(int32_t n) {
+    int32_t actual = c_.mejorCuenta.load(std::memory_order_relaxed);
+    while (n < actual && !c_.mejorCuenta.compare_exchange_weak(actual, n, std::memory_order_relaxed)) {
+    }
+  }
+
+  Compartido& c_;
+  Generador rnd_{1};
+  uint64_t temperatura_ = 1, temperaturaInicial_ = 1;
+  std::array<uint64_t, kMaxDelta + 1> umbral_{};
+  int64_t iter_ = 0, iteracionesTotales_ = 0;
+};
+
 // Una búsqueda: recocido sobre conjuntos de b apuestas. Coste = condicionadas sin cubrir; movimiento =
 // cambiar un número de una apuesta para cubrir una condicionada sin cubrir elegida al azar. Con simetría,
 // las primeras apuestas van en órbitas que se mueven enteras y las demás (las libres) una a una.
@@ -251,29 +381,21 @@ int LongitudDeTurno(const std::vector<int>& l, size_t k) {
 // hueco); cada hueco, la lista de las que solo cubre él. Así el cambio de una apuesta libre se mide sin
 // recorrer bolas: pierde las de su lista que la nueva no cubre y gana las sin cubrir que la nueva cubre.
 // Solo los cambios aceptados recorren lo que cambia.
-class Busqueda {
+class Busqueda : public Recocido<Busqueda> {
  public:
-  Busqueda(const Universo& u, int t, Compartido& c) : u_(u), t_(t), K_(u.K()), T_(u.K() - t), c_(c) {}
-
-  struct Limites {
-    int64_t iteraciones = std::numeric_limits<int64_t>::max();
-    std::chrono::steady_clock::time_point hasta = std::chrono::steady_clock::time_point::max();
-    // Acaba también tras tantos pasos de temperatura sin cubrir con una apuesta menos.
-    int64_t pasosSinMejora = std::numeric_limits<int64_t>::max() / (int64_t{1} << 40);
-  };
+  Busqueda(const Universo& u, int t, Compartido& c) : Recocido(c), u_(u), t_(t), K_(u.K()), T_(u.K() - t) {}
 
   // Parte de `inicio` o, con simetría o `alAzar`, de apuestas al azar (en órbitas, con simetría) tantas como
   // en `inicio`, y busca conjuntos cada vez menores que no dejen más condicionadas sin cubrir que `inicio`.
   void Ejecutar(const std::vector<uint64_t>& inicio, uint64_t semilla, PerfilTemperatura perfil, Simetria sim,
                 bool alAzar, const Limites& limites) {
     rnd_ = Generador(semilla);
-    perfil_ = perfil;
     sim_ = std::move(sim);
     m_ = sim_.m();
     orbitas_ = 0;
-    iter_ = 0;
     if (!contada_) {
       mejor_ = inicio;
+      tamInicio_ = inicio.size();
       if (!Contar(inicio)) return;
       mejorSinCubrir_ = objetivo_ = Coste();
       contada_ = true;
@@ -293,88 +415,36 @@ class Busqueda {
         s.push_back(u_.Mascara(static_cast<int32_t>(rnd_.Menor(static_cast<uint32_t>(u_.M())))));
       if (!Contar(s)) return;
     }
-    const int64_t porTemperatura = std::max<int64_t>(
-        500, static_cast<int64_t>(bloques_.size()) * K_ * (u_.V() - K_) * kPasoPorCien / 100);
-    int64_t enTemperatura = 0, pendientes = 0;
-    int64_t sumaPeores = 0, peores = 0;
     // Sin simetría, la temperatura se mide una vez, en la primera vuelta (que parte de un buen conjunto): al
     // azar, los primeros movimientos empeoran mucho más y la darían demasiado alta.
     const bool medir = m_ > 1 || !medidaSinSimetria_;
-    if (!medir) FijarTemperatura(temperaturaInicial_);
-    const int64_t sinMejora = limites.pasosSinMejora * porTemperatura;
-    int64_t mejora = 0;  // la iteración en que cubrió con menos apuestas por última vez
-    while (iter_ < limites.iteraciones && iter_ - mejora < sinMejora) {
-      if (Coste() <= objetivo_) {
-        mejora = iter_;
-        Anotar();
-        if (bloques_.size() <= 1) break;
-        QuitarBloque();
-        continue;
-      }
-      if (c_.parar.load(std::memory_order_relaxed)) break;
-      if (medir && iter_ < kSondeo) {
-        // Primeros movimientos: solo se mide cuánto empeoran para fijar la temperatura inicial.
-        const int64_t d = Mover(true);
-        if (d > 0) {
-          sumaPeores += d;
-          ++peores;
-        }
-        if (++iter_ == kSondeo) {
-          temperaturaInicial_ = peores > 0 ? std::max<uint64_t>(uint64_t{1} << 13, static_cast<uint64_t>(
-                                                 (sumaPeores << 16) * perfil_.inicialPorCien / (peores * 100)))
-                                           : uint64_t{1} << 16;
-          FijarTemperatura(temperaturaInicial_);
-          medidaSinSimetria_ = medidaSinSimetria_ || m_ == 1;
-        }
-        continue;
-      }
-      Mover(false);
-      ++iter_;
-      if (++pendientes == 256) {
-        c_.hechas.fetch_add(pendientes, std::memory_order_relaxed);
-        pendientes = 0;
-        if (std::chrono::steady_clock::now() >= limites.hasta) break;
-      }
-      if (++enTemperatura >= porTemperatura) {
-        enTemperatura = 0;
-        const uint64_t q = temperatura_ * static_cast<uint64_t>(kEnfriamiento) / 100;
-        FijarTemperatura(q * static_cast<uint64_t>(perfil_.rango) < temperaturaInicial_ ? temperaturaInicial_ : q);
-      }
+    Recocer(perfil, medir, objetivo_, limites);
+    if (medir && m_ == 1 && iter_ >= kSondeo) medidaSinSimetria_ = true;
+  }
+
+  // Propone un conjunto que cubre todas las condicionadas, hallado por otra búsqueda de este mismo hilo.
+  void Proponer(const std::vector<uint64_t>& s) {
+    if (contada_ && s.size() < mejor_.size()) {
+      mejor_ = s;
+      mejorSinCubrir_ = 0;
+      AnotarCuenta(static_cast<int32_t>(s.size()));
     }
-    if (Coste() <= objetivo_) Anotar();
-    c_.hechas.fetch_add(pendientes, std::memory_order_relaxed);
-    iteracionesTotales_ += iter_;
   }
 
   const std::vector<uint64_t>& Mejor() const { return mejor_; }
   int32_t MejorSinCubrir() const { return mejorSinCubrir_; }
   int32_t SinCubrirAlEmpezar() const { return objetivo_; }
   bool Contada() const { return contada_; }  // contó la cobertura de partida (no la paró antes)
-  int64_t Iteraciones() const { return iteracionesTotales_; }
 
  private:
-  // Condicionadas con su máscara; cada una sabe su lugar en la lista en que está.
-  struct Lista {
-    std::vector<int32_t> i;
-    std::vector<uint64_t> m;
-  };
+  friend class Recocido<Busqueda>;
 
   int32_t Coste() const { return static_cast<int32_t>(sinCubrir_.i.size()); }
-
-  void Meter(Lista& l, int32_t y, uint64_t my) {
-    lugar_[static_cast<size_t>(y)] = static_cast<int32_t>(l.i.size());
-    l.i.push_back(y);
-    l.m.push_back(my);
-  }
-  void Sacar(Lista& l, int32_t y) {
-    const auto p = static_cast<size_t>(lugar_[static_cast<size_t>(y)]);
-    const int32_t ultima = l.i.back();
-    l.i[p] = ultima;
-    l.m[p] = l.m.back();
-    lugar_[static_cast<size_t>(ultima)] = static_cast<int32_t>(p);
-    l.i.pop_back();
-    l.m.pop_back();
-  }
+  size_t Tamano() const { return bloques_.size(); }
+  int64_t VecinosPorApuesta() const { return int64_t{K_} * (u_.V() - K_); }
+  void Quitar() { QuitarBloque(); }
+  void Meter(Lista& l, int32_t y, uint64_t my) { l.Meter(lugar_, y, my); }
+  void Sacar(Lista& l, int32_t y) { l.Sacar(lugar_, y); }
   // La apuesta del hueco s pasa a cubrir la condicionada y (de máscara my), o deja de cubrirla.
   void Anadir(int32_t y, uint64_t my, int32_t s) {
     const auto k = static_cast<size_t>(y);
@@ -426,28 +496,13 @@ class Busqueda {
     return true;
   }
 
-  // Temperatura T (coma fija de 16 bits): un movimiento que empeora en d se acepta con probabilidad e^(−d/T).
-  void FijarTemperatura(uint64_t T) {
-    temperatura_ = std::max<uint64_t>(T, 1);
-    const uint64_t q = ExpNegativa((uint64_t{1} << 48) / temperatura_);
-    umbral_[0] = kUno;
-    for (int d = 1; d <= kMaxDelta; ++d) umbral_[d] = (umbral_[d - 1] * q) >> 32;
-  }
-
-  // Las condicionadas a distancia ≤ t de b (que comparten al menos K − t números), con su máscara.
+  // Las condicionadas a distancia ≤ t de b, con su máscara.
   template <class F>
   void RecorrerBola(uint64_t b, F&& f) {
-    const uint64_t fuera = ~b & (u_.V() == 64 ? ~uint64_t{0} : (uint64_t{1} << u_.V()) - 1);
-    for (int s = 0; s <= t_; ++s) {
-      Subconjuntos(b, s, quitar_);
-      Subconjuntos(fuera, s, poner_);
-      for (uint64_t q : quitar_)
-        for (uint64_t p : poner_) {
-          const uint64_t y = (b ^ q) | p;
-          const int32_t i = u_.Indice(y);
-          if (i >= 0) f(i, y);
-        }
-    }
+    combiplan::RecorrerBola(b, u_.V(), t_, quitar_, poner_, [&](uint64_t y) {
+      const int32_t i = u_.Indice(y);
+      if (i >= 0) f(i, y);
+    });
   }
 
   // Guarda el conjunto actual si es mejor (sin repetidas: dos apuestas pueden acabar iguales).
@@ -456,15 +511,12 @@ class Busqueda {
     std::vector<uint64_t> distintas = bloques_;
     std::sort(distintas.begin(), distintas.end());
     distintas.erase(std::unique(distintas.begin(), distintas.end()), distintas.end());
+    // Nunca más apuestas que al empezar (las que parten al azar llevan más).
+    if (distintas.size() > tamInicio_) return;
     if (distintas.size() < mejor_.size() || coste < mejorSinCubrir_) {
       mejor_ = std::move(distintas);
       mejorSinCubrir_ = coste;
-      if (coste <= objetivo_) {
-        int32_t actual = c_.mejorCuenta.load(std::memory_order_relaxed);
-        const auto n = static_cast<int32_t>(mejor_.size());
-        while (n < actual && !c_.mejorCuenta.compare_exchange_weak(actual, n, std::memory_order_relaxed)) {
-        }
-      }
+      if (coste <= objetivo_) AnotarCuenta(static_cast<int32_t>(mejor_.size()));
     }
   }
 
@@ -562,9 +614,6 @@ class Busqueda {
     return delta;
   }
 
-  // El recocido acepta un empeoramiento d con el número al azar r si r < e^(−d/T) (en coma fija).
-  bool Acepta(int64_t d, uint32_t r) const { return d <= 0 || (d <= kMaxDelta && r < umbral_[d]); }
-
   // Propone un movimiento y lo hace si el recocido lo acepta (con `sondeo`, solo lo mide). Devuelve cuánto
   // empeora el coste (0 si no hay movimiento).
   int64_t Mover(bool sondeo) {
@@ -607,13 +656,11 @@ class Busqueda {
 
   const Universo& u_;
   int t_, K_, T_;
-  Compartido& c_;
-  Generador rnd_{1};
-  PerfilTemperatura perfil_{};
   Simetria sim_;
   int m_ = 1;
   int orbitas_ = 0;  // las primeras orbitas_·m apuestas van en órbitas
   std::vector<uint64_t> bloques_, mejor_;
+  size_t tamInicio_ = 0;
   int32_t objetivo_ = 0;
   int32_t mejorSinCubrir_ = 0;
   bool contada_ = false;
@@ -622,9 +669,6 @@ class Busqueda {
   Lista sinCubrir_;
   std::vector<Lista> unicas_;
   std::vector<uint64_t> quitar_, poner_, nuevas_;
-  uint64_t temperatura_ = 1, temperaturaInicial_ = 1;
-  std::array<uint64_t, kMaxDelta + 1> umbral_{};
-  int64_t iter_ = 0, iteracionesTotales_ = 0;
 };
 
 }  // namespace
@@ -694,7 +738,7 @@ ResultadoOptimizador OptimizarCobertura(const std::vector<MascaraApuesta>& condi
   auto ejecutar = [&](int i, Busqueda& x) {
     const uint64_t semilla = p.semilla * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(i) * 0xD1B54A32D192ED03ull;
     const PerfilTemperatura perfil = kPerfiles[i % 2];
-    Busqueda::Limites lim;
+    Limites lim;
     lim.iteraciones = maxIter;
     if (i % 2 == 0 || longitudes.empty()) {
       // Sin simetría: cuando se estanca vuelve a empezar, con otra semilla, una vez al azar y otra de la
