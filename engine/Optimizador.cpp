@@ -158,7 +158,12 @@ constexpr int64_t kSondeo = 300;      // movimientos que se miden (sin hacerlos)
 constexpr int64_t kEnfriamiento = 97;  // % que queda de la temperatura en cada paso
 constexpr int64_t kPasoPorCien = 25;   // movimientos por temperatura, en % de b·K·(V−K)
 constexpr int64_t kPasosSinMejora = 2000;  // pasos de temperatura sin mejora antes de volver a empezar
+constexpr int64_t kPasosSinMejoraOrbitas = 200;  // lo mismo en las búsquedas de solo órbitas
 constexpr int64_t kMemoriaBusquedas = int64_t{2} << 30;
+// Las búsquedas de solo órbitas necesitan la clase de cada apuesta del desarrollo (4 bytes cada una): hasta
+// 16 millones de apuestas (V = 49, K = 6 cabe) y 256 MB para las órbitas.
+constexpr uint64_t kMaxClases = uint64_t{1} << 24;
+constexpr int64_t kMemoriaOrbitas = int64_t{256} << 20;
 
 // Perfiles de temperatura de las búsquedas (la búsqueda i usa el i mod 2): la inicial en % del
 // empeoramiento medio medido y cuántas veces más baja es la final antes de volver a calentar. Unas
@@ -394,11 +399,7 @@ class Busqueda : public Recocido<Busqueda> {
     m_ = sim_.m();
     orbitas_ = 0;
     if (!contada_) {
-      mejor_ = inicio;
-      tamInicio_ = inicio.size();
-      if (!Contar(inicio)) return;
-      mejorSinCubrir_ = objetivo_ = Coste();
-      contada_ = true;
+      if (!Preparar(inicio)) return;
     } else if (m_ == 1 && !alAzar && !Contar(inicio)) {
       return;
     }
@@ -422,9 +423,20 @@ class Busqueda : public Recocido<Busqueda> {
     if (medir && m_ == 1 && iter_ >= kSondeo) medidaSinSimetria_ = true;
   }
 
+  // Cuenta la cobertura de `inicio`, el conjunto de partida y la mejor hasta ahora; falso si la paran antes.
+  bool Preparar(const std::vector<uint64_t>& inicio) {
+    mejor_ = inicio;
+    tamInicio_ = inicio.size();
+    if (!Contar(inicio)) return false;
+    mejorSinCubrir_ = objetivo_ = Coste();
+    contada_ = true;
+    return true;
+  }
+
+  void SumarIteraciones(int64_t n) { iteracionesTotales_ += n; }
   // Propone un conjunto que cubre todas las condicionadas, hallado por otra búsqueda de este mismo hilo.
   void Proponer(const std::vector<uint64_t>& s) {
-    if (contada_ && s.size() < mejor_.size()) {
+    if (contada_ && !s.empty() && s.size() < mejor_.size()) {
       mejor_ = s;
       mejorSinCubrir_ = 0;
       AnotarCuenta(static_cast<int32_t>(s.size()));
@@ -671,6 +683,230 @@ class Busqueda : public Recocido<Busqueda> {
   std::vector<uint64_t> quitar_, poner_, nuevas_;
 };
 
+// Las órbitas por una simetría g de las apuestas del desarrollo completo: cada apuesta, su clase, y cada
+// clase, una apuesta que la representa.
+class Clases {
+ public:
+  // Sin acabar si la paran antes.
+  Clases(int V, int K, const Simetria& g, const std::atomic<bool>& parar) {
+    const uint64_t total = kC.c[V][K];
+    de_.assign(static_cast<size_t>(total), -1);
+    for (uint64_t r = 0; r < total; ++r) {
+      if (de_[static_cast<size_t>(r)] >= 0) continue;
+      if (rep_.size() % 4096 == 0 && parar.load(std::memory_order_relaxed)) return;
+      const uint64_t y = DesdeRango(r, K, V);
+      const auto id = static_cast<int32_t>(rep_.size());
+      rep_.push_back(y);
+      for (int k = 0; k < g.m(); ++k) de_[static_cast<size_t>(RangoColex(g.Imagen(k, y)))] = id;
+    }
+    completa_ = true;
+  }
+  bool Completa() const { return completa_; }
+  int32_t N() const { return static_cast<int32_t>(rep_.size()); }
+  int32_t De(uint64_t y) const { return de_[static_cast<size_t>(RangoColex(y))]; }
+  uint64_t Rep(int32_t c) const { return rep_[static_cast<size_t>(c)]; }
+
+ private:
+  std::vector<int32_t> de_;
+  std::vector<uint64_t> rep_;
+  bool completa_ = false;
+};
+
+// Búsqueda solo de órbitas enteras sobre el desarrollo completo: el conjunto es la unión de las órbitas
+// {g^k(R_j)} de n representantes. Todo él queda igual por g, así que cubre una apuesta si y solo si cubre
+// toda su clase: el coste son las clases sin cubrir y cada movimiento (un número de una representante)
+// cuesta m veces menos que mover la órbita apuesta a apuesta, sin cotas ni marcha atrás. Cada clase lleva
+// cuántas órbitas la cubren y el xor de sus índices; cada órbita, cuántas apuestas de cada clase cubre su
+// representante (una representante puede cubrir varias de la misma clase) y la lista de las que solo cubre
+// ella.
+class BusquedaOrbitas : public Recocido<BusquedaOrbitas> {
+ public:
+  BusquedaOrbitas(int V, int K, int t, const Simetria& g, const Clases& cl, Compartido& c)
+      : Recocido(c), V_(V), K_(K), t_(t), T_(K - t), g_(g), cl_(cl) {}
+
+  // Bytes que lleva con n órbitas y unas nc clases.
+  static int64_t Memoria(size_t n, uint64_t nc) { return (static_cast<int64_t>(n) * 2 + 40) * static_cast<int64_t>(nc); }
+
+  // Parte de n representantes al azar y busca, quitando órbitas, conjuntos cada vez menores que lo cubran
+  // todo.
+  void Ejecutar(size_t n, uint64_t semilla, PerfilTemperatura perfil, const Limites& limites) {
+    rnd_ = Generador(semilla);
+    iter_ = 0;
+    reps_.clear();
+    for (size_t j = 0; j < n; ++j) reps_.push_back(cl_.Rep(static_cast<int32_t>(rnd_.Menor(static_cast<uint32_t>(cl_.N())))));
+    if (Contar()) Recocer(perfil, true, 0, limites);
+  }
+
+  const std::vector<uint64_t>& Mejor() const { return mejor_; }
+
+ private:
+  friend class Recocido<BusquedaOrbitas>;
+
+  int32_t Coste() const { return static_cast<int32_t>(sinCubrir_.i.size()); }
+  size_t Tamano() const { return reps_.size(); }
+  int64_t VecinosPorApuesta() const { return int64_t{K_} * (V_ - K_); }
+  void Quitar() { QuitarOrbita(); }
+  uint16_t& Mult(size_t j, int32_t c) { return mult_[j * static_cast<size_t>(cl_.N()) + static_cast<size_t>(c)]; }
+
+  // La órbita j pasa a cubrir la clase c, o deja de cubrirla.
+  void Poner(int32_t c, int32_t j) {
+    const auto k = static_cast<size_t>(c);
+    if (cnt_[k] == 0) {
+      sinCubrir_.Sacar(lugar_, c);
+      unicas_[static_cast<size_t>(j)].Meter(lugar_, c, cl_.Rep(c));
+    } else if (cnt_[k] == 1) {
+      unicas_[static_cast<size_t>(xr_[k])].Sacar(lugar_, c);
+    }
+    ++cnt_[k];
+    xr_[k] ^= j;
+  }
+  void QuitarCobertura(int32_t c, int32_t j) {
+    const auto k = static_cast<size_t>(c);
+    --cnt_[k];
+    xr_[k] ^= j;
+    if (cnt_[k] == 0) {
+      unicas_[static_cast<size_t>(j)].Sacar(lugar_, c);
+      sinCubrir_.Meter(lugar_, c, cl_.Rep(c));
+    } else if (cnt_[k] == 1) {
+      unicas_[static_cast<size_t>(xr_[k])].Meter(lugar_, c, cl_.Rep(c));
+    }
+  }
+
+  // Cuenta desde cero lo que cubren las representantes; falso si la paran antes de acabar.
+  bool Contar() {
+    const auto nc = static_cast<size_t>(cl_.N());
+    mult_.assign(reps_.size() * nc, 0);
+    cnt_.assign(nc, 0);
+    xr_.assign(nc, 0);
+    lugar_.assign(nc, -1);
+    unicas_.assign(reps_.size(), Lista{});
+    sinCubrir_ = Lista{};
+    for (size_t j = 0; j < reps_.size(); ++j) {
+      if (c_.parar.load(std::memory_order_relaxed)) return false;
+      RecorrerBola(reps_[j], V_, t_, quitar_, poner_, [&](uint64_t y) {
+        const int32_t c = cl_.De(y);
+        if (Mult(j, c)++ == 0) {
+          ++cnt_[static_cast<size_t>(c)];
+          xr_[static_cast<size_t>(c)] ^= static_cast<int32_t>(j);
+        }
+      });
+    }
+    for (size_t c = 0; c < nc; ++c) {
+      const auto y = static_cast<int32_t>(c);
+      if (cnt_[c] == 0)
+        sinCubrir_.Meter(lugar_, y, cl_.Rep(y));
+      else if (cnt_[c] == 1)
+        unicas_[static_cast<size_t>(xr_[c])].Meter(lugar_, y, cl_.Rep(y));
+    }
+    return true;
+  }
+
+  // Cambia a por c en la representante j (las apuestas que gana y pierde, como en Busqueda::Cambiar).
+  void Cambiar(size_t j, uint64_t a, uint64_t c) {
+    const uint64_t b = reps_[j];
+    const auto s = static_cast<int32_t>(j);
+    const uint64_t todos = V_ == 64 ? ~uint64_t{0} : (uint64_t{1} << V_) - 1;
+    Subconjuntos(b & ~a, K_ - t_ - 1, quitar_);
+    Subconjuntos(todos & ~(b | c), t_, poner_);
+    for (uint64_t q : quitar_)
+      for (uint64_t p : poner_) {
+        const int32_t k = cl_.De(q | p | a);
+        if (--Mult(j, k) == 0) QuitarCobertura(k, s);
+      }
+    for (uint64_t q : quitar_)
+      for (uint64_t p : poner_) {
+        const int32_t k = cl_.De(q | p | c);
+        if (Mult(j, k)++ == 0) Poner(k, s);
+      }
+    reps_[j] = b ^ a ^ c;
+  }
+
+  // Como Busqueda::Mover, con una imagen g^k(R_j) cerca de una clase sin cubrir; el cambio de la órbita se
+  // mide exacto: la nueva cubre una clase si alguna de sus m imágenes cubre su representante.
+  int64_t Mover(bool sondeo) {
+    const uint64_t x = sinCubrir_.m[rnd_.Menor(static_cast<uint32_t>(sinCubrir_.m.size()))];
+    const int cerca = K_ - t_ - 1;
+    uint32_t candidatas = 0;
+    size_t j = 0;
+    int k = 0;
+    for (size_t o = 0; o < reps_.size(); ++o)
+      for (int i = 0; i < g_.m(); ++i)
+        if (std::popcount(g_.Imagen(i, reps_[o]) & x) == cerca && rnd_.Menor(++candidatas) == 0) {
+          j = o;
+          k = i;
+        }
+    if (candidatas == 0) {
+      j = rnd_.Menor(static_cast<uint32_t>(reps_.size()));
+      k = static_cast<int>(rnd_.Menor(static_cast<uint32_t>(g_.m())));
+    }
+    const uint64_t b = g_.Imagen(k, reps_[j]);
+    const uint64_t a = rnd_.BitDe(b & ~x);
+    const uint64_t c = rnd_.BitDe(x & ~b);
+    const uint32_t r = rnd_.Bits32();
+    const uint64_t a0 = g_.Imagen(g_.Inversa(k), a), c0 = g_.Imagen(g_.Inversa(k), c);
+    const uint64_t nueva = reps_[j] ^ a0 ^ c0;
+    nuevas_.resize(static_cast<size_t>(g_.m()));
+    for (int i = 0; i < g_.m(); ++i) nuevas_[static_cast<size_t>(i)] = g_.Imagen(i, nueva);
+    auto cubre = [&](uint64_t y) {
+      for (uint64_t n : nuevas_)
+        if (std::popcount(y & n) >= T_) return true;
+      return false;
+    };
+    int64_t delta = 0;
+    for (uint64_t y : unicas_[j].m) delta += !cubre(y);
+    for (uint64_t y : sinCubrir_.m) delta -= cubre(y);
+    if (!sondeo && Acepta(delta, r)) Cambiar(j, a0, c0);
+    return delta;
+  }
+
+  // Guarda las apuestas de todas las órbitas, sin repetir, si son menos que las mejores.
+  void Anotar() {
+    std::vector<uint64_t> s;
+    for (uint64_t r : reps_)
+      for (int i = 0; i < g_.m(); ++i) s.push_back(g_.Imagen(i, r));
+    std::sort(s.begin(), s.end());
+    s.erase(std::unique(s.begin(), s.end()), s.end());
+    if (mejor_.empty() || s.size() < mejor_.size()) {
+      mejor_ = std::move(s);
+      AnotarCuenta(static_cast<int32_t>(mejor_.size()));
+    }
+  }
+
+  // Quita la órbita que menos clases cubre ella sola (la primera si empatan); la última pasa a su sitio.
+  void QuitarOrbita() {
+    size_t j = 0;
+    for (size_t o = 1; o < reps_.size(); ++o)
+      if (unicas_[o].i.size() < unicas_[j].i.size()) j = o;
+    const auto nc = static_cast<size_t>(cl_.N());
+    for (size_t c = 0; c < nc; ++c)
+      if (Mult(j, static_cast<int32_t>(c)) > 0) QuitarCobertura(static_cast<int32_t>(c), static_cast<int32_t>(j));
+    const size_t ultima = reps_.size() - 1;
+    if (j != ultima) {
+      const auto cambio = static_cast<int32_t>(j ^ ultima);
+      for (size_t c = 0; c < nc; ++c) {
+        const uint16_t x = Mult(ultima, static_cast<int32_t>(c));
+        Mult(j, static_cast<int32_t>(c)) = x;
+        if (x > 0) xr_[c] ^= cambio;
+      }
+      reps_[j] = reps_[ultima];
+      std::swap(unicas_[j], unicas_[ultima]);
+    }
+    reps_.pop_back();
+    unicas_.pop_back();
+    mult_.resize(reps_.size() * nc);
+  }
+
+  int V_, K_, t_, T_;
+  const Simetria& g_;
+  const Clases& cl_;
+  std::vector<uint64_t> reps_, mejor_;
+  std::vector<uint16_t> mult_;
+  std::vector<int32_t> cnt_, xr_, lugar_;
+  Lista sinCubrir_;
+  std::vector<Lista> unicas_;
+  std::vector<uint64_t> quitar_, poner_, nuevas_;
+};
+
 }  // namespace
 
 MascaraApuesta MascaraDePosiciones(const uint8_t* posiciones, int K) {
@@ -753,19 +989,53 @@ ResultadoOptimizador OptimizarCobertura(const std::vector<MascaraApuesta>& condi
       }
       return;
     }
-    // Simétricas: una longitud de ciclo tras otra, cada una hasta que se estanca o gasta su parte (su
-    // rebanada de tiempo o, con iteraciones, la parte que le toca del presupuesto).
+    // Simétricas: una búsqueda tras otra, cada una hasta que se estanca o gasta su parte (su rebanada de
+    // tiempo o, con iteraciones, la parte que le toca del presupuesto). Se alternan las de solo órbitas
+    // enteras (mucho más rápidas, pero sus conjuntos son órbitas) y las que también llevan apuestas libres;
+    // cada clase recorre las longitudes de ciclo por turno. Las clases de la primera longitud se guardan.
     const size_t n = longitudes.size(), desfase = static_cast<size_t>(i / 2);
     const int64_t parte = std::max<int64_t>(1, maxIter / static_cast<int64_t>(n));
+    const bool conOrbitas = kC.c[p.V][p.K] <= kMaxClases;
+    std::unique_ptr<Clases> primeras;
     lim.pasosSinMejora = kPasosSinMejora;
+    if (!x.Preparar(inicio)) return;
     for (size_t k = 0; !compartido.parar.load() && x.Iteraciones() < maxIter; ++k) {
       const int64_t antes = x.Iteraciones();
       if (p.iteraciones > 0)
         lim.iteraciones = std::min(parte, maxIter - antes);
       else
         lim.hasta = Reloj::now() + rebanada;
-      x.Ejecutar(inicio, semilla + (k + 1) * 0x94D049BB133111EBull, perfil, Simetria(p.V, LongitudDeTurno(longitudes, k + desfase)),
-                 false, lim);
+      const int m = LongitudDeTurno(longitudes, k / 2 + desfase);
+      const uint64_t semillaK = semilla + (k + 1) * 0x94D049BB133111EBull;
+      Simetria g(p.V, m);
+      const size_t orbitas = inicio.size() * 3 / 2 / static_cast<size_t>(m);
+      const uint64_t clasesAprox = kC.c[p.V][p.K] / static_cast<uint64_t>(m);  // casi todas las órbitas son enteras
+      if (k % 2 == 0 && conOrbitas && BusquedaOrbitas::Memoria(orbitas, clasesAprox) <= kMemoriaOrbitas) {
+        std::unique_ptr<Clases> otras;
+        if (m == longitudes[0] && !primeras) primeras = std::make_unique<Clases>(p.V, p.K, g, compartido.parar);
+        if (m != longitudes[0]) otras = std::make_unique<Clases>(p.V, p.K, g, compartido.parar);
+        const Clases& cl = otras ? *otras : *primeras;
+        if (!cl.Completa()) break;
+        // Las de solo órbitas se atascan o aciertan pronto: vuelven a empezar en cuanto se estancan.
+        BusquedaOrbitas o(p.V, p.K, p.t, g, cl, compartido);
+        Limites lo = lim;
+        lo.pasosSinMejora = kPasosSinMejoraOrbitas;
+        for (uint64_t v = 0; !compartido.parar.load(); ++v) {
+          const int64_t hechas = o.Iteraciones();
+          if (p.iteraciones > 0) {
+            lo.iteraciones = lim.iteraciones - hechas;
+            if (lo.iteraciones <= 0) break;
+          } else if (Reloj::now() >= lim.hasta) {
+            break;
+          }
+          o.Ejecutar(orbitas, semillaK + v * 0xBF58476D1CE4E5B9ull, kPerfiles[0], lo);
+          if (o.Iteraciones() == hechas) break;
+        }
+        x.Proponer(o.Mejor());
+        x.SumarIteraciones(o.Iteraciones());
+        continue;
+      }
+      x.Ejecutar(inicio, semillaK, perfil, std::move(g), false, lim);
       if (x.Iteraciones() == antes) break;
     }
   };

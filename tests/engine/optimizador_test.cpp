@@ -177,6 +177,20 @@ TEST(Optimizador, LasSimetricasLleganALaMejorConocida) {
   EXPECT_TRUE(TodasCondicionadas(cond, x.reducidas, lista));
 }
 
+// "(n-2)" sobre 18 números: las búsquedas con apuestas libres se quedan hacia 50; las de solo órbitas (ciclos
+// de 6) llegan a 42, la mejor cuenta conocida.
+TEST(Optimizador, LasDeSoloOrbitasLleganALaMejorConocida) {
+  const MatrizApuestas cond = Condicionadas(18, 6);
+  const auto lista = ListaPrueba(18);
+  Ejecucion x;
+  x.opciones = ConOptimizar(2, 1600000);
+  x.opciones.Metodo = kMetodoOptimus;
+  Ejecutar(x, cond, lista, 18, 6, true, true);
+  EXPECT_EQ(x.reducidas.NumApuestas(), 42);
+  EXPECT_EQ(SinCubrir(cond, x.reducidas, lista, 2), 0);
+  EXPECT_TRUE(TodasCondicionadas(cond, x.reducidas, lista));
+}
+
 // La parada, sin tiempo ni iteraciones que la acaben, termina la búsqueda con la mejor hallada.
 TEST(Optimizador, DetenerConservaLaMejor) {
   const MatrizApuestas cond = Condicionadas(11, 6);
