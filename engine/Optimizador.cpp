@@ -1008,15 +1008,18 @@ ResultadoOptimizador OptimizarCobertura(const std::vector<MascaraApuesta>& condi
       const int m = LongitudDeTurno(longitudes, k / 2 + desfase);
       const uint64_t semillaK = semilla + (k + 1) * 0x94D049BB133111EBull;
       Simetria g(p.V, m);
-      const size_t orbitas = inicio.size() * 3 / 2 / static_cast<size_t>(m);
+      // Parten de órbitas para la mitad más de apuestas que la mejor cuenta (al menos dos): con muchas más
+      // bajan deprisa a órbitas mal escogidas.
+      auto orbitasPara = [m](size_t cuenta) { return std::max<size_t>(2, cuenta * 3 / 2 / static_cast<size_t>(m)); };
       const uint64_t clasesAprox = kC.c[p.V][p.K] / static_cast<uint64_t>(m);  // casi todas las órbitas son enteras
-      if (k % 2 == 0 && conOrbitas && BusquedaOrbitas::Memoria(orbitas, clasesAprox) <= kMemoriaOrbitas) {
+      if (k % 2 == 0 && conOrbitas && BusquedaOrbitas::Memoria(orbitasPara(x.Mejor().size()), clasesAprox) <= kMemoriaOrbitas) {
         std::unique_ptr<Clases> otras;
         if (m == longitudes[0] && !primeras) primeras = std::make_unique<Clases>(p.V, p.K, g, compartido.parar);
         if (m != longitudes[0]) otras = std::make_unique<Clases>(p.V, p.K, g, compartido.parar);
         const Clases& cl = otras ? *otras : *primeras;
         if (!cl.Completa()) break;
-        // Las de solo órbitas se atascan o aciertan pronto: vuelven a empezar en cuanto se estancan.
+        // Las de solo órbitas se atascan o aciertan pronto: vuelven a empezar en cuanto se estancan, desde la
+        // mejor cuenta de la serie o la suya.
         BusquedaOrbitas o(p.V, p.K, p.t, g, cl, compartido);
         Limites lo = lim;
         lo.pasosSinMejora = kPasosSinMejoraOrbitas;
@@ -1028,7 +1031,8 @@ ResultadoOptimizador OptimizarCobertura(const std::vector<MascaraApuesta>& condi
           } else if (Reloj::now() >= lim.hasta) {
             break;
           }
-          o.Ejecutar(orbitas, semillaK + v * 0xBF58476D1CE4E5B9ull, kPerfiles[0], lo);
+          const size_t cuenta = o.Mejor().empty() ? x.Mejor().size() : std::min(x.Mejor().size(), o.Mejor().size());
+          o.Ejecutar(orbitasPara(cuenta), semillaK + v * 0xBF58476D1CE4E5B9ull, kPerfiles[0], lo);
           if (o.Iteraciones() == hechas) break;
         }
         x.Proponer(o.Mejor());

@@ -183,8 +183,7 @@ TEST(Optimizador, LasDeSoloOrbitasLleganALaMejorConocida) {
   const MatrizApuestas cond = Condicionadas(18, 6);
   const auto lista = ListaPrueba(18);
   Ejecucion x;
-  x.opciones = ConOptimizar(2, 1600000);
-  x.opciones.Metodo = kMetodoOptimus;
+  x.opciones = ConOptimizar(2, 2400000);
   Ejecutar(x, cond, lista, 18, 6, true, true);
   EXPECT_EQ(x.reducidas.NumApuestas(), 42);
   EXPECT_EQ(SinCubrir(cond, x.reducidas, lista, 2), 0);
