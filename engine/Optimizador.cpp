@@ -960,8 +960,8 @@ ResultadoOptimizador OptimizarCobertura(const std::vector<MascaraApuesta>& condi
   const int64_t maxIter = p.iteraciones > 0 ? p.iteraciones : std::numeric_limits<int64_t>::max();
 
   // Búsquedas pares: sin simetría, del resultado de la reducción. Impares, sobre el desarrollo completo: una
-  // serie de búsquedas simétricas, una por longitud de ciclo (cada serie empieza por una distinta); si no
-  // hay desarrollo completo, también sin simetría. Cada una con su perfil de temperatura.
+  // serie de búsquedas simétricas (cada serie empieza por una longitud de ciclo distinta); si no hay
+  // desarrollo completo, también sin simetría. Cada una con su perfil de temperatura.
   const std::vector<int> longitudes = u.Completo() ? LongitudesSimetria(p.V, inicio.size()) : std::vector<int>{};
   Compartido compartido;
   compartido.mejorCuenta = static_cast<int32_t>(inicio.size());
@@ -991,8 +991,9 @@ ResultadoOptimizador OptimizarCobertura(const std::vector<MascaraApuesta>& condi
     }
     // Simétricas: una búsqueda tras otra, cada una hasta que se estanca o gasta su parte (su rebanada de
     // tiempo o, con iteraciones, la parte que le toca del presupuesto). Se alternan las de solo órbitas
-    // enteras (mucho más rápidas, pero sus conjuntos son órbitas) y las que también llevan apuestas libres;
-    // cada clase recorre las longitudes de ciclo por turno. Las clases de la primera longitud se guardan.
+    // enteras (mucho más rápidas, pero sus conjuntos son solo órbitas) y las que también llevan apuestas
+    // libres; unas y otras recorren las longitudes de ciclo por turno. Las clases de la primera longitud se
+    // guardan para las siguientes.
     const size_t n = longitudes.size(), desfase = static_cast<size_t>(i / 2);
     const int64_t parte = std::max<int64_t>(1, maxIter / static_cast<int64_t>(n));
     const bool conOrbitas = kC.c[p.V][p.K] <= kMaxClases;
