@@ -907,6 +907,26 @@ class BusquedaOrbitas : public Recocido<BusquedaOrbitas> {
   std::vector<uint64_t> quitar_, poner_, nuevas_;
 };
 
+// Órbitas para la mitad más de apuestas que `cuenta` (al menos dos): con muchas más, la búsqueda baja deprisa
+// a órbitas mal escogidas.
+size_t OrbitasPara(size_t cuenta, int m) { return std::max<size_t>(2, cuenta * 3 / 2 / static_cast<size_t>(m)); }
+
+// Búsquedas de solo órbitas una tras otra hasta los límites: se atascan o aciertan pronto, así que vuelven a
+// empezar en cuanto se estancan, desde `cuenta` o la mejor cuenta propia si es menor.
+void OrbitasConReinicios(BusquedaOrbitas& o, size_t cuenta, int m, uint64_t semilla, const Limites& lim,
+                         const std::atomic<bool>& parar) {
+  Limites lo = lim;
+  lo.pasosSinMejora = kPasosSinMejoraOrbitas;
+  for (uint64_t v = 0; !parar.load(); ++v) {
+    const int64_t hechas = o.Iteraciones();
+    lo.iteraciones = lim.iteraciones - hechas;
+    if (lo.iteraciones <= 0 || std::chrono::steady_clock::now() >= lim.hasta) break;
+    const size_t desde = o.Mejor().empty() ? cuenta : std::min(cuenta, o.Mejor().size());
+    o.Ejecutar(OrbitasPara(desde, m), semilla + v * 0xBF58476D1CE4E5B9ull, kPerfiles[0], lo);
+    if (o.Iteraciones() == hechas) break;
+  }
+}
+
 }  // namespace
 
 MascaraApuesta MascaraDePosiciones(const uint8_t* posiciones, int K) {
@@ -1009,33 +1029,15 @@ ResultadoOptimizador OptimizarCobertura(const std::vector<MascaraApuesta>& condi
       const int m = LongitudDeTurno(longitudes, k / 2 + desfase);
       const uint64_t semillaK = semilla + (k + 1) * 0x94D049BB133111EBull;
       Simetria g(p.V, m);
-      // Parten de órbitas para la mitad más de apuestas que la mejor cuenta (al menos dos): con muchas más
-      // bajan deprisa a órbitas mal escogidas.
-      auto orbitasPara = [m](size_t cuenta) { return std::max<size_t>(2, cuenta * 3 / 2 / static_cast<size_t>(m)); };
       const uint64_t clasesAprox = kC.c[p.V][p.K] / static_cast<uint64_t>(m);  // casi todas las órbitas son enteras
-      if (k % 2 == 0 && conOrbitas && BusquedaOrbitas::Memoria(orbitasPara(x.Mejor().size()), clasesAprox) <= kMemoriaOrbitas) {
+      if (k % 2 == 0 && conOrbitas && BusquedaOrbitas::Memoria(OrbitasPara(x.Mejor().size(), m), clasesAprox) <= kMemoriaOrbitas) {
         std::unique_ptr<Clases> otras;
         if (m == longitudes[0] && !primeras) primeras = std::make_unique<Clases>(p.V, p.K, g, compartido.parar);
         if (m != longitudes[0]) otras = std::make_unique<Clases>(p.V, p.K, g, compartido.parar);
         const Clases& cl = otras ? *otras : *primeras;
         if (!cl.Completa()) break;
-        // Las de solo órbitas se atascan o aciertan pronto: vuelven a empezar en cuanto se estancan, desde la
-        // mejor cuenta de la serie o la suya.
         BusquedaOrbitas o(p.V, p.K, p.t, g, cl, compartido);
-        Limites lo = lim;
-        lo.pasosSinMejora = kPasosSinMejoraOrbitas;
-        for (uint64_t v = 0; !compartido.parar.load(); ++v) {
-          const int64_t hechas = o.Iteraciones();
-          if (p.iteraciones > 0) {
-            lo.iteraciones = lim.iteraciones - hechas;
-            if (lo.iteraciones <= 0) break;
-          } else if (Reloj::now() >= lim.hasta) {
-            break;
-          }
-          const size_t cuenta = o.Mejor().empty() ? x.Mejor().size() : std::min(x.Mejor().size(), o.Mejor().size());
-          o.Ejecutar(orbitasPara(cuenta), semillaK + v * 0xBF58476D1CE4E5B9ull, kPerfiles[0], lo);
-          if (o.Iteraciones() == hechas) break;
-        }
+        OrbitasConReinicios(o, x.Mejor().size(), m, semillaK, lim, compartido.parar);
         x.Proponer(o.Mejor());
         x.SumarIteraciones(o.Iteraciones());
         continue;
@@ -1112,6 +1114,21 @@ ResultadoOptimizador OptimizarCobertura(const std::vector<MascaraApuesta>& condi
     return (x & d & (~d + 1)) != 0;
   });
   return r;
+}
+
+std::vector<MascaraApuesta> CubrirConOrbitas(int V, int K, int t, int m, size_t cuenta, uint64_t semilla,
+                                             int64_t iteraciones) {
+  if (V < 2 || V > kMaxNumerosOptimizar || K < 1 || K > 12 || K > V || t < 1 || t >= K || m < 2 || m > V ||
+      kC.c[V][K] > kMaxClases || iteraciones < 1)
+    throw ErrorCombiplan("Parámetros de optimización no válidos");
+  Compartido compartido;
+  const Simetria g(V, m);
+  const Clases cl(V, K, g, compartido.parar);
+  BusquedaOrbitas o(V, K, t, g, cl, compartido);
+  Limites lim;
+  lim.iteraciones = iteraciones;
+  OrbitasConReinicios(o, cuenta, m, semilla * 0x9E3779B97F4A7C15ull, lim, compartido.parar);
+  return o.Mejor();
 }
 
 }  // namespace combiplan

@@ -51,6 +51,14 @@ ResultadoOptimizador OptimizarCobertura(const std::vector<MascaraApuesta>& condi
                                         const std::vector<MascaraApuesta>& inicio, const ParametrosOptimizador& p,
                                         const AvisosOptimizador& avisos = {});
 
+// La búsqueda de solo órbitas de la optimización, aparte: cubre el desarrollo completo de V números al nivel
+// t con órbitas de la permutación de ciclos de longitud m (tramos de m posiciones seguidas; las que sobran,
+// fijas), con `iteraciones` movimientos y empezando por órbitas para la mitad más de `cuenta` apuestas.
+// Devuelve las apuestas de la mejor (vacío si no llegó a cubrir). Lanza ErrorCombiplan si los parámetros no
+// valen (también con un desarrollo de más de 16 millones de apuestas).
+std::vector<MascaraApuesta> CubrirConOrbitas(int V, int K, int t, int m, size_t cuenta, uint64_t semilla,
+                                             int64_t iteraciones);
+
 MascaraApuesta MascaraDePosiciones(const uint8_t* posiciones, int K);
 // Las posiciones (ascendentes, 1..64) de una máscara; escribe tantas como unos tenga.
 void PosicionesDeMascara(MascaraApuesta m, uint8_t* destino);

@@ -177,17 +177,28 @@ TEST(Optimizador, LasSimetricasLleganALaMejorConocida) {
   EXPECT_TRUE(TodasCondicionadas(cond, x.reducidas, lista));
 }
 
-// "(n-2)" sobre 18 números: las búsquedas con apuestas libres se quedan hacia 50; las de solo órbitas (ciclos
-// de 6) llegan a 42, la mejor cuenta conocida.
+// La búsqueda de solo órbitas, aparte, llega a las mejores cuentas conocidas de "(n-2)" en 18 números (7
+// órbitas de ciclos de 6; las búsquedas con apuestas libres se quedan hacia 50) y de "(n-3)" en 20 (una
+// órbita de ciclos de 10), con apuestas distintas que lo cubren todo.
 TEST(Optimizador, LasDeSoloOrbitasLleganALaMejorConocida) {
-  const MatrizApuestas cond = Condicionadas(18, 6);
-  const auto lista = ListaPrueba(18);
-  Ejecucion x;
-  x.opciones = ConOptimizar(2, 2400000);
-  Ejecutar(x, cond, lista, 18, 6, true, true);
-  EXPECT_EQ(x.reducidas.NumApuestas(), 42);
-  EXPECT_EQ(SinCubrir(cond, x.reducidas, lista, 2), 0);
-  EXPECT_TRUE(TodasCondicionadas(cond, x.reducidas, lista));
+  struct Caso {
+    int V, t, m;
+    size_t cuenta;
+    size_t esperadas;
+  };
+  for (const Caso c : {Caso{18, 2, 6, 56, 42}, Caso{20, 3, 10, 30, 10}}) {
+    SCOPED_TRACE(testing::Message() << "V=" << c.V << " t=" << c.t);
+    const MatrizApuestas cond = Condicionadas(c.V, 6);
+    const auto lista = ListaPrueba(c.V);
+    const auto r = CubrirConOrbitas(c.V, 6, c.t, c.m, c.cuenta, 1, 200000);
+    ASSERT_EQ(r.size(), c.esperadas);
+    EXPECT_EQ(std::set<MascaraApuesta>(r.begin(), r.end()).size(), r.size());
+    const MatrizApuestas apuestas = DeMascaras(r, 6, lista);
+    EXPECT_EQ(SinCubrir(cond, apuestas, lista, c.t), 0);
+    EXPECT_TRUE(TodasCondicionadas(cond, apuestas, lista));
+  }
+  EXPECT_THROW(CubrirConOrbitas(18, 6, 2, 1, 56, 1, 1000), ErrorCombiplan);   // sin simetría
+  EXPECT_THROW(CubrirConOrbitas(60, 6, 2, 6, 56, 1, 1000), ErrorCombiplan);   // desarrollo demasiado grande
 }
 
 // La parada, sin tiempo ni iteraciones que la acaben, termina la búsqueda con la mejor hallada.
