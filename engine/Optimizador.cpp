@@ -277,6 +277,56 @@ struct Lista {
   }
 };
 
+// Lo que cubren los huecos de un conjunto (apuestas o representantes de órbitas): por elemento (condicionada
+// o clase), cuántos huecos lo cubren y el xor de sus índices (con uno solo, el xor es ese hueco); la lista de
+// los que no cubre ninguno y, por hueco, la de los que solo cubre él.
+struct Cobertura {
+  std::vector<int32_t> cnt, xr, lugar;
+  Lista sinCubrir;
+  std::vector<Lista> unicas;
+
+  int32_t Coste() const { return static_cast<int32_t>(sinCubrir.i.size()); }
+  // M elementos sin cubrir todavía y `huecos` listas vacías; tras contar cnt y xr, Listar pone en su lista
+  // cada elemento que cubren uno o ninguno (la máscara se pide solo para esos).
+  void Reiniciar(size_t M, size_t huecos) {
+    cnt.assign(M, 0);
+    xr.assign(M, 0);
+    lugar.assign(M, -1);
+    unicas.assign(huecos, Lista{});
+    sinCubrir = Lista{};
+  }
+  void Listar(int32_t y, uint64_t my) {
+    const auto k = static_cast<size_t>(y);
+    if (cnt[k] == 0)
+      sinCubrir.Meter(lugar, y, my);
+    else if (cnt[k] == 1)
+      unicas[static_cast<size_t>(xr[k])].Meter(lugar, y, my);
+  }
+  // El hueco s pasa a cubrir el elemento y (de máscara my), o deja de cubrirlo.
+  void Poner(int32_t y, uint64_t my, int32_t s) {
+    const auto k = static_cast<size_t>(y);
+    if (cnt[k] == 0) {
+      sinCubrir.Sacar(lugar, y);
+      unicas[static_cast<size_t>(s)].Meter(lugar, y, my);
+    } else if (cnt[k] == 1) {
+      unicas[static_cast<size_t>(xr[k])].Sacar(lugar, y);
+    }
+    ++cnt[k];
+    xr[k] ^= s;
+  }
+  void Quitar(int32_t y, uint64_t my, int32_t s) {
+    const auto k = static_cast<size_t>(y);
+    --cnt[k];
+    xr[k] ^= s;
+    if (cnt[k] == 0) {
+      unicas[static_cast<size_t>(s)].Sacar(lugar, y);
+      sinCubrir.Meter(lugar, y, my);
+    } else if (cnt[k] == 1) {
+      unicas[static_cast<size_t>(xr[k])].Meter(lugar, y, my);
+    }
+  }
+};
+
 // Las apuestas de V posiciones a distancia ≤ t de b (que comparten al menos K − t números con ella).
 template <class F>
 void RecorrerBola(uint64_t b, int V, int t, std::vector<uint64_t>& quitar, std::vector<uint64_t>& poner, F&& f) {
@@ -451,60 +501,29 @@ class Busqueda : public Recocido<Busqueda> {
  private:
   friend class Recocido<Busqueda>;
 
-  int32_t Coste() const { return static_cast<int32_t>(sinCubrir_.i.size()); }
+  int32_t Coste() const { return cob_.Coste(); }
   size_t Tamano() const { return bloques_.size(); }
   int64_t VecinosPorApuesta() const { return int64_t{K_} * (u_.V() - K_); }
   void Quitar() { QuitarBloque(); }
-  void Meter(Lista& l, int32_t y, uint64_t my) { l.Meter(lugar_, y, my); }
-  void Sacar(Lista& l, int32_t y) { l.Sacar(lugar_, y); }
   // La apuesta del hueco s pasa a cubrir la condicionada y (de máscara my), o deja de cubrirla.
-  void Anadir(int32_t y, uint64_t my, int32_t s) {
-    const auto k = static_cast<size_t>(y);
-    if (cnt_[k] == 0) {
-      Sacar(sinCubrir_, y);
-      Meter(unicas_[static_cast<size_t>(s)], y, my);
-    } else if (cnt_[k] == 1) {
-      Sacar(unicas_[static_cast<size_t>(xr_[k])], y);
-    }
-    ++cnt_[k];
-    xr_[k] ^= s;
-  }
-  void Retirar(int32_t y, uint64_t my, int32_t s) {
-    const auto k = static_cast<size_t>(y);
-    --cnt_[k];
-    xr_[k] ^= s;
-    if (cnt_[k] == 0) {
-      Sacar(unicas_[static_cast<size_t>(s)], y);
-      Meter(sinCubrir_, y, my);
-    } else if (cnt_[k] == 1) {
-      Meter(unicas_[static_cast<size_t>(xr_[k])], y, my);
-    }
-  }
+  void Anadir(int32_t y, uint64_t my, int32_t s) { cob_.Poner(y, my, s); }
+  void Retirar(int32_t y, uint64_t my, int32_t s) { cob_.Quitar(y, my, s); }
 
   // Cuenta desde cero la cobertura de s; falso si la paran antes de acabar.
   bool Contar(const std::vector<uint64_t>& s) {
     const auto M = static_cast<size_t>(u_.M());
     bloques_ = s;
-    cnt_.assign(M, 0);
-    xr_.assign(M, 0);
-    lugar_.assign(M, -1);
-    unicas_.assign(s.size(), Lista{});
-    sinCubrir_ = Lista{};
+    cob_.Reiniciar(M, s.size());
     for (size_t j = 0; j < bloques_.size(); ++j) {
       if (c_.parar.load(std::memory_order_relaxed)) return false;
       const auto hueco = static_cast<int32_t>(j);
       RecorrerBola(bloques_[j], [&](int32_t i, uint64_t) {
-        ++cnt_[static_cast<size_t>(i)];
-        xr_[static_cast<size_t>(i)] ^= hueco;
+        ++cob_.cnt[static_cast<size_t>(i)];
+        cob_.xr[static_cast<size_t>(i)] ^= hueco;
       });
     }
-    for (size_t i = 0; i < M; ++i) {
-      const auto y = static_cast<int32_t>(i);
-      if (cnt_[i] == 0)
-        Meter(sinCubrir_, y, u_.Mascara(y));
-      else if (cnt_[i] == 1)
-        Meter(unicas_[static_cast<size_t>(xr_[i])], y, u_.Mascara(y));
-    }
+    for (size_t i = 0; i < M; ++i)
+      if (cob_.cnt[i] <= 1) cob_.Listar(static_cast<int32_t>(i), u_.Mascara(static_cast<int32_t>(i)));
     return true;
   }
 
@@ -541,7 +560,7 @@ class Busqueda : public Recocido<Busqueda> {
       size_t elegida = 0, menor = std::numeric_limits<size_t>::max();
       for (size_t o = 0; o < static_cast<size_t>(orbitas_); ++o) {
         size_t solas = 0;
-        for (size_t k = 0; k < m; ++k) solas += unicas_[o * m + k].i.size();
+        for (size_t k = 0; k < m; ++k) solas += cob_.unicas[o * m + k].i.size();
         if (solas < menor) {
           menor = solas;
           elegida = o;
@@ -554,27 +573,27 @@ class Busqueda : public Recocido<Busqueda> {
     }
     size_t s = static_cast<size_t>(orbitas_ * m_);
     for (size_t j = s + 1; j < bloques_.size(); ++j)
-      if (unicas_[j].i.size() < unicas_[s].i.size()) s = j;
+      if (cob_.unicas[j].i.size() < cob_.unicas[s].i.size()) s = j;
     const auto hueco = static_cast<int32_t>(s);
     RecorrerBola(bloques_[s], [&](int32_t i, uint64_t y) { Retirar(i, y, hueco); });
     const size_t ultimo = bloques_.size() - 1;
     if (s != ultimo) {  // la última apuesta pasa al hueco s
       const auto cambio = static_cast<int32_t>(s ^ ultimo);
-      RecorrerBola(bloques_[ultimo], [&](int32_t i, uint64_t) { xr_[static_cast<size_t>(i)] ^= cambio; });
+      RecorrerBola(bloques_[ultimo], [&](int32_t i, uint64_t) { cob_.xr[static_cast<size_t>(i)] ^= cambio; });
       bloques_[s] = bloques_[ultimo];
-      std::swap(unicas_[s], unicas_[ultimo]);
+      std::swap(cob_.unicas[s], cob_.unicas[ultimo]);
     }
     bloques_.pop_back();
-    unicas_.pop_back();
+    cob_.unicas.pop_back();
   }
 
   // Las apuestas de los huecos s1 y s2 se cambian de hueco.
   void IntercambiarHuecos(size_t s1, size_t s2) {
     const auto cambio = static_cast<int32_t>(s1 ^ s2);
-    RecorrerBola(bloques_[s1], [&](int32_t i, uint64_t) { xr_[static_cast<size_t>(i)] ^= cambio; });
-    RecorrerBola(bloques_[s2], [&](int32_t i, uint64_t) { xr_[static_cast<size_t>(i)] ^= cambio; });
+    RecorrerBola(bloques_[s1], [&](int32_t i, uint64_t) { cob_.xr[static_cast<size_t>(i)] ^= cambio; });
+    RecorrerBola(bloques_[s2], [&](int32_t i, uint64_t) { cob_.xr[static_cast<size_t>(i)] ^= cambio; });
     std::swap(bloques_[s1], bloques_[s2]);
-    std::swap(unicas_[s1], unicas_[s2]);
+    std::swap(cob_.unicas[s1], cob_.unicas[s2]);
   }
 
   // Cambia a por c en la apuesta del hueco j y devuelve cuánto empeora el coste. Deja de cubrir las que
@@ -606,8 +625,8 @@ class Busqueda : public Recocido<Busqueda> {
   // Lo que empeoraría el coste poner n en lugar de la apuesta libre del hueco j, sin hacerlo.
   int64_t Medir(size_t j, uint64_t n) const {
     int64_t delta = 0;
-    for (uint64_t y : unicas_[j].m) delta += std::popcount(y & n) < T_;
-    for (uint64_t y : sinCubrir_.m) delta -= std::popcount(y & n) >= T_;
+    for (uint64_t y : cob_.unicas[j].m) delta += std::popcount(y & n) < T_;
+    for (uint64_t y : cob_.sinCubrir.m) delta -= std::popcount(y & n) >= T_;
     return delta;
   }
 
@@ -621,15 +640,15 @@ class Busqueda : public Recocido<Busqueda> {
     };
     int64_t delta = 0;
     for (size_t k = primera; k < primera + static_cast<size_t>(m_); ++k)
-      for (uint64_t y : unicas_[k].m) delta += !cubre(y);
-    for (uint64_t y : sinCubrir_.m) delta -= cubre(y);
+      for (uint64_t y : cob_.unicas[k].m) delta += !cubre(y);
+    for (uint64_t y : cob_.sinCubrir.m) delta -= cubre(y);
     return delta;
   }
 
   // Propone un movimiento y lo hace si el recocido lo acepta (con `sondeo`, solo lo mide). Devuelve cuánto
   // empeora el coste (0 si no hay movimiento).
   int64_t Mover(bool sondeo) {
-    const uint64_t x = sinCubrir_.m[rnd_.Menor(static_cast<uint32_t>(sinCubrir_.m.size()))];
+    const uint64_t x = cob_.sinCubrir.m[rnd_.Menor(static_cast<uint32_t>(cob_.sinCubrir.m.size()))];
     // Una apuesta a un cambio de cubrir x (comparte K − t − 1 números con ella); si no hay, cualquiera.
     const int cerca = K_ - t_ - 1;
     uint32_t candidatas = 0;
@@ -677,9 +696,7 @@ class Busqueda : public Recocido<Busqueda> {
   int32_t mejorSinCubrir_ = 0;
   bool contada_ = false;
   bool medidaSinSimetria_ = false;
-  std::vector<int32_t> cnt_, xr_, lugar_;
-  Lista sinCubrir_;
-  std::vector<Lista> unicas_;
+  Cobertura cob_;
   std::vector<uint64_t> quitar_, poner_, nuevas_;
 };
 
@@ -742,62 +759,33 @@ class BusquedaOrbitas : public Recocido<BusquedaOrbitas> {
  private:
   friend class Recocido<BusquedaOrbitas>;
 
-  int32_t Coste() const { return static_cast<int32_t>(sinCubrir_.i.size()); }
+  int32_t Coste() const { return cob_.Coste(); }
   size_t Tamano() const { return reps_.size(); }
   int64_t VecinosPorApuesta() const { return int64_t{K_} * (V_ - K_); }
   void Quitar() { QuitarOrbita(); }
   uint16_t& Mult(size_t j, int32_t c) { return mult_[j * static_cast<size_t>(cl_.N()) + static_cast<size_t>(c)]; }
 
   // La órbita j pasa a cubrir la clase c, o deja de cubrirla.
-  void Poner(int32_t c, int32_t j) {
-    const auto k = static_cast<size_t>(c);
-    if (cnt_[k] == 0) {
-      sinCubrir_.Sacar(lugar_, c);
-      unicas_[static_cast<size_t>(j)].Meter(lugar_, c, cl_.Rep(c));
-    } else if (cnt_[k] == 1) {
-      unicas_[static_cast<size_t>(xr_[k])].Sacar(lugar_, c);
-    }
-    ++cnt_[k];
-    xr_[k] ^= j;
-  }
-  void QuitarCobertura(int32_t c, int32_t j) {
-    const auto k = static_cast<size_t>(c);
-    --cnt_[k];
-    xr_[k] ^= j;
-    if (cnt_[k] == 0) {
-      unicas_[static_cast<size_t>(j)].Sacar(lugar_, c);
-      sinCubrir_.Meter(lugar_, c, cl_.Rep(c));
-    } else if (cnt_[k] == 1) {
-      unicas_[static_cast<size_t>(xr_[k])].Meter(lugar_, c, cl_.Rep(c));
-    }
-  }
+  void Poner(int32_t c, int32_t j) { cob_.Poner(c, cl_.Rep(c), j); }
+  void QuitarCobertura(int32_t c, int32_t j) { cob_.Quitar(c, cl_.Rep(c), j); }
 
   // Cuenta desde cero lo que cubren las representantes; falso si la paran antes de acabar.
   bool Contar() {
     const auto nc = static_cast<size_t>(cl_.N());
     mult_.assign(reps_.size() * nc, 0);
-    cnt_.assign(nc, 0);
-    xr_.assign(nc, 0);
-    lugar_.assign(nc, -1);
-    unicas_.assign(reps_.size(), Lista{});
-    sinCubrir_ = Lista{};
+    cob_.Reiniciar(nc, reps_.size());
     for (size_t j = 0; j < reps_.size(); ++j) {
       if (c_.parar.load(std::memory_order_relaxed)) return false;
       RecorrerBola(reps_[j], V_, t_, quitar_, poner_, [&](uint64_t y) {
         const int32_t c = cl_.De(y);
         if (Mult(j, c)++ == 0) {
-          ++cnt_[static_cast<size_t>(c)];
-          xr_[static_cast<size_t>(c)] ^= static_cast<int32_t>(j);
+          ++cob_.cnt[static_cast<size_t>(c)];
+          cob_.xr[static_cast<size_t>(c)] ^= static_cast<int32_t>(j);
         }
       });
     }
-    for (size_t c = 0; c < nc; ++c) {
-      const auto y = static_cast<int32_t>(c);
-      if (cnt_[c] == 0)
-        sinCubrir_.Meter(lugar_, y, cl_.Rep(y));
-      else if (cnt_[c] == 1)
-        unicas_[static_cast<size_t>(xr_[c])].Meter(lugar_, y, cl_.Rep(y));
-    }
+    for (size_t c = 0; c < nc; ++c)
+      if (cob_.cnt[c] <= 1) cob_.Listar(static_cast<int32_t>(c), cl_.Rep(static_cast<int32_t>(c)));
     return true;
   }
 
@@ -824,7 +812,7 @@ class BusquedaOrbitas : public Recocido<BusquedaOrbitas> {
   // Como Busqueda::Mover, con una imagen g^k(R_j) cerca de una clase sin cubrir; el cambio de la órbita se
   // mide exacto: la nueva cubre una clase si alguna de sus m imágenes cubre su representante.
   int64_t Mover(bool sondeo) {
-    const uint64_t x = sinCubrir_.m[rnd_.Menor(static_cast<uint32_t>(sinCubrir_.m.size()))];
+    const uint64_t x = cob_.sinCubrir.m[rnd_.Menor(static_cast<uint32_t>(cob_.sinCubrir.m.size()))];
     const int cerca = K_ - t_ - 1;
     uint32_t candidatas = 0;
     size_t j = 0;
@@ -853,8 +841,8 @@ class BusquedaOrbitas : public Recocido<BusquedaOrbitas> {
       return false;
     };
     int64_t delta = 0;
-    for (uint64_t y : unicas_[j].m) delta += !cubre(y);
-    for (uint64_t y : sinCubrir_.m) delta -= cubre(y);
+    for (uint64_t y : cob_.unicas[j].m) delta += !cubre(y);
+    for (uint64_t y : cob_.sinCubrir.m) delta -= cubre(y);
     if (!sondeo && Acepta(delta, r)) Cambiar(j, a0, c0);
     return delta;
   }
@@ -876,7 +864,7 @@ class BusquedaOrbitas : public Recocido<BusquedaOrbitas> {
   void QuitarOrbita() {
     size_t j = 0;
     for (size_t o = 1; o < reps_.size(); ++o)
-      if (unicas_[o].i.size() < unicas_[j].i.size()) j = o;
+      if (cob_.unicas[o].i.size() < cob_.unicas[j].i.size()) j = o;
     const auto nc = static_cast<size_t>(cl_.N());
     for (size_t c = 0; c < nc; ++c)
       if (Mult(j, static_cast<int32_t>(c)) > 0) QuitarCobertura(static_cast<int32_t>(c), static_cast<int32_t>(j));
@@ -886,13 +874,13 @@ class BusquedaOrbitas : public Recocido<BusquedaOrbitas> {
       for (size_t c = 0; c < nc; ++c) {
         const uint16_t x = Mult(ultima, static_cast<int32_t>(c));
         Mult(j, static_cast<int32_t>(c)) = x;
-        if (x > 0) xr_[c] ^= cambio;
+        if (x > 0) cob_.xr[c] ^= cambio;
       }
       reps_[j] = reps_[ultima];
-      std::swap(unicas_[j], unicas_[ultima]);
+      std::swap(cob_.unicas[j], cob_.unicas[ultima]);
     }
     reps_.pop_back();
-    unicas_.pop_back();
+    cob_.unicas.pop_back();
     mult_.resize(reps_.size() * nc);
   }
 
@@ -901,9 +889,7 @@ class BusquedaOrbitas : public Recocido<BusquedaOrbitas> {
   const Clases& cl_;
   std::vector<uint64_t> reps_, mejor_;
   std::vector<uint16_t> mult_;
-  std::vector<int32_t> cnt_, xr_, lugar_;
-  Lista sinCubrir_;
-  std::vector<Lista> unicas_;
+  Cobertura cob_;
   std::vector<uint64_t> quitar_, poner_, nuevas_;
 };
 
