@@ -8,6 +8,7 @@
 #include "files/BaseXML.h"
 #include "files/Comun.h"
 #include "filters/CamposFiltros.h"
+#include "services/Errores.h"
 #include "services/Texto.h"
 
 namespace combiplan {
@@ -296,10 +297,10 @@ std::string CausaDocumentoBase(const std::string& ruta, std::string& texto, pugi
   std::error_code ec;
   const auto estado = std::filesystem::status(rutaFs, ec);
   if (estado.type() == std::filesystem::file_type::not_found) return "no existe";
-  if (ec) return ec.message();
+  if (ec) return CausaSistema(ec);
   if (estado.type() != std::filesystem::file_type::regular) return "no es un fichero";
   const auto tam = std::filesystem::file_size(rutaFs, ec);
-  if (ec) return ec.message();
+  if (ec) return CausaSistema(ec);
   if (tam > maxBytes)
     return "el fichero es demasiado grande: ocupa " + std::to_string((tam + 1024 * 1024 - 1) / (1024 * 1024)) +
            " MB y el máximo es " + std::to_string(maxBytes / (1024 * 1024)) + " MB";

@@ -47,34 +47,6 @@ std::vector<std::string> Partir(std::string_view texto, char separador) {
   return partes;
 }
 
-std::optional<int64_t> LeerEntero(std::string_view texto, int64_t minimo, int64_t maximo, std::string& error) {
-  size_t a = 0, b = texto.size();
-  auto blanco = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (a < b && blanco(texto[a])) ++a;
-  while (b > a && blanco(texto[b - 1])) --b;
-  const std::string_view s = texto.substr(a, b - a);
-  auto fallo = [&](const char* que) {
-    error = std::string(que) + " ('" + TextoImprimible(s, 40) + "')";
-    return std::nullopt;
-  };
-  size_t i = 0;
-  bool negativo = false;
-  if (i < s.size() && (s[i] == '-' || s[i] == '+')) negativo = s[i++] == '-';
-  if (i == s.size()) return fallo("No coinciden los tipos");
-  int64_t v = 0;
-  bool desborda = false;
-  for (; i < s.size(); ++i) {
-    if (s[i] < '0' || s[i] > '9') return fallo("No coinciden los tipos");
-    if (v > 100000000000LL)
-      desborda = true;
-    else
-      v = v * 10 + (s[i] - '0');
-  }
-  if (negativo) v = -v;
-  if (desborda || v < minimo || v > maximo) return fallo("Desbordamiento");
-  return v;
-}
-
 int64_t ConvertirEntero(std::string_view texto, int64_t minimo, int64_t maximo) {
   std::string error;
   const auto v = LeerEntero(texto, minimo, maximo, error);

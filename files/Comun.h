@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/EspacioTrabajo.h"
+#include "services/Enteros.h"
 #include "services/Servicios.h"
 
 namespace combiplan {
@@ -21,12 +22,9 @@ const char* TextoModoExtras(int modo);
 std::string NombreSinCarpeta(std::string_view ruta);
 // Parte un texto en un separador, sin descartar campos vacíos.
 std::vector<std::string> Partir(std::string_view texto, char separador);
-// Entero decimal con signo opcional y blancos alrededor; lanza std::runtime_error si no es un número
-// o si queda fuera de [minimo, maximo].
+// LeerEntero (services/Enteros.h) que lanza std::runtime_error con la causa si no es un número o si
+// queda fuera de [minimo, maximo].
 int64_t ConvertirEntero(std::string_view texto, int64_t minimo, int64_t maximo);
-// Lo mismo sin excepciones: nada, y la descripción del fallo (solo texto imprimible) en `error`.
-[[nodiscard]] std::optional<int64_t> LeerEntero(std::string_view texto, int64_t minimo, int64_t maximo,
-                                                std::string& error);
 // Pasa a f cada campo de una lista separada por `separador`, sin copiarla. Si la lista tiene más de
 // `maximo` campos, pasa los primeros `maximo` y devuelve false.
 template <class F>

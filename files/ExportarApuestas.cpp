@@ -8,6 +8,7 @@
 #include "files/BaseXML.h"
 #include "files/Comun.h"
 #include "files/SalidaApuestas.h"
+#include "services/Ficheros.h"
 #include "services/Formato.h"
 #include "services/Texto.h"
 #include "services/Version.h"
@@ -64,7 +65,9 @@ bool EscribirApuestasASCII(EspacioTrabajo& et, IServicios& sv, const std::string
       return false;
     }
   } else {
-    sv.Mensaje("Se han guardado " + FormatoCantidad(n) + " apuestas en el fichero: " + ruta, IconoMensaje::Informacion);
+    sv.Mensaje("Se han guardado " + FormatoCantidad(n) + " apuestas " +
+                   (ruta == kSalidaEstandar ? std::string("en la salida estándar") : "en el fichero: " + ruta),
+               IconoMensaje::Informacion);
   }
   return true;
 }

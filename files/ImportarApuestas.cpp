@@ -1,5 +1,7 @@
 #include "files/ImportarApuestas.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -11,6 +13,8 @@
 #include "app/OperacionesEspacio.h"
 #include "app/OperacionesPrincipal.h"
 #include "files/Comun.h"
+#include "services/Errores.h"
+#include "services/Ficheros.h"
 #include "services/Formato.h"
 #include "services/Texto.h"
 
@@ -32,8 +36,12 @@ class FuenteFichero : public FuenteLineas {
  public:
   explicit FuenteFichero(const std::string& ruta) : ruta_(RutaDesdeUtf8(ruta)) {}
   void Reiniciar() override {
+    // Una carpeta, una tubería o un dispositivo no son ficheros de apuestas (una tubería, además, se
+    // quedaría esperando).
+    if (const std::string causa = CausaEntrada(ruta_); !causa.empty()) throw std::runtime_error(causa);
+    errno = 0;
     f_ = std::make_unique<std::ifstream>(ruta_, std::ios::binary);
-    if (!*f_) throw std::runtime_error("No se puede abrir el fichero");
+    if (!*f_) throw std::runtime_error(errno != 0 ? CausaSistema(errno) : "No se puede abrir el fichero");
     pos_ = len_ = 0;
     saltarLF_ = false;
     primera_ = true;
@@ -78,7 +86,7 @@ class FuenteFichero : public FuenteLineas {
   bool Rellenar() {
     f_->read(buf_.data(), static_cast<std::streamsize>(buf_.size()));
     len_ = static_cast<size_t>(f_->gcount());
-    if (f_->bad()) throw std::runtime_error("Error de lectura del fichero");
+    if (f_->bad()) throw std::runtime_error(errno != 0 ? CausaSistema(errno) : "Error de lectura del fichero");
     pos_ = 0;
     // Quita la marca BOM de UTF-8 del comienzo del fichero.
     if (primera_ && len_ >= 3 && std::memcmp(buf_.data(), "\xEF\xBB\xBF", 3) == 0) pos_ = 3;
@@ -124,6 +132,14 @@ std::optional<int64_t> Numero(std::string_view campo) {
     v = v > 1000000000LL ? v : v * 10 + (c - '0');
   }
   return v;
+}
+
+// Un campo de dos cifras como mucho con un valor de 0 a 9: el reintegro que el programa escribe tras los
+// números de una apuesta.
+bool EsReintegro(std::string_view campo) {
+  const std::string s = Recortar(campo);
+  return !s.empty() && s.size() <= 2 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+         std::stoi(s) <= 9;
 }
 
 int64_t NumeroOFallo(std::string_view campo, int32_t e) {
@@ -173,6 +189,7 @@ int32_t Importar(EspacioTrabajo& et, IServicios& sv, FuenteLineas& fuente, Matri
     fuente.Reiniciar();
 
     int32_t e = 1;
+    if (op.reintegrosSinLeer) *op.reintegrosSinLeer = 0;
     std::vector<std::string_view> campos;
     std::string limpia;
     while (fuente.Siguiente(linea)) {
@@ -206,6 +223,8 @@ int32_t Importar(EspacioTrabajo& et, IServicios& sv, FuenteLineas& fuente, Matri
         };
         for (int i = 1; i <= K; ++i) guardar(i, NumeroOFallo(par(static_cast<size_t>(2 * i - 2)), e));
         if (reintegros) guardarReintegro(NumeroOFallo(par(12), e));
+        if (!reintegros && op.reintegrosSinLeer && EsReintegro(par(static_cast<size_t>(2 * K))))
+          ++*op.reintegrosSinLeer;
       } else {
         for (char& c : linea)
           if (c == '*' || c == '+' || c == '-') c = separador;
@@ -233,6 +252,8 @@ int32_t Importar(EspacioTrabajo& et, IServicios& sv, FuenteLineas& fuente, Matri
                 std::to_string(e) + ")"};
           guardarReintegro(NumeroOFallo(campos[static_cast<size_t>(campoReintegro - 1)], e));
         }
+        if (!reintegros && op.reintegrosSinLeer && f > K && EsReintegro(campos[static_cast<size_t>(K)]))
+          ++*op.reintegrosSinLeer;
       }
       if (e % kCadenciaProgresoImportacion == 0) {
         if (op.progreso) op.progreso(e);
@@ -300,12 +321,98 @@ int32_t ImportarApuestasASCII(EspacioTrabajo& et, IServicios& sv, const std::str
   return Importar(et, sv, fuente, matriz, op);
 }
 
+FormaFicheroApuestas AnalizarFicheroApuestas(const std::string& ruta, bool conReintegro) {
+  FormaFicheroApuestas forma;
+  try {
+    FuenteFichero fuente(ruta);
+    fuente.Reiniciar();
+    std::string linea;
+    char separador = 0;
+    bool primera = true;
+    int campos = 0;
+    int64_t numero = 0;
+    // Séptimo campo: líneas en que no sigue al sexto, líneas en que sí, y si es siempre el mismo.
+    int64_t sinOrden = 0, enOrden = 0;
+    int septimo = -1;
+    bool mismoSeptimo = true, septimosReintegro = true;
+    std::vector<std::string> valores;
+    while (fuente.Siguiente(linea)) {
+      ++numero;
+      if (primera) {
+        separador = linea.find(' ') != std::string::npos             ? ' '
+                    : linea.find_first_of(",-") != std::string::npos ? ','
+                                                                     : 0;
+        primera = false;
+      }
+      valores.clear();
+      if (separador == 0) {
+        std::string limpia;
+        for (char c : linea)
+          if (c != '*' && c != '-' && c != ',' && c != '+' && c != ' ') limpia += c;
+        for (size_t i = 0; i < limpia.size(); i += 2) valores.push_back(limpia.substr(i, 2));
+      } else {
+        for (char& c : linea)
+          if (c == '*' || c == '+' || c == '-') c = separador;
+        for (const auto& campo : Partir(linea, separador))
+          if (!campo.empty()) valores.push_back(campo);
+      }
+      if (Recortar(linea).empty() || valores.empty()) continue;
+      for (const auto& v : valores)
+        if (!std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; }) || v.size() > 3) {
+          forma.error = "La línea " + std::to_string(numero) + " tiene un campo que no es un número ('" +
+                        TextoImprimible(v, 20) + "')";
+          return forma;
+        }
+      const int n = static_cast<int>(valores.size());
+      if (campos == 0) campos = n;
+      if (n != campos) {
+        forma.error = "La línea " + std::to_string(numero) + " tiene " + std::to_string(n) +
+                      " números y las anteriores " + std::to_string(campos) +
+                      ": todas las apuestas del fichero han de tener los mismos";
+        return forma;
+      }
+      if (n == 7) {
+        const int sexto = std::stoi(valores[5]), ultimo = std::stoi(valores[6]);
+        septimosReintegro = septimosReintegro && ultimo <= 9;
+        (ultimo <= sexto ? sinOrden : enOrden) += 1;
+        if (septimo >= 0 && ultimo != septimo) mismoSeptimo = false;
+        septimo = ultimo;
+      }
+    }
+    if (campos == 0) {
+      forma.error = "El fichero no tiene apuestas";
+      return forma;
+    }
+    forma.reintegro = conReintegro;
+    if (!conReintegro && campos == 7 && septimosReintegro) {
+      const std::string nombre = RutaAUtf8(RutaDesdeUtf8(ruta).stem());
+      const std::string sufijo = "_R" + std::to_string(septimo);
+      const bool nombreDelReintegro = mismoSeptimo && nombre.size() > sufijo.size() &&
+                                      nombre.compare(nombre.size() - sufijo.size(), sufijo.size(), sufijo) == 0;
+      if (enOrden == 0 || nombreDelReintegro) {
+        forma.reintegro = true;
+      } else if (sinOrden > 0) {
+        forma.error =
+            "El 7º campo va de 0 a 9 y en unas apuestas no sigue en orden al 6º: si es el reintegro, indíquelo";
+        return forma;
+      }
+    }
+    forma.K = campos - (forma.reintegro ? 1 : 0);
+    if (forma.K < 1 || forma.K > 12)
+      forma.error = "Las apuestas del fichero tienen " + std::to_string(forma.K) + " números (de 1 a 12)";
+  } catch (const std::exception& e) {
+    forma.error = e.what();
+  }
+  return forma;
+}
+
 int32_t ImportarApuestasASD(EspacioTrabajo& et, IServicios& sv, const std::string& ruta, MatrizApuestas& matriz,
                             const OpcionesImportacion& op) {
   // El documento se convierte en las líneas "01 02 03 04 05 06 r" que leería la importación de texto,
   // así las comprobaciones y el resultado son exactamente los suyos.
   std::vector<std::string> lineas;
   try {
+    if (const std::string causa = CausaEntrada(RutaDesdeUtf8(ruta)); !causa.empty()) throw std::runtime_error(causa);
     const auto texto = LeerFicheroTexto(RutaDesdeUtf8(ruta), 256ull * 1024 * 1024);
     if (!texto) throw std::runtime_error("No se puede abrir el fichero");
     if (ProfundidadJson(*texto) > 16) throw std::runtime_error("El fichero ASD(json) no tiene el formato esperado");

@@ -20,6 +20,9 @@ struct OpcionesImportacion {
   int cargarReintegros = 0;               // 1 = un reintegro por apuesta; cualquier otro valor, ninguno
   std::function<void(int32_t)> progreso;  // caja de progreso: apuestas aceptadas hasta ahora
   int64_t maxLineas = kMaxLineasImportacion;
+  // Si se da (y no se cargan reintegros), recibe cuántas apuestas llevan tras sus K números un campo de 0 a
+  // 9: el reintegro que escribe el programa, que la importación no lee (quien la llama lo dice).
+  int32_t* reintegrosSinLeer = nullptr;
 };
 
 // Lee un fichero de apuestas en texto (formato fijo "010203040506" o separado por blancos, comas o
@@ -28,6 +31,20 @@ struct OpcionesImportacion {
 // devuelve el número de apuestas aceptadas, o 0.
 int32_t ImportarApuestasASCII(EspacioTrabajo& et, IServicios& sv, const std::string& ruta, MatrizApuestas& matriz,
                               const OpcionesImportacion& op);
+
+// Forma de un fichero de apuestas del que no se sabe K (la línea de órdenes): cuántos números lleva cada
+// apuesta y si el último campo es el reintegro que escribe el programa.
+struct FormaFicheroApuestas {
+  int K = 0;
+  bool reintegro = false;
+  std::string error;  // el detalle del rechazo; "" si el fichero tiene una forma de apuestas
+};
+// Todas las líneas con datos han de tener los mismos campos, todos números (el formato, como la
+// importación, lo decide la primera línea). Con `conReintegro` el último campo es el reintegro. Sin él,
+// con 7 campos cuyo séptimo va de 0 a 9, el séptimo es el reintegro si en todas las líneas no sigue al sexto
+// en orden, o si todas llevan el mismo y el nombre acaba en "_R" y ese valor (los ficheros que escribe la
+// impresión al dividir por reintegros); si solo en unas líneas no sigue, se rechaza.
+FormaFicheroApuestas AnalizarFicheroApuestas(const std::string& ruta, bool conReintegro);
 
 // Lo mismo para un fichero ASD(json) escrito por la exportación: mismas comprobaciones y mismo resultado.
 // Cada apuesta ha de tener K números (si no, se rechaza); el reintegro es el del boleto.

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <filesystem>
 
 #include "files/SalidaApuestas.h"
+#include "services/Enteros.h"
 #include "services/Errores.h"
 #include "services/Ficheros.h"
 #include "services/Formato.h"
@@ -17,16 +17,6 @@ namespace {
 
 constexpr std::array<int, 10> kXReintegro = {4920, 5130, 5340, 5550, 5775, 5985, 6195, 6405, 6615, 6840};
 constexpr std::array<int, 8> kXInfo = {480, 1440, 2520, 3600, 4680, 5760, 6840, 7680};
-
-// Entero sin signo de una caja de solo dígitos; nada si está vacía, no es un número o se desborda.
-std::optional<int64_t> EnteroCaja(const std::string& texto) {
-  const std::string t = Recortar(texto);
-  if (t.empty() || t.size() > 12) return std::nullopt;
-  int64_t v = 0;
-  const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-  if (ec != std::errc() || p != t.data() + t.size()) return std::nullopt;
-  return v;
-}
 
 }  // namespace
 
@@ -118,7 +108,7 @@ RangoBoletos ComprobarRango(int modo, const std::string& txtPri, const std::stri
       r.foco = RangoBoletos::Primero;
       return r;
     }
-    const auto a = EnteroCaja(txtPri), b = EnteroCaja(txtUlt);
+    const auto a = LeerEntero(txtPri), b = LeerEntero(txtUlt);
     if (!a || !b || *a < 1 || *a > *b || *b > numBoletos) {
       r.error = std::string(kMsgIntervalo) + " " + std::to_string(numBoletos);
       r.foco = RangoBoletos::Primero;
@@ -128,7 +118,7 @@ RangoBoletos ComprobarRango(int modo, const std::string& txtPri, const std::stri
     r.ultimo = static_cast<int32_t>(*b);
     return r;
   }
-  const auto n = EnteroCaja(txtN);
+  const auto n = LeerEntero(txtN);
   if (!n || *n < 1 || *n > numBoletos) {
     r.error = std::string(kMsgNumeroBoleto) + " " + std::to_string(numBoletos);
     r.foco = RangoBoletos::Numero;
@@ -139,15 +129,7 @@ RangoBoletos ComprobarRango(int modo, const std::string& txtPri, const std::stri
 }
 
 int ValidarMargen(const std::string& texto, int porDefecto) {
-  std::string t = Recortar(texto);
-  bool negativo = false;
-  if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
-    negativo = t[0] == '-';
-    t.erase(0, 1);
-  }
-  const auto v = EnteroCaja(t);
-  if (!v || *v > 99999) return porDefecto;
-  return static_cast<int>(negativo ? -*v : *v);
+  return static_cast<int>(LeerEntero(texto, -99999, 99999).value_or(porDefecto));
 }
 
 std::vector<std::pair<int, std::vector<int32_t>>> AgruparPorReintegro(const ApuestasImpresion& a) {

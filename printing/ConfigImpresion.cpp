@@ -1,8 +1,8 @@
 #include "printing/ConfigImpresion.h"
 
-#include <charconv>
 #include <vector>
 
+#include "services/Enteros.h"
 #include "services/Ficheros.h"
 #include "services/Texto.h"
 
@@ -12,14 +12,9 @@ namespace {
 constexpr int kMargenMaximo = 99999;
 
 bool Entero(std::string_view linea, int minimo, int maximo, int& valor) {
-  std::string t = Recortar(linea);
-  if (!t.empty() && t[0] == '+') t.erase(0, 1);
-  if (t.empty()) return false;
-  int v = 0;
-  const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-  if (ec != std::errc() || p != t.data() + t.size() || v < minimo || v > maximo) return false;
-  valor = v;
-  return true;
+  const auto v = LeerEntero(linea, minimo, maximo);
+  if (v) valor = static_cast<int>(*v);
+  return v.has_value();
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "printing/Informe.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <exception>
 #include <optional>
 
+#include "services/Enteros.h"
 #include "services/Texto.h"
 
 namespace combiplan {
@@ -14,15 +14,6 @@ namespace {
 constexpr int kAltoLineaInforme = 190;
 // Margen de la página del informe sobre la hoja A4 vertical (11906 × 16838 twips).
 constexpr int kX0Informe = (11906 - kAnchoPaginaInforme) / 2, kY0Informe = 1440;
-
-std::optional<int64_t> Entero(const std::string& s) {
-  const std::string t = Recortar(s);
-  if (t.empty() || t.size() > 12) return std::nullopt;
-  int64_t v = 0;
-  const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-  if (ec != std::errc() || p != t.data() + t.size()) return std::nullopt;
-  return v;
-}
 
 // Un texto de varias líneas, una línea por elemento.
 void Lineas(PaginaImpresion& p, int x, int y, int ancho, const std::string& texto, const Fuente& f, int maxLineas) {
@@ -115,8 +106,8 @@ ResultadoImpresion ImprimirInforme(const TrabajoInforme& t, IServicios& sv, ISal
   }
   int32_t desde = 1, hasta = r.numPaginas;
   if (t.modoPaginas != 0) {
-    const auto a = Entero(t.txtIni);
-    const auto b = t.modoPaginas == 1 ? a : Entero(t.txtFin);
+    const auto a = LeerEntero(t.txtIni);
+    const auto b = t.modoPaginas == 1 ? a : LeerEntero(t.txtFin);
     if (!a || !b || *a < 1 || *a > *b || *b > r.numPaginas) {
       sv.Mensaje(std::string(kMsgPaginasInforme) + " " + std::to_string(r.numPaginas), IconoMensaje::Error);
       res.foco = RangoBoletos::Primero;

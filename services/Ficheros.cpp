@@ -12,6 +12,7 @@
 #include <cstring>
 #include <random>
 
+#include "services/Errores.h"
 #include "services/Texto.h"
 
 namespace combiplan {
@@ -42,12 +43,12 @@ bool ResolverEnlaces(fs::path& ruta, std::string& error) {
     if (!fs::is_symlink(fs::symlink_status(ruta, ec))) return true;
     const fs::path destino = fs::read_symlink(ruta, ec);
     if (ec) {
-      error = ec.message();
+      error = CausaSistema(ec);
       return false;
     }
     ruta = destino.is_absolute() ? destino : ruta.parent_path() / destino;
   }
-  error = std::strerror(ELOOP);
+  error = CausaSistema(ELOOP);
   return false;
 }
 
@@ -76,17 +77,29 @@ void LimpiarTemporalesAbandonados(const fs::path& carpeta, const std::string& pr
   ::closedir(d);
 }
 
-// Un destino que existe y no se puede escribir se rechaza (también para root: sin ningún permiso de
-// escritura el fichero es de solo lectura).
+// Causa por la que un destino que existe, con este modo, no se sustituye; "" si es un fichero normal.
+std::string CausaNoNormal(mode_t modo) {
+  if (S_ISREG(modo)) return {};
+  if (S_ISDIR(modo)) return CausaSistema(EISDIR);
+  if (S_ISFIFO(modo)) return "Es una tubería (FIFO), no un fichero";
+  if (S_ISCHR(modo) || S_ISBLK(modo)) return "Es un dispositivo, no un fichero";
+  if (S_ISSOCK(modo)) return "Es un socket, no un fichero";
+  return "No es un fichero normal";
+}
+
+// Un destino que existe ha de ser un fichero normal que se pueda escribir (también para root: sin ningún
+// permiso de escritura el fichero es de solo lectura).
 bool DestinoEscribible(const fs::path& destino, std::string& error) {
   struct stat st {};
   if (::stat(destino.c_str(), &st) != 0) return true;  // no existe: se crea
-  if (S_ISDIR(st.st_mode)) {
-    error = std::strerror(EISDIR);
+  error = CausaNoNormal(st.st_mode);
+  if (!error.empty()) return false;
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+    error = "El fichero es de solo lectura";
     return false;
   }
-  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(destino.c_str(), W_OK) != 0) {
-    error = std::strerror(EACCES);
+  if (::access(destino.c_str(), W_OK) != 0) {
+    error = CausaSistema(EACCES);
     return false;
   }
   return true;
@@ -102,6 +115,11 @@ std::string PrefijoTemporal(const std::string& nombre, size_t limite) {
 }
 
 FicheroAtomico::FicheroAtomico(const fs::path& destino) : destino_(destino) {
+  if (destino_.native() == kSalidaEstandar) {
+    estandar_ = true;
+    fd_ = STDOUT_FILENO;
+    return;
+  }
   if (!ResolverEnlaces(destino_, error_)) return;
   if (!DestinoEscribible(destino_, error_)) return;
   const fs::path carpeta = destino_.has_parent_path() ? destino_.parent_path() : fs::path(".");
@@ -118,7 +136,7 @@ FicheroAtomico::FicheroAtomico(const fs::path& destino) : destino_(destino) {
     if (fd_ < 0 && errno != EEXIST) break;
   }
   if (fd_ < 0) {
-    error_ = std::strerror(errno);
+    error_ = CausaSistema(errno);
     return;
   }
   // El bloqueo dura lo que la escritura: marca el temporal como vivo para otros guardados.
@@ -126,7 +144,7 @@ FicheroAtomico::FicheroAtomico(const fs::path& destino) : destino_(destino) {
 }
 
 FicheroAtomico::~FicheroAtomico() {
-  if (fd_ >= 0) {
+  if (fd_ >= 0 && !estandar_) {
     ::unlink(temporal_.c_str());
     ::close(fd_);
   }
@@ -140,7 +158,7 @@ bool FicheroAtomico::Escribir(std::string_view datos) {
     const ssize_t n = FalloSimulado(PasoEscritura::Escribir) ? -1 : ::write(fd_, p, falta);
     if (n < 0) {
       if (errno == EINTR) continue;
-      error_ = std::strerror(errno);
+      error_ = CausaSistema(errno);
       return false;
     }
     p += n;
@@ -151,21 +169,30 @@ bool FicheroAtomico::Escribir(std::string_view datos) {
 
 bool FicheroAtomico::Confirmar() {
   if (fd_ < 0) return false;
+  if (estandar_) {
+    fd_ = -1;
+    return true;
+  }
   bool ok = !FalloSimulado(PasoEscritura::Volcar) && ::fsync(fd_) == 0;
-  if (!ok) error_ = std::strerror(errno);
+  if (!ok) error_ = CausaSistema(errno);
   if (ok) {
-    // Conserva los permisos de un fichero que ya existía.
+    // Conserva los permisos de un fichero que ya existía; uno que entretanto dejó de ser un fichero
+    // normal no se sustituye.
     struct stat st {};
-    if (::stat(destino_.c_str(), &st) == 0) ::fchmod(fd_, st.st_mode & 07777);
-    if (FalloSimulado(PasoEscritura::Renombrar) || std::rename(temporal_.c_str(), destino_.c_str()) != 0) {
-      ok = false;
-      error_ = std::strerror(errno);
+    if (::stat(destino_.c_str(), &st) == 0) {
+      error_ = CausaNoNormal(st.st_mode);
+      ok = error_.empty();
+      if (ok) ::fchmod(fd_, st.st_mode & 07777);
     }
+  }
+  if (ok && (FalloSimulado(PasoEscritura::Renombrar) || std::rename(temporal_.c_str(), destino_.c_str()) != 0)) {
+    ok = false;
+    error_ = CausaSistema(errno);
   }
   if (!ok) ::unlink(temporal_.c_str());
   if (::close(fd_) != 0 && ok) {
     ok = false;
-    error_ = std::strerror(errno);
+    error_ = CausaSistema(errno);
   }
   fd_ = -1;
   return ok;
@@ -189,6 +216,32 @@ bool EscribirFicheroAtomico(const fs::path& destino, std::string_view contenido,
   return false;
 }
 
+bool MismoFichero(const fs::path& a, const fs::path& b) {
+  struct stat sa {
+  }, sb{};
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+std::string CausaEntrada(const fs::path& ruta) {
+  struct stat st {};
+  if (::stat(ruta.c_str(), &st) != 0) return CausaSistema(errno);
+  return CausaNoNormal(st.st_mode);
+}
+
+bool ComprobarDestino(const fs::path& destino, const std::vector<fs::path>& entradas, std::string& causa) {
+  if (destino.native() == kSalidaEstandar) return true;
+  struct stat st {};
+  if (::stat(destino.c_str(), &st) != 0) return true;  // no existe (o no se alcanza: lo dirá el escritor)
+  causa = CausaNoNormal(st.st_mode);
+  if (!causa.empty()) return false;
+  for (const auto& e : entradas)
+    if (MismoFichero(destino, e)) {
+      causa = "Es el mismo fichero que la entrada " + TextoImprimible(RutaAUtf8(e));
+      return false;
+    }
+  return true;
+}
+
 std::filesystem::path CarpetasPrograma::BuscarRecurso(std::string_view nombre) const {
   std::error_code ec;
   for (const auto& carpeta : recursos) {
@@ -201,7 +254,7 @@ std::filesystem::path CarpetasPrograma::BuscarRecurso(std::string_view nombre) c
 std::filesystem::path CarpetasPrograma::RutaDatos(std::string_view nombre, std::string* error) const {
   std::error_code ec;
   if (!datos.empty()) std::filesystem::create_directories(datos, ec);
-  if (ec && error != nullptr) *error = ec.message();
+  if (ec && error != nullptr) *error = CausaSistema(ec);
   return datos / RutaDesdeUtf8(nombre);
 }
 

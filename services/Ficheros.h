@@ -12,9 +12,13 @@ namespace combiplan {
 // el fichero anterior. Reglas:
 // - si el destino es un enlace simbólico, se escribe en el fichero al que apunta (el enlace queda);
 // - un destino de solo lectura se rechaza; uno que ya existía conserva sus permisos;
+// - un destino que existe y no es un fichero normal (carpeta, tubería, dispositivo, socket) se rechaza
+//   antes de escribir nada y nunca se sustituye;
 // - los temporales abandonados del mismo destino (de un guardado que murió) se borran al abrir;
-//   el temporal de una escritura en curso está bloqueado y no se toca.
-// Cada fallo deja en Error() la descripción del sistema ("Permission denied"...), que quien llama
+//   el temporal de una escritura en curso está bloqueado y no se toca;
+// - la ruta "-" (kSalidaEstandar, de la línea de órdenes) escribe en la salida estándar, sin temporal: lo
+//   escrito sale según llega.
+// Cada fallo deja en Error() su causa en español ("Permiso denegado", CausaSistema), que quien llama
 // muestra tras su propio mensaje.
 class FicheroAtomico {
  public:
@@ -34,8 +38,24 @@ class FicheroAtomico {
  private:
   std::filesystem::path destino_, temporal_;
   int fd_ = -1;
+  bool estandar_ = false;
   std::string error_;
 };
+
+inline constexpr std::string_view kSalidaEstandar = "-";
+
+// Dos rutas que existen y son el mismo fichero (mismo dispositivo e inodo: también por otro nombre, un
+// enlace duro o uno simbólico).
+bool MismoFichero(const std::filesystem::path& a, const std::filesystem::path& b);
+// Por qué no se puede leer una entrada: "" si existe y es un fichero normal; si no, la causa ("No existe el
+// fichero o la carpeta", "Es una carpeta", "Es una tubería (FIFO), no un fichero"...).
+std::string CausaEntrada(const std::filesystem::path& ruta);
+// Comprobación de un destino antes de escribir nada en él: si existe (seguidos sus enlaces) ha de ser un
+// fichero normal, y no puede ser ninguna de las `entradas` de la operación (MismoFichero). Si no vale,
+// false y la causa en `causa` ("Es una carpeta", "Es una tubería (FIFO), no un fichero", "Es el mismo
+// fichero que la entrada a.txt"). La salida estándar ("-") siempre vale.
+[[nodiscard]] bool ComprobarDestino(const std::filesystem::path& destino,
+                                    const std::vector<std::filesystem::path>& entradas, std::string& causa);
 
 // El mismo escritor con todo el contenido de una vez. Devuelve false y la descripción en `error`.
 [[nodiscard]] bool EscribirFicheroAtomico(const std::filesystem::path& destino, std::string_view contenido,

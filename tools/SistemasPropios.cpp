@@ -1,13 +1,13 @@
 #include "tools/SistemasPropios.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include <pugixml.hpp>
 
 #include "files/BaseXML.h"
 #include "scrutiny/Analisis.h"
+#include "services/Enteros.h"
 #include "services/Errores.h"
 #include "services/Texto.h"
 #include "tools/ApuestasHerramientas.h"
@@ -146,10 +146,7 @@ bool LeerNumerosBaseXML(const std::string& ruta, int maximo, NumerosBaseXML& res
             const size_t coma = lista.find(',');
             const std::string pieza = Recortar(lista.substr(0, coma));
             lista = coma == std::string_view::npos ? std::string_view{} : lista.substr(coma + 1);
-            int x = 0;
-            const auto [fin, ec] = std::from_chars(pieza.data(), pieza.data() + pieza.size(), x);
-            if (ec == std::errc() && fin == pieza.data() + pieza.size() && x >= 1 && x <= std::min(maximo, 90))
-              marcados[static_cast<size_t>(x)] = true;
+            if (const auto x = LeerEntero(pieza, 1, std::min(maximo, 90))) marcados[static_cast<size_t>(*x)] = true;
           }
         });
       });

@@ -69,7 +69,7 @@ TEST(BaseXML, FalloAlGuardarNoCambiaElEstado) {
   auto et = NuevoEspacio();
   et->CombinacionGuardada = false;
   EXPECT_FALSE(GuardarBaseXMLEn(*et, sv, "/no/existe/carpeta/base.xml"));
-  EXPECT_EQ(sv.Ultimo().texto, "ERROR AL GUARDAR EL FICHERO (No such file or directory)");
+  EXPECT_EQ(sv.Ultimo().texto, "ERROR AL GUARDAR EL FICHERO (No existe el fichero o la carpeta)");
   EXPECT_EQ(sv.Ultimo().icono, IconoMensaje::Error);
   EXPECT_EQ(et->Principal.ficheroBase, "Sin guardar.xml");
   EXPECT_FALSE(et->CombinacionGuardada);

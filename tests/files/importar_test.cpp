@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "files/ExportarApuestas.h"
 #include "files/ImportarApuestas.h"
@@ -167,11 +168,21 @@ TEST(Importar, LimiteDeLineasYFicherosHostiles) {
     EXPECT_EQ(ImportarApuestasASCII(*et, sv, dir.Escribir("h.txt", contenido), m, op), 0);
     ASSERT_EQ(sv.mensajes.size(), 1u);
   }
-  ServiciosFalsos sv;
-  auto et = NuevoEspacio();
-  MatrizApuestas m;
-  EXPECT_EQ(ImportarApuestasASCII(*et, sv, dir.Ruta("no_existe.txt"), m, OpcionesImportacion{}), 0);
-  EXPECT_EQ(sv.Ultimo().texto, kError + " (No se puede abrir el fichero )");
+  // Lo que no es un fichero se dice en español, y una tubería no deja la importación esperando.
+  std::filesystem::create_directories(dir.Ruta("carpeta.txt"));
+  ASSERT_EQ(::mkfifo(dir.Ruta("tuberia.txt").c_str(), 0600), 0);
+  const std::pair<const char*, const char*> noFicheros[] = {
+      {"no_existe.txt", "No existe el fichero o la carpeta"},
+      {"carpeta.txt", "Es una carpeta"},
+      {"tuberia.txt", "Es una tubería (FIFO), no un fichero"},
+  };
+  for (const auto& [nombre, causa] : noFicheros) {
+    ServiciosFalsos sv;
+    auto et = NuevoEspacio();
+    MatrizApuestas m;
+    EXPECT_EQ(ImportarApuestasASCII(*et, sv, dir.Ruta(nombre), m, OpcionesImportacion{}), 0);
+    EXPECT_EQ(sv.Ultimo().texto, kError + " (" + causa + " )");
+  }
 }
 
 TEST(Importar, DesdeFicheroEnLaVentanaPrincipal) {

@@ -13,6 +13,7 @@
 #include "files/ExportarApuestas.h"
 #include "filters/FicheroGruposApuestas.h"
 #include "printing/ConfigImpresion.h"
+#include "services/Errores.h"
 #include "services/Ficheros.h"
 #include "tests/files/Ayuda.h"
 #include "tests/support/ServiciosFalsos.h"
@@ -118,7 +119,7 @@ TEST(FallosGuardado, ElFicheroAnteriorQuedaIntactoSinTemporalesYConMensaje) {
       EXPECT_EQ(Entradas(dir.ruta), std::set<std::string>{g.fichero});
       const int codigo = paso == PasoEscritura::Escribir ? ENOSPC : paso == PasoEscritura::Volcar ? EIO : EXDEV;
       ASSERT_FALSE(sv.mensajes.empty());
-      EXPECT_NE(sv.Ultimo().texto.find(std::strerror(codigo)), std::string::npos) << sv.Ultimo().texto;
+      EXPECT_NE(sv.Ultimo().texto.find(CausaSistema(codigo)), std::string::npos) << sv.Ultimo().texto;
       EXPECT_NE(sv.Ultimo().icono, IconoMensaje::Informacion);
 
       // Con el disco sano, el mismo guardado sustituye el fichero.

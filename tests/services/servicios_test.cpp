@@ -249,7 +249,7 @@ TEST_F(CarpetaAtomica, DestinoDeSoloLecturaSeRechazaYLosPermisosSeConservan) {
   std::filesystem::permissions(carpeta / "solo.txt", std::filesystem::perms::owner_read);
   std::string error;
   EXPECT_FALSE(EscribirFicheroAtomico(carpeta / "solo.txt", "pisado", error));
-  EXPECT_EQ(error, std::strerror(EACCES));
+  EXPECT_EQ(error, "El fichero es de solo lectura");
   EXPECT_EQ(*LeerFicheroBytes(carpeta / "solo.txt"), "intacto");
   EXPECT_EQ(Entradas().size(), 1u);
   Crear("propio.txt", "a");

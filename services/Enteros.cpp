@@ -1,0 +1,73 @@
+#include "services/Enteros.h"
+
+#include <algorithm>
+
+#include "services/Texto.h"
+
+namespace combiplan {
+
+std::optional<int64_t> LeerEntero(std::string_view texto, int64_t minimo, int64_t maximo, std::string& error) {
+  size_t a = 0, b = texto.size();
+  auto blanco = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (a < b && blanco(texto[a])) ++a;
+  while (b > a && blanco(texto[b - 1])) --b;
+  const std::string_view s = texto.substr(a, b - a);
+  auto fallo = [&](const char* que) {
+    error = std::string(que) + " ('" + TextoImprimible(s, 40) + "')";
+    return std::nullopt;
+  };
+  size_t i = 0;
+  bool negativo = false;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) negativo = s[i++] == '-';
+  if (i == s.size()) return fallo("No coinciden los tipos");
+  int64_t v = 0;
+  bool desborda = false;
+  for (; i < s.size(); ++i) {
+    if (s[i] < '0' || s[i] > '9') return fallo("No coinciden los tipos");
+    if (v > 100000000000LL)
+      desborda = true;
+    else
+      v = v * 10 + (s[i] - '0');
+  }
+  if (negativo) v = -v;
+  if (desborda || v < minimo || v > maximo) return fallo("Desbordamiento");
+  return v;
+}
+
+std::optional<int64_t> LeerEntero(std::string_view texto, int64_t minimo, int64_t maximo) {
+  std::string error;
+  return LeerEntero(texto, minimo, maximo, error);
+}
+
+std::optional<std::vector<int64_t>> LeerListaEnteros(std::string_view texto, char separador, int64_t minimo,
+                                                     int64_t maximo, bool distintos, size_t maximoElementos,
+                                                     std::string& error) {
+  std::vector<int64_t> r;
+  if (texto.empty()) return r;
+  for (size_t desde = 0;;) {
+    const size_t fin = texto.find(separador, desde);
+    const std::string_view campo = texto.substr(desde, fin == std::string_view::npos ? fin : fin - desde);
+    if (r.size() == maximoElementos) {
+      error = "hay más de " + std::to_string(maximoElementos) + " valores";
+      return std::nullopt;
+    }
+    const auto v = LeerEntero(campo);
+    if (!v) {
+      error = "'" + TextoImprimible(campo, 40) + "' no es un número";
+      return std::nullopt;
+    }
+    if (*v < minimo || *v > maximo) {
+      error = std::to_string(*v) + " no está entre " + std::to_string(minimo) + " y " + std::to_string(maximo);
+      return std::nullopt;
+    }
+    if (distintos && std::find(r.begin(), r.end(), *v) != r.end()) {
+      error = std::to_string(*v) + " está repetido";
+      return std::nullopt;
+    }
+    r.push_back(*v);
+    if (fin == std::string_view::npos) return r;
+    desde = fin + 1;
+  }
+}
+
+}  // namespace combiplan
