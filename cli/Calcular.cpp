@@ -1,6 +1,3 @@
-#include "cli/Calcular.h"
-
-#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -9,64 +6,26 @@
 
 #include "app/Calculo.h"
 #include "cli/Consola.h"
+#include "cli/Ordenes.h"
 #include "files/BaseXML.h"
 #include "files/ExportarApuestas.h"
 #include "files/GeneracionDisco.h"
+#include "services/Ficheros.h"
 #include "services/Texto.h"
 
 namespace combiplan::cli {
 namespace {
 
-const char* kUsoCalcular =
-    "Uso: combiplan-cli calcular BASE.xml [--ciclos N] [--exportar FICHERO.txt] [--optimizar SEGUNDOS]\n"
-    "       [--iteraciones N]\n";
-
-int Incorrecta(const std::string& motivo) {
-  std::cerr << "Línea de órdenes incorrecta: " << TextoTerminal(motivo, false) << "\n" << kUsoCalcular;
-  return 2;
-}
-
-}  // namespace
-
-int OrdenCalcular(const std::vector<std::string>& argumentos) {
-  std::string base, exportar;
-  long long ciclos = 0, optimizar = 0, iteraciones = 0;
-  for (size_t i = 0; i < argumentos.size(); ++i) {
-    const std::string& a = argumentos[i];
-    if (a == "--ciclos" || a == "--exportar" || a == "--optimizar" || a == "--iteraciones") {
-      if (i + 1 >= argumentos.size()) return Incorrecta("falta el valor de " + a);
-      const std::string& v = argumentos[++i];
-      if (a == "--exportar") {
-        if (v.empty()) return Incorrecta("--exportar necesita el nombre del fichero");
-        exportar = v;
-        continue;
-      }
-      long long n = 0;
-      const auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-      const bool entero = ec == std::errc() && p == v.data() + v.size();
-      if (a == "--optimizar") {
-        if (!entero || n < 1 || n > kSegundosOptimizarMaximo) return Incorrecta("--optimizar va de 1 a 86400 segundos");
-        optimizar = n;
-      } else if (a == "--iteraciones") {
-        if (!entero || n < 1) return Incorrecta("--iteraciones va desde 1");
-        iteraciones = n;
-      } else {
-        if (!entero || n < 1) return Incorrecta("--ciclos va desde 1");
-        ciclos = n;
-      }
-    } else if (!a.empty() && a[0] == '-') {
-      return Incorrecta("opción desconocida: " + a);
-    } else if (base.empty()) {
-      base = a;
-    } else {
-      return Incorrecta("sobra el argumento " + a);
-    }
-  }
-  if (base.empty()) return Incorrecta("falta el fichero de la base");
+int Calcular(const Argumentos& l) {
+  const std::string base = l.Posicionales().front();
+  const std::string exportar = l.Texto("--exportar").value_or("");
+  long long ciclos = l.Entero("--ciclos").value_or(0);
+  const bool aSalidaEstandar = exportar == kSalidaEstandar;
+  ServiciosConParada servicios;
+  if (!exportar.empty() && !SalidaPermitida(servicios, exportar, {base})) return 1;
 
   auto et = std::make_unique<EspacioTrabajo>();
   IniciarEspacioConsola(*et);
-  ServiciosConParada servicios;
   servicios.detenerCalculo = &et->DetenerCalculo;
 
   std::error_code ec;
@@ -75,7 +34,7 @@ int OrdenCalcular(const std::vector<std::string>& argumentos) {
   if (!existe || !abierta) return 1;  // sin base no hay nada que calcular
   if (ServiciosConsola::Interrumpido()) return EstadoSalidaCalculo(servicios, false);
 
-  AplicarOptimizacion(et->Opciones, optimizar, iteraciones);
+  AplicarOptimizacion(et->Opciones, l.Entero("--optimizar").value_or(0), l.Entero("--iteraciones").value_or(0));
   // Con optimización, Ctrl-C la acabaría nada más empezar: los ciclos sin --ciclos se quedan en uno.
   if (et->Opciones.Optimizar == 1 && et->Opciones.ActivarCiclos == 1 && ciclos == 0) ciclos = 1;
 
@@ -98,11 +57,38 @@ int OrdenCalcular(const std::vector<std::string>& argumentos) {
 
   const bool resultado = r.fin == FinCalculo::GeneradoADisco ? generado : HayResultado(*et, r);
   if (HayResultado(*et, r)) {
-    EscribirApuestas(et->ApuestasReducidas);
+    // Con --exportar - las apuestas exportadas son la salida estándar.
+    if (!aSalidaEstandar) EscribirApuestas(et->ApuestasReducidas);
     if (!exportar.empty()) ExportarApuestasASCIIEn(*et, servicios, exportar);
   }
   EscribirResumen(*et, r, segundos);
   return EstadoSalidaCalculo(servicios, resultado);
+}
+
+}  // namespace
+
+const Orden& OrdenCalcular() {
+  static const Orden orden{
+      "calcular",
+      {"BASE.xml [--ciclos N] [--exportar FICHERO.txt] [--optimizar SEGUNDOS] [--iteraciones N]"},
+      "Abre una base y ejecuta \"Calcular\" con sus filtros; con ciclos activados y sin --ciclos, repite hasta "
+      "Ctrl-C, anuncia cada resultado menor y da el mejor. --exportar guarda además el resultado como fichero de "
+      "apuestas de texto (y es el fichero de salida de una base en modo generar a disco). --optimizar e "
+      "--iteraciones, como en reducir (también si la base tiene la opción Optimizar); con ellas, los ciclos sin "
+      "--ciclos se quedan en uno.",
+      {{"BASE.xml", "el fichero de la base"}},
+      {
+          Entero("--ciclos", "N", 1, kSinMaximo, "Con ciclos, para tras el ciclo N"),
+          Salida("--exportar", "FICHERO.txt",
+                 "Guarda además el resultado como fichero de apuestas de texto; con \"-\", en lugar de las apuestas "
+                 "de la salida estándar"),
+          Entero("--optimizar", "SEGUNDOS", 1, kSegundosOptimizarMaximo,
+                 "Tras la reducción, busca menos apuestas con la misma garantía durante ese tiempo", "segundos"),
+          Entero("--iteraciones", "N", 1, kSinMaximo, "Optimiza con N movimientos por búsqueda en lugar del tiempo"),
+      },
+      1,
+      &Calcular};
+  return orden;
 }
 
 }  // namespace combiplan::cli

@@ -1,14 +1,15 @@
 #include "cli/Consola.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
 #include "app/CatalogoTiposJuego.h"
+#include "services/Ficheros.h"
 #include "services/Formato.h"
+#include "services/Texto.h"
 
 namespace combiplan::cli {
 
@@ -67,10 +68,7 @@ bool HayResultado(const EspacioTrabajo& et, const ResultadoCalculo& r) {
 }
 
 int EstadoSalidaCalculo(const ServiciosConParada& s, bool resultado) {
-  if (ServiciosConsola::Interrumpido() && !resultado) {
-    std::cerr << "Cálculo detenido\n";
-    return 130;
-  }
+  if (ServiciosConsola::Interrumpido() && !resultado) return Detenida("Cálculo detenido");
   return s.MensajesMostrados() > 0 ? 1 : 0;
 }
 
@@ -85,12 +83,18 @@ void AplicarOptimizacion(OpcionesReduccion& o, long long segundos, long long ite
   }
 }
 
-std::optional<int> EnteroEnRango(const std::string& s, int minimo, int maximo) {
-  int v = 0;
-  const auto* fin = s.data() + s.size();
-  auto [p, ec] = std::from_chars(s.data(), fin, v);
-  if (s.empty() || ec != std::errc() || p != fin || v < minimo || v > maximo) return std::nullopt;
-  return v;
+int Detenida(const char* que) {
+  std::cerr << que << '\n';
+  return 130;
+}
+
+bool SalidaPermitida(ServiciosConsola& sv, const std::string& salida, const std::vector<std::string>& entradas) {
+  std::vector<std::filesystem::path> rutas;
+  for (const auto& e : entradas) rutas.push_back(RutaDesdeUtf8(e));
+  std::string causa;
+  if (ComprobarDestino(RutaDesdeUtf8(salida), rutas, causa)) return true;
+  sv.Mensaje("ERROR: No se puede escribir " + TextoImprimible(salida) + " (" + causa + ")", IconoMensaje::Error);
+  return false;
 }
 
 void EscribirApuestas(const MatrizApuestas& m) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Calculo.h"
 #include "cli/ServiciosConsola.h"
@@ -50,8 +51,14 @@ int EstadoSalidaCalculo(const ServiciosConParada& s, bool resultado);
 // presupuesto fijo en lugar del tiempo).
 void AplicarOptimizacion(OpcionesReduccion& o, long long segundos, long long iteraciones);
 
-// Entero decimal entre minimo y maximo (todo el texto), o nada.
-std::optional<int> EnteroEnRango(const std::string& s, int minimo, int maximo);
+// Ctrl-C detuvo la orden sin resultado: lo dice ("Cálculo detenido", "Impresión detenida") por la salida
+// de errores y devuelve 130.
+int Detenida(const char* que);
+
+// Una salida de la orden se puede escribir: no es ninguna de sus `entradas` (el mismo fichero, también por
+// otro nombre o enlace) ni, si existe, algo que no sea un fichero normal. Si no, lo dice y devuelve false.
+[[nodiscard]] bool SalidaPermitida(ServiciosConsola& sv, const std::string& salida,
+                                   const std::vector<std::string>& entradas);
 
 // Las apuestas, una por línea, cada número con dos cifras separadas por un blanco.
 void EscribirApuestas(const MatrizApuestas& m);

@@ -1,13 +1,11 @@
-#include "cli/Escrutar.h"
-
 #include <atomic>
-#include <charconv>
 #include <iostream>
 #include <memory>
 #include <optional>
 
 #include "app/EspacioTrabajo.h"
 #include "cli/Consola.h"
+#include "cli/Ordenes.h"
 #include "cli/ServiciosConsola.h"
 #include "files/ImportarApuestas.h"
 #include "scrutiny/Escrutinio.h"
@@ -17,88 +15,44 @@
 namespace combiplan::cli {
 namespace {
 
-const char* kUsoEscrutar =
-    "Uso: combiplan-cli escrutar APUESTAS.txt... [--k K]\n"
-    "       (--combinacion N,N,... [--complementario C] [--reintegro R] | --sorteos SORTEOS.txt | --apuesta N,N,...)\n"
-    "       [--detallado]\n";
-
-int Incorrecta(const std::string& motivo) {
-  std::cerr << "Línea de órdenes incorrecta: " << motivo << "\n" << kUsoEscrutar;
-  return 2;
-}
-
-std::optional<std::vector<int>> Lista(const std::string& s) {
-  std::vector<int> r;
-  size_t desde = 0;
-  for (;;) {
-    const size_t coma = s.find(',', desde);
-    const auto n = EnteroEnRango(s.substr(desde, coma == std::string::npos ? std::string::npos : coma - desde), 1, 90);
-    if (!n) return std::nullopt;
-    r.push_back(*n);
-    if (coma == std::string::npos) return r;
-    desde = coma + 1;
-  }
-}
-
-struct Argumentos {
+struct Peticion {
   std::vector<std::string> ficheros;
   int K = 6;
+  int maximo = 90;
   std::optional<std::vector<int>> combinacion;
   int complementario = 0, reintegro = 0;
-  bool conComplementario = false, conReintegro = false;
+  bool conReintegro = false;
   std::string sorteos;
   std::string apuesta;
   bool detallado = false;
 };
 
-std::optional<std::string> Leer(const std::vector<std::string>& a, Argumentos& r) {
-  int modos = 0;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const std::string& o = a[i];
-    if (o == "--detallado") {
-      r.detallado = true;
-      continue;
-    }
-    if (o.rfind("--", 0) != 0) {
-      r.ficheros.push_back(o);
-      continue;
-    }
-    if (i + 1 >= a.size()) return "falta el valor de " + o;
-    const std::string& v = a[++i];
-    if (o == "--k") {
-      const auto k = EnteroEnRango(v, 2, 12);
-      if (!k) return "--k va de 2 a 12";
-      r.K = *k;
-    } else if (o == "--combinacion") {
-      r.combinacion = Lista(v);
-      if (!r.combinacion) return "número no válido en --combinacion: " + v;
-      ++modos;
-    } else if (o == "--complementario") {
-      const auto c = EnteroEnRango(v, 0, 49);
-      if (!c) return "--complementario va de 0 a 49";
-      r.complementario = *c;
-      r.conComplementario = true;
-    } else if (o == "--reintegro") {
-      const auto c = EnteroEnRango(v, 0, 9);
-      if (!c) return "--reintegro va de 0 a 9";
-      r.reintegro = *c;
-      r.conReintegro = true;
-    } else if (o == "--sorteos") {
-      r.sorteos = v;
-      ++modos;
-    } else if (o == "--apuesta") {
-      r.apuesta = v;
-      ++modos;
-    } else {
-      return "opción desconocida: " + o;
-    }
-  }
-  if (r.ficheros.empty()) return "falta el fichero de apuestas";
+// Las comprobaciones que dependen de varias opciones; el motivo si la línea no vale.
+std::optional<std::string> Comprobar(const Argumentos& l, Peticion& r) {
+  r.ficheros = l.Posicionales();
+  r.K = static_cast<int>(l.Entero("--k").value_or(6));
+  r.maximo = static_cast<int>(l.Entero("--maximo").value_or(90));
+  r.combinacion = l.Lista("--combinacion");
+  r.complementario = static_cast<int>(l.Entero("--complementario").value_or(0));
+  r.conReintegro = l.Dada("--reintegro");
+  r.reintegro = static_cast<int>(l.Entero("--reintegro").value_or(0));
+  r.sorteos = l.Texto("--sorteos").value_or("");
+  r.apuesta = l.Texto("--apuesta").value_or("");
+  r.detallado = l.Marca("--detallado");
+  const int modos = (r.combinacion ? 1 : 0) + (l.Dada("--sorteos") ? 1 : 0) + (l.Dada("--apuesta") ? 1 : 0);
   if (modos != 1) return "elija una de --combinacion, --sorteos o --apuesta";
   if (r.combinacion && r.ficheros.size() != 1) return "--combinacion escruta un solo fichero de apuestas";
-  if (!r.combinacion && (r.conComplementario || r.conReintegro))
+  const bool conComplementario = l.Dada("--complementario");
+  if (!r.combinacion && (conComplementario || r.conReintegro))
     return "--complementario y --reintegro van con --combinacion";
+  if (r.K != 6 && (conComplementario || r.conReintegro))
+    return "--complementario y --reintegro van con apuestas de 6 números (--k 6)";
   if (r.combinacion && r.detallado) return "--detallado va con --sorteos o --apuesta";
+  if (r.K > r.maximo) return "--k no puede pasar de --maximo";
+  // Como en la rejilla de la ventana: números del juego (hasta --maximo).
+  if (r.combinacion)
+    for (int n : *r.combinacion)
+      if (n > r.maximo) return "--combinacion: " + std::to_string(n) + " no está entre 1 y " + std::to_string(r.maximo);
   return std::nullopt;
 }
 
@@ -108,12 +62,15 @@ void Imprimir(const std::string& texto) {
     if (c != '\r') std::cout << c;
 }
 
-int EscrutinioSimple(const Argumentos& a, ServiciosConsola& sv, EspacioTrabajo& et) {
+int EscrutinioSimple(const Peticion& a, ServiciosConsola& sv, EspacioTrabajo& et) {
   MatrizApuestas apuestas;
   OpcionesImportacion op;
   op.K = a.K;
+  // Con --reintegro se cuentan los reintegros de las apuestas: cada línea lleva el suyo al final.
+  op.cargarReintegros = a.conReintegro ? 1 : 0;
   const int32_t n = ImportarApuestasASCII(et, sv, a.ficheros.front(), apuestas, op);
   if (n == 0) return 1;
+  if (ServiciosConsola::Interrumpido()) return Detenida("Escrutinio detenido");
   CombinacionMarcada marcada;
   marcada.numeros = *a.combinacion;
   marcada.complementario = a.complementario;
@@ -126,14 +83,14 @@ int EscrutinioSimple(const Argumentos& a, ServiciosConsola& sv, EspacioTrabajo& 
                IconoMensaje::Aviso);
     return 1;
   }
-  const ResultadoEscrutinio r =
-      modoC ? EscrutarConComplementario(apuestas, n, ganadores, a.complementario, false, {}, a.reintegro)
-            : EscrutarPorAciertos(apuestas, n, a.K, ganadores);
+  const ResultadoEscrutinio r = modoC ? EscrutarConComplementario(apuestas, n, ganadores, a.complementario,
+                                                                  a.conReintegro, et.ExtrasPorApuesta, a.reintegro)
+                                      : EscrutarPorAciertos(apuestas, n, a.K, ganadores);
   Imprimir(r.txtPremios);
   return 0;
 }
 
-int Multiple(const Argumentos& a, ServiciosConsola& sv, EspacioTrabajo& et) {
+int Multiple(const Peticion& a, ServiciosConsola& sv, EspacioTrabajo& et) {
   ReferenciaEscrutinio ref;
   if (!a.sorteos.empty()) {
     OpcionesImportacion op;
@@ -152,7 +109,7 @@ int Multiple(const Argumentos& a, ServiciosConsola& sv, EspacioTrabajo& et) {
   OpcionesImportacion op;
   op.K = a.K;
   for (size_t i = 0; i < a.ficheros.size(); ++i) {
-    if (ServiciosConsola::Interrumpido()) return 130;
+    if (ServiciosConsola::Interrumpido()) return Detenida("Escrutinio detenido");
     ficheros[i].ruta = a.ficheros[i];
     ficheros[i].n = ImportarApuestasASCII(et, sv, a.ficheros[i], ficheros[i].apuestas, op);
     ficheros[i].importado = ficheros[i].n > 0;
@@ -166,23 +123,48 @@ int Multiple(const Argumentos& a, ServiciosConsola& sv, EspacioTrabajo& et) {
     if (ServiciosConsola::Interrumpido()) detener = true;
   };
   std::vector<ResultadoMultiFichero> resultados;
-  if (!EscrutarMultiple(ficheros, ref, om, resultados)) return 130;
+  if (!EscrutarMultiple(ficheros, ref, om, resultados)) return Detenida("Escrutinio detenido");
   Imprimir(InformeMultiEscrutinio(ficheros, ref, resultados, a.K, a.detallado));
   return sv.MensajesMostrados() > 0 ? 1 : 0;
 }
 
-}  // namespace
-
-int OrdenEscrutar(const std::vector<std::string>& argumentos) {
-  Argumentos a;
-  if (const auto error = Leer(argumentos, a)) return Incorrecta(*error);
+int Escrutar(const Argumentos& l) {
+  Peticion a;
+  if (const auto error = Comprobar(l, a)) return l.Incorrecta(*error);
   auto base = std::make_unique<EspacioTrabajo>();
   base->Carpetas = CarpetasConsola();
-  // Los ficheros de apuestas pueden ser de cualquier juego: números hasta el 90.
-  auto et = EspacioImportacion(*base, 90);
+  // Los ficheros de apuestas pueden ser de cualquier juego: números hasta --maximo (el 90 si no se da).
+  auto et = EspacioImportacion(*base, a.maximo);
   ServiciosConsola sv;
-  ServiciosConsola::InstalarCtrlC();
   return a.combinacion ? EscrutinioSimple(a, sv, *et) : Multiple(a, sv, *et);
+}
+
+}  // namespace
+
+const Orden& OrdenEscrutar() {
+  static const Orden orden{
+      "escrutar",
+      {"APUESTAS.txt... [--k K] [--maximo NMAX] (--combinacion N,N,... [--complementario C] [--reintegro R] | "
+       "--sorteos SORTEOS.txt | --apuesta N,N,...) [--detallado]"},
+      "Con un fichero y --combinacion, el resumen del escrutinio simple (K = 6 pide el complementario; la "
+      "combinación vacía, --combinacion \"\", da 0 aciertos a todas); con --reintegro, cada apuesta lleva su "
+      "reintegro al final de la línea y se cuentan los que aciertan. Con --sorteos o --apuesta, el informe del "
+      "multiescrutinio. K vale 6 si no se da.",
+      {{"APUESTAS.txt", "el fichero de apuestas", 1, -1}},
+      {
+          Entero("--k", "K", 2, 12, "Números por apuesta; 6 si no se da"),
+          Entero("--maximo", "NMAX", 2, 90, "Número más alto del juego; 90 si no se da"),
+          Lista("--combinacion", "N,N,...", 1, 90, "La combinación ganadora, como en la rejilla de la ventana", true,
+                90, true),
+          Entero("--complementario", "C", 0, 49, "El complementario, con K = 6; 0 es ninguno"),
+          Entero("--reintegro", "R", 0, 9, "El reintegro ganador, con K = 6: cuenta los reintegros de las apuestas"),
+          Entrada("--sorteos", "SORTEOS.txt", "Multiescrutinio contra un fichero de sorteos"),
+          Texto("--apuesta", "N,N,...", "Multiescrutinio contra una apuesta sencilla"),
+          Marca("--detallado", "Informe del multiescrutinio sorteo a sorteo"),
+      },
+      1,
+      &Escrutar};
+  return orden;
 }
 
 }  // namespace combiplan::cli

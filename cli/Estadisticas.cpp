@@ -1,12 +1,10 @@
-#include "cli/Estadisticas.h"
-
-#include <charconv>
 #include <iostream>
 #include <memory>
 #include <optional>
 
 #include "app/EspacioTrabajo.h"
 #include "cli/Consola.h"
+#include "cli/Ordenes.h"
 #include "cli/ServiciosConsola.h"
 #include "files/ImportarApuestas.h"
 #include "scrutiny/Estadisticas.h"
@@ -14,77 +12,25 @@
 namespace combiplan::cli {
 namespace {
 
-const char* kUsoEstadisticas =
-    "Uso: combiplan-cli estadisticas SORTEOS.txt --dato 0..7 [--temporadas A-B] [--sorteos A-B]\n"
-    "       [--dia todos|jueves|sabado] [--solo-numeros]\n";
-
-int Incorrecta(const std::string& motivo) {
-  std::cerr << "Línea de órdenes incorrecta: " << motivo << "\n" << kUsoEstadisticas;
-  return 2;
-}
-
-// "A-B" con A ≤ B.
-bool Intervalo(const std::string& s, int maximo, int& desde, int& hasta) {
-  const size_t g = s.find('-');
-  if (g == std::string::npos) return false;
-  const auto a = EnteroEnRango(s.substr(0, g), 0, maximo), b = EnteroEnRango(s.substr(g + 1), 0, maximo);
-  if (!a || !b || *a > *b) return false;
-  desde = *a;
-  hasta = *b;
-  return true;
-}
-
-}  // namespace
-
-int OrdenEstadisticas(const std::vector<std::string>& a) {
+int Estadisticas(const Argumentos& l) {
   ServiciosConsola sv;
-  std::string fichero;
-  int dato = -1;
-  bool soloNumeros = false, conConsulta = false;
+  const std::string fichero = l.Posicionales().front();
+  const auto dato = l.Entero("--dato");
+  if (!dato) return l.Incorrecta("falta --dato");
+  const bool soloNumeros = l.Marca("--solo-numeros");
+  const bool conConsulta = l.Dada("--temporadas") || l.Dada("--sorteos") || l.Dada("--dia");
+  if (soloNumeros && conConsulta) return l.Incorrecta("--solo-numeros no admite --temporadas, --sorteos ni --dia");
   ConsultaSorteos consulta;
   consulta.temporadaHasta = sv.Ahora().anio;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const std::string& o = a[i];
-    if (o == "--solo-numeros") {
-      soloNumeros = true;
-      continue;
-    }
-    if (o.rfind("--", 0) != 0) {
-      if (!fichero.empty()) return Incorrecta("solo se admite un fichero de sorteos");
-      fichero = o;
-      continue;
-    }
-    if (i + 1 >= a.size()) return Incorrecta("falta el valor de " + o);
-    const std::string& v = a[++i];
-    if (o == "--dato") {
-      const auto d = EnteroEnRango(v, 0, kNumEstadisticas - 1);
-      if (!d) return Incorrecta("--dato va de 0 a 7");
-      dato = *d;
-    } else if (o == "--temporadas") {
-      if (!Intervalo(v, 32767, consulta.temporadaDesde, consulta.temporadaHasta))
-        return Incorrecta("--temporadas se escribe A-B");
-      conConsulta = true;
-    } else if (o == "--sorteos") {
-      if (!Intervalo(v, 32767, consulta.sorteoDesde, consulta.sorteoHasta))
-        return Incorrecta("--sorteos se escribe A-B");
-      conConsulta = true;
-    } else if (o == "--dia") {
-      if (v == "todos")
-        consulta.dia = 0;
-      else if (v == "jueves")
-        consulta.dia = 1;
-      else if (v == "sabado")
-        consulta.dia = 2;
-      else
-        return Incorrecta("--dia es todos, jueves o sabado");
-      conConsulta = true;
-    } else {
-      return Incorrecta("opción desconocida: " + o);
-    }
+  if (const auto t = l.Intervalo("--temporadas")) {
+    consulta.temporadaDesde = static_cast<int>(t->first);
+    consulta.temporadaHasta = static_cast<int>(t->second);
   }
-  if (fichero.empty()) return Incorrecta("falta el fichero de sorteos");
-  if (dato < 0) return Incorrecta("falta --dato");
-  if (soloNumeros && conConsulta) return Incorrecta("--solo-numeros no admite --temporadas, --sorteos ni --dia");
+  if (const auto s = l.Intervalo("--sorteos")) {
+    consulta.sorteoDesde = static_cast<int>(s->first);
+    consulta.sorteoHasta = static_cast<int>(s->second);
+  }
+  if (const auto dia = l.Texto("--dia")) consulta.dia = *dia == "jueves" ? 1 : *dia == "sabado" ? 2 : 0;
 
   std::vector<SorteoHistorico> sorteos;
   if (soloNumeros) {
@@ -106,10 +52,31 @@ int OrdenEstadisticas(const std::vector<std::string>& a) {
     }
     sorteos = std::move(carga.sorteos);
   }
-  const ResultadoEstadistica r = CalcularEstadistica(sorteos, consulta, dato);
-  for (const auto& l : r.lineas) std::cout << l << '\n';
+  const ResultadoEstadistica r = CalcularEstadistica(sorteos, consulta, static_cast<int>(*dato));
+  for (const auto& linea : r.lineas) std::cout << linea << '\n';
   std::cerr << "Sorteos consultados: " << r.consultados << '\n';
   return 0;
+}
+
+}  // namespace
+
+const Orden& OrdenEstadisticas() {
+  static const Orden orden{
+      "estadisticas",
+      {"SORTEOS.txt --dato 0..7 [--temporadas A-B] [--sorteos A-B] [--dia todos|jueves|sabado] [--solo-numeros]"},
+      "Estadística de sorteos (0 Números, 1 Bajos y Altos, 2 Decenas, 3 Distancias, 4 Pares e Impares, 5 "
+      "Seguidos, 6 Sumas, 7 Terminaciones); \"Sorteos consultados: N\" por la salida de errores.",
+      {{"SORTEOS.txt", "el fichero de sorteos"}},
+      {
+          Entero("--dato", "D", 0, kNumEstadisticas - 1, "La estadística"),
+          Intervalo("--temporadas", "A-B", 0, 32767, "Solo los sorteos de esos años"),
+          Intervalo("--sorteos", "A-B", 0, 32767, "Solo los sorteos de esos números dentro de su año"),
+          Eleccion("--dia", {"todos", "jueves", "sabado"}, "Solo los sorteos de ese día"),
+          Marca("--solo-numeros", "El fichero lleva solo apuestas de 6 números (sin año, número ni día)"),
+      },
+      0,
+      &Estadisticas};
+  return orden;
 }
 
 }  // namespace combiplan::cli

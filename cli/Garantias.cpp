@@ -1,5 +1,3 @@
-#include "cli/Garantias.h"
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -10,103 +8,18 @@
 
 #include "app/EspacioTrabajo.h"
 #include "cli/Consola.h"
+#include "cli/Ordenes.h"
 #include "cli/ServiciosConsola.h"
 #include "files/ImportarApuestas.h"
 #include "scrutiny/Estadisticas.h"
 #include "scrutiny/Garantias.h"
 #include "scrutiny/PruebaGarantias.h"
 #include "services/Errores.h"
+#include "services/Ficheros.h"
 #include "services/Texto.h"
 
 namespace combiplan::cli {
 namespace {
-
-const char* kUsoGarantias =
-    "Uso: combiplan-cli garantias APUESTAS.txt --numeros LISTA --k K [--si V | --todas] [--maximo NMAX]\n"
-    "       [--nivel 0..4] [--prueba PRUEBA.json]\n";
-const char* kUsoVerificar = "Uso: combiplan-cli verificar PRUEBA.json\n";
-
-int Incorrecta(const std::string& motivo, const char* uso) {
-  std::cerr << "Línea de órdenes incorrecta: " << motivo << "\n" << uso;
-  return 2;
-}
-
-struct Argumentos {
-  std::string fichero;
-  std::string numeros;
-  int K = 0;
-  int si = 0;  // 0 = el sistema
-  bool todas = false;
-  int maximo = 49;
-  int nivel = 0;
-  std::string prueba;
-};
-
-std::optional<std::string> Leer(const std::vector<std::string>& a, Argumentos& r) {
-  for (size_t i = 0; i < a.size(); ++i) {
-    const std::string& o = a[i];
-    if (o == "--todas") {
-      r.todas = true;
-      continue;
-    }
-    if (o.rfind("--", 0) != 0) {
-      if (!r.fichero.empty()) return "sobra " + o;
-      r.fichero = o;
-      continue;
-    }
-    if (i + 1 >= a.size()) return "falta el valor de " + o;
-    const std::string& v = a[++i];
-    // Opciones enteras: destino, rango y mensaje.
-    struct OpcionEntera {
-      const char* nombre;
-      int* destino;
-      int minimo, maximo;
-      const char* error;
-    };
-    const OpcionEntera enteras[] = {{"--k", &r.K, 2, 12, "--k va de 2 a 12"},
-                                    {"--si", &r.si, 1, 12, "--si va de 1 a K"},
-                                    {"--maximo", &r.maximo, 2, 90, "--maximo va de 2 a 90"},
-                                    {"--nivel", &r.nivel, 0, 4, "--nivel va de 0 a 4"}};
-    const auto entera =
-        std::find_if(std::begin(enteras), std::end(enteras), [&](const OpcionEntera& e) { return o == e.nombre; });
-    if (entera != std::end(enteras)) {
-      const auto x = EnteroEnRango(v, entera->minimo, entera->maximo);
-      if (!x) return entera->error;
-      *entera->destino = *x;
-    } else if (o == "--numeros") {
-      r.numeros = v;
-    } else if (o == "--prueba") {
-      r.prueba = v;
-    } else {
-      return "opción desconocida: " + o;
-    }
-  }
-  if (r.fichero.empty()) return "falta el fichero de apuestas";
-  if (r.numeros.empty()) return "falta --numeros";
-  if (r.K == 0) return "falta --k";
-  if (r.si > 0 && r.todas) return "elija --si o --todas";
-  if (r.si > r.K) return "--si va de 1 a K";
-  if (r.K > r.maximo) return "--k no puede pasar de --maximo";
-  if (r.nivel >= r.K) return "--nivel debe ser menor que K";
-  return std::nullopt;
-}
-
-// Números elegidos "3,7,12": distintos, del juego; se ordenan.
-std::optional<std::vector<int>> Numeros(const std::string& s, int maximo) {
-  std::vector<int> r;
-  size_t desde = 0;
-  for (;;) {
-    const size_t coma = s.find(',', desde);
-    const auto n =
-        EnteroEnRango(s.substr(desde, coma == std::string::npos ? std::string::npos : coma - desde), 1, maximo);
-    if (!n || std::find(r.begin(), r.end(), *n) != r.end()) return std::nullopt;
-    r.push_back(*n);
-    if (coma == std::string::npos) break;
-    desde = coma + 1;
-  }
-  std::sort(r.begin(), r.end());
-  return r;
-}
 
 // Ejecuta el trabajo en otro hilo y convierte Ctrl-C en la parada.
 void EjecutarConParada(const std::function<void()>& trabajo, std::atomic<bool>& detener) {
@@ -120,27 +33,53 @@ void EjecutarConParada(const std::function<void()>& trabajo, std::atomic<bool>& 
 }
 
 // Ctrl-C antes de tener resultado.
-int Detenido() {
-  std::cerr << "Cálculo detenido\n";
-  return 130;
+int Detenido() { return Detenida("Cálculo detenido"); }
+
+struct Peticion {
+  std::string fichero;
+  int K = 0;
+  int si = 0;  // 0 = el sistema
+  bool todas = false;
+  int maximo = 49;
+  int nivel = 0;
+  std::string prueba;
+};
+
+// Las comprobaciones que dependen de varias opciones; el motivo si la línea no vale.
+std::optional<std::string> Comprobar(const Argumentos& l, Peticion& r, std::vector<int>& numeros) {
+  r.fichero = l.Posicionales().front();
+  const auto lista = l.Lista("--numeros");
+  const auto K = l.Entero("--k");
+  if (!lista) return "falta --numeros";
+  if (!K) return "falta --k";
+  r.K = static_cast<int>(*K);
+  r.si = static_cast<int>(l.Entero("--si").value_or(0));
+  r.todas = l.Marca("--todas");
+  r.maximo = static_cast<int>(l.Entero("--maximo").value_or(49));
+  r.nivel = static_cast<int>(l.Entero("--nivel").value_or(0));
+  r.prueba = l.Texto("--prueba").value_or("");
+  if (r.si > 0 && r.todas) return "elija --si o --todas";
+  if (r.si > r.K) return "--si va de 1 a K";
+  if (r.K > r.maximo) return "--k no puede pasar de --maximo";
+  if (r.nivel >= r.K) return "--nivel debe ser menor que K";
+  if (r.prueba == kSalidaEstandar) return "--prueba no puede ser \"-\": la tabla ya sale por la salida estándar";
+  numeros = *lista;
+  std::sort(numeros.begin(), numeros.end());
+  if (numeros.back() > r.maximo) return "--numeros lleva números distintos de 1 a --maximo separados por comas";
+  if (static_cast<int>(numeros.size()) < r.K) return "--numeros necesita al menos K números";
+  return std::nullopt;
 }
 
-}  // namespace
+int Garantias(const Argumentos& l) {
+  Peticion a;
+  std::vector<int> numeros;
+  if (const auto error = Comprobar(l, a, numeros)) return l.Incorrecta(*error);
 
-int OrdenGarantias(const std::vector<std::string>& argumentos) {
-  Argumentos a;
-  if (const auto error = Leer(argumentos, a)) return Incorrecta(*error, kUsoGarantias);
-  const auto numeros = Numeros(a.numeros, a.maximo);
-  if (!numeros)
-    return Incorrecta("--numeros lleva números distintos de 1 a --maximo separados por comas", kUsoGarantias);
-  if (static_cast<int>(numeros->size()) < a.K)
-    return Incorrecta("--numeros necesita al menos K números", kUsoGarantias);
-
+  ServiciosConsola sv;
+  if (!a.prueba.empty() && !SalidaPermitida(sv, a.prueba, {a.fichero})) return 1;
   auto base = std::make_unique<EspacioTrabajo>();
   base->Carpetas = CarpetasConsola();
   auto et = EspacioImportacion(*base, a.maximo);
-  ServiciosConsola sv;
-  ServiciosConsola::InstalarCtrlC();
   MatrizApuestas apuestas;
   OpcionesImportacion oi;
   oi.K = a.K;
@@ -149,7 +88,7 @@ int OrdenGarantias(const std::vector<std::string>& argumentos) {
   if (ServiciosConsola::Interrumpido()) return Detenido();
 
   DefinicionGarantias d;
-  d.numeros = *numeros;
+  d.numeros = numeros;
   d.K = a.K;
   d.maximo = a.maximo;
   d.nivel = a.K - a.nivel;
@@ -187,14 +126,11 @@ int OrdenGarantias(const std::vector<std::string>& argumentos) {
   return 0;
 }
 
-int OrdenVerificar(const std::vector<std::string>& argumentos) {
-  if (argumentos.size() != 1 || argumentos.front().rfind("--", 0) == 0)
-    return Incorrecta("indique un fichero de prueba", kUsoVerificar);
+int Verificar(const Argumentos& l) {
   ServiciosConsola sv;
-  ServiciosConsola::InstalarCtrlC();
   PruebaGarantias p;
   try {
-    p = AbrirPruebaGarantias(RutaDesdeUtf8(argumentos.front()));
+    p = AbrirPruebaGarantias(RutaDesdeUtf8(l.Posicionales().front()));
   } catch (const std::exception& e) {
     sv.Mensaje("ERROR: " + std::string(e.what()), IconoMensaje::Error);
     return 1;
@@ -224,6 +160,43 @@ int OrdenVerificar(const std::vector<std::string>& argumentos) {
   }
   std::cout << "Prueba verificada: la tabla, el SHA-256 y los huecos coinciden.\n";
   return 0;
+}
+
+}  // namespace
+
+const Orden& OrdenGarantias() {
+  static const Orden orden{
+      "garantias",
+      {"APUESTAS.txt --numeros LISTA --k K [--si V | --todas] [--maximo NMAX] [--nivel 0..4] [--prueba PRUEBA.json]"},
+      "Tabla de garantías de las apuestas sobre el sistema total de esos números (NMAX 49 si no se da): "
+      "\"comprobadas<TAB>T\" y una línea por fila (aciertos, combinaciones, porcentaje acumulado y las celdas "
+      "mínimo-máximo). --prueba guarda además el fichero de prueba (JSON, con SHA-256 y los huecos por debajo del "
+      "nivel de garantía K − --nivel).",
+      {{"APUESTAS.txt", "el fichero de apuestas"}},
+      {
+          Lista("--numeros", "LISTA", 1, 90, "Los números del sistema total"),
+          Entero("--k", "K", 2, 12, "Números por apuesta"),
+          Entero("--si", "V", 1, 12, "Garantía si V de los ganadores están entre los números; V no pasa de K"),
+          Marca("--todas", "Garantía para todos los valores de V"),
+          Entero("--maximo", "NMAX", 2, 90, "Número más alto del juego; 49 si no se da"),
+          Entero("--nivel", "N", 0, 4, "Nivel de garantía K − N que comprueba la prueba; N es menor que K"),
+          Salida("--prueba", "PRUEBA.json", "Guarda además el fichero de prueba"),
+      },
+      1,
+      &Garantias};
+  return orden;
+}
+
+const Orden& OrdenVerificar() {
+  static const Orden orden{
+      "verificar",
+      {"PRUEBA.json"},
+      "Vuelve a calcular una prueba de garantías; estado 0 si todo coincide, 1 con la primera diferencia.",
+      {{"PRUEBA.json", "un fichero de prueba"}},
+      {},
+      1,
+      &Verificar};
+  return orden;
 }
 
 }  // namespace combiplan::cli

@@ -1,11 +1,10 @@
-#include "cli/Herramientas.h"
-
 #include <iostream>
+#include <limits>
 #include <memory>
 
 #include "app/EspacioTrabajo.h"
-#include "cli/ArgumentosHerramientas.h"
 #include "cli/Consola.h"
+#include "cli/Ordenes.h"
 #include "cli/ServiciosConsola.h"
 #include "files/Comun.h"
 #include "services/Errores.h"
@@ -18,14 +17,6 @@
 namespace combiplan::cli {
 namespace {
 
-const char* kUsoGenerar =
-    "Uso: combiplan-cli generar --numeros LISTA --k K --apuestas N [--semilla S]\n"
-    "     combiplan-cli generar --porcentajes FICHERO --apuestas N [--semilla S]\n";
-const char* kUsoAlgebra =
-    "Uso: combiplan-cli algebra ordenar|sumar|sumar-sin-repetidas|interseccion|restar S1.txt [S2.txt] "
-    "[--descendente]\n";
-const char* kUsoFraccionar = "Uso: combiplan-cli fraccionar FICHERO.txt (--tramos N | --tamanos a,b,c)\n";
-
 std::unique_ptr<EspacioTrabajo> EspacioConsola() {
   auto et = std::make_unique<EspacioTrabajo>();
   et->Carpetas = CarpetasConsola();
@@ -35,51 +26,34 @@ std::unique_ptr<EspacioTrabajo> EspacioConsola() {
 
 int Estado(const ServiciosConsola& s) { return s.MensajesMostrados() > 0 ? 1 : 0; }
 
-}  // namespace
-
-int OrdenGenerar(const std::vector<std::string>& a) {
-  std::vector<int> numeros;
-  std::string porcentajes;
-  long long K = -1, N = -1, semilla = -1;
-  bool conSemilla = false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const std::string& o = a[i];
-    if (o != "--numeros" && o != "--k" && o != "--apuestas" && o != "--semilla" && o != "--porcentajes")
-      return LineaIncorrecta("opción desconocida: " + o, kUsoGenerar);
-    if (i + 1 >= a.size()) return LineaIncorrecta("falta el valor de " + o, kUsoGenerar);
-    const std::string& v = a[++i];
-    if (o == "--numeros") {
-      const auto lista = ListaArgumento(v, 1, 90);
-      if (!lista) return LineaIncorrecta("números no válidos en --numeros (1 a 90, sin repetir): " + v, kUsoGenerar);
-      numeros = *lista;
-    } else if (o == "--porcentajes") {
-      porcentajes = v;
-    } else {
-      const auto n = EnteroArgumento(v);
-      if (!n) return LineaIncorrecta("valor no numérico en " + o + ": " + v, kUsoGenerar);
-      if (o == "--k") {
-        if (*n < 2 || *n > 12) return LineaIncorrecta("--k va de 2 a 12", kUsoGenerar);
-        K = *n;
-      } else if (o == "--apuestas") {
-        if (*n < 1 || *n > kMaxApuestasGeneradas) return LineaIncorrecta("--apuestas va de 1 a 10000000", kUsoGenerar);
-        N = *n;
-      } else {
-        semilla = *n;
-        conSemilla = true;
-      }
-    }
+// La pregunta de reemplazar las partes se contesta con --reemplazar.
+class ServiciosFraccionar : public ServiciosConsola {
+ public:
+  bool reemplazar = false;
+  Respuesta PreguntarSiNo(const std::string& texto) override {
+    if (!reemplazar) return ServiciosConsola::PreguntarSiNo(texto);
+    Mensaje(texto + " [Sí]", IconoMensaje::Informacion);
+    return Respuesta::Si;
   }
-  if (N < 0) return LineaIncorrecta("falta --apuestas", kUsoGenerar);
-  if (numeros.empty() == porcentajes.empty())
-    return LineaIncorrecta("indique --numeros (con --k) o --porcentajes", kUsoGenerar);
-  if (!numeros.empty() && K < 0) return LineaIncorrecta("falta --k", kUsoGenerar);
-  if (!porcentajes.empty() && K >= 0) return LineaIncorrecta("--k no va con --porcentajes", kUsoGenerar);
+};
+
+int Generar(const Argumentos& l) {
+  std::vector<int> numeros = l.Lista("--numeros").value_or(std::vector<int>{});
+  const std::string porcentajes = l.Texto("--porcentajes").value_or("");
+  const long long K = l.Entero("--k").value_or(-1);
+  const auto apuestas = l.Entero("--apuestas");
+  const auto semilla = l.Entero("--semilla");
+  if (!apuestas) return l.Incorrecta("falta --apuestas");
+  const long long N = *apuestas;
+  if (numeros.empty() == porcentajes.empty()) return l.Incorrecta("indique --numeros (con --k) o --porcentajes");
+  if (!numeros.empty() && K < 0) return l.Incorrecta("falta --k");
+  if (!porcentajes.empty() && K >= 0) return l.Incorrecta("--k no va con --porcentajes");
 
   ServiciosConsola servicios;
   Aleatorio azar;
-  if (conSemilla) {
+  if (semilla) {
     azar.Reiniciar();
-    azar.Sembrar(static_cast<double>(semilla));
+    azar.Sembrar(static_cast<double>(*semilla));
   } else {
     azar.SembrarReloj(servicios.Ahora().SegundosDesdeMedianoche());
   }
@@ -114,34 +88,24 @@ int OrdenGenerar(const std::vector<std::string>& a) {
   return Estado(servicios);
 }
 
-int OrdenAlgebra(const std::vector<std::string>& a) {
+int Algebra(const Argumentos& l) {
   static const std::pair<const char*, OperacionAlgebra> kOperaciones[] = {
       {"ordenar", OperacionAlgebra::Ordenar},
       {"sumar", OperacionAlgebra::Sumar},
       {"sumar-sin-repetidas", OperacionAlgebra::SumarSinRepetidas},
       {"interseccion", OperacionAlgebra::Interseccion},
       {"restar", OperacionAlgebra::Restar}};
-  if (a.empty()) return LineaIncorrecta("falta la operación", kUsoAlgebra);
+  const auto& a = l.Posicionales();
   const OperacionAlgebra* op = nullptr;
   for (const auto& [nombre, o] : kOperaciones)
     if (a[0] == nombre) op = &o;
-  if (!op) return LineaIncorrecta("operación desconocida: " + a[0], kUsoAlgebra);
-  std::vector<std::string> ficheros;
-  bool descendente = false;
-  for (size_t i = 1; i < a.size(); ++i) {
-    if (a[i] == "--descendente")
-      descendente = true;
-    else if (!a[i].empty() && a[i][0] == '-')
-      return LineaIncorrecta("opción desconocida: " + a[i], kUsoAlgebra);
-    else
-      ficheros.push_back(a[i]);
-  }
+  if (!op) return l.Incorrecta("operación desconocida: " + a[0]);
+  const std::vector<std::string> ficheros(a.begin() + 1, a.end());
+  const bool descendente = l.Marca("--descendente");
   const size_t necesarios = *op == OperacionAlgebra::Ordenar ? 1 : 2;
   if (ficheros.size() != necesarios)
-    return LineaIncorrecta(necesarios == 1 ? "ordenar lleva un fichero" : "la operación lleva dos ficheros",
-                           kUsoAlgebra);
-  if (descendente && *op != OperacionAlgebra::Ordenar)
-    return LineaIncorrecta("--descendente solo va con ordenar", kUsoAlgebra);
+    return l.Incorrecta(necesarios == 1 ? "ordenar lleva un fichero" : "la operación lleva dos ficheros");
+  if (descendente && *op != OperacionAlgebra::Ordenar) return l.Incorrecta("--descendente solo va con ordenar");
 
   auto et = EspacioConsola();
   ServiciosConsola servicios;
@@ -153,45 +117,20 @@ int OrdenAlgebra(const std::vector<std::string>& a) {
   std::cerr << "Sistema 1: " << FormatoCantidad(s1.N()) << " apuestas\n";
   if (necesarios == 2) std::cerr << "Sistema 2: " << FormatoCantidad(s2.N()) << " apuestas\n";
   std::cerr << "Sistema resultante: " << FormatoCantidad(r.NumApuestas()) << " apuestas\n";
+  if (const std::string nota = NotaReintegrosSinCopiar({&s1, &s2}); !nota.empty()) std::cerr << nota << '\n';
   return Estado(servicios);
 }
 
-int OrdenFraccionar(const std::vector<std::string>& a) {
-  std::string fichero;
-  long long tramos = -1;
+int Fraccionar(const Argumentos& l) {
+  const std::string fichero = l.Posicionales().front();
+  const long long tramos = l.Entero("--tramos").value_or(-1);
   std::vector<int64_t> tamanos;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const std::string& o = a[i];
-    if (o == "--tramos" || o == "--tamanos") {
-      if (i + 1 >= a.size()) return LineaIncorrecta("falta el valor de " + o, kUsoFraccionar);
-      const std::string& v = a[++i];
-      if (o == "--tramos") {
-        const auto n = EnteroArgumento(v);
-        if (!n || *n < 1) return LineaIncorrecta("--tramos va desde 1", kUsoFraccionar);
-        tramos = *n;
-      } else {
-        for (const auto& campo : Partir(v, ',')) {
-          const auto n = EnteroArgumento(campo);
-          if (!n || *n < 1 || *n > 9999999)
-            return LineaIncorrecta("tamaño no válido en --tamanos: " + v, kUsoFraccionar);
-          tamanos.push_back(*n);
-        }
-        if (tamanos.size() > static_cast<size_t>(kMaxValoresFraccionador))
-          return LineaIncorrecta("--tamanos admite como mucho 30 valores", kUsoFraccionar);
-      }
-    } else if (!o.empty() && o[0] == '-') {
-      return LineaIncorrecta("opción desconocida: " + o, kUsoFraccionar);
-    } else if (fichero.empty()) {
-      fichero = o;
-    } else {
-      return LineaIncorrecta("sobra el argumento " + o, kUsoFraccionar);
-    }
-  }
-  if (fichero.empty()) return LineaIncorrecta("falta el fichero", kUsoFraccionar);
-  if ((tramos > 0) == !tamanos.empty()) return LineaIncorrecta("indique --tramos o --tamanos", kUsoFraccionar);
+  for (int t : l.Lista("--tamanos").value_or(std::vector<int>{})) tamanos.push_back(t);
+  if ((tramos > 0) == !tamanos.empty()) return l.Incorrecta("indique --tramos o --tamanos");
 
   auto et = EspacioConsola();
-  ServiciosConsola servicios;
+  ServiciosFraccionar servicios;
+  servicios.reemplazar = l.Marca("--reemplazar");
   SistemaApuestas s;
   if (ImportarSistema(*et, servicios, fichero, 6, 49, true, s) == 0) return 1;
   const PlanFraccionado plan = tramos > 0 ? PlanPorTramos(s.N(), tramos) : PlanPorTamanos(s.N(), tamanos);
@@ -200,10 +139,14 @@ int OrdenFraccionar(const std::vector<std::string>& a) {
     return 1;
   }
   if (!plan.aviso.empty()) servicios.Mensaje(plan.aviso, IconoMensaje::Informacion);
-  const auto rutas = Fraccionar(servicios, fichero, s.apuestas, plan);
+  const ResultadoFraccionado r = combiplan::Fraccionar(servicios, fichero, s.apuestas, plan);
+  const auto& rutas = r.escritas;
   if (rutas.size() != plan.tamanos.size()) {
     if (rutas.empty() && servicios.MensajesMostrados() == 0)
-      servicios.Mensaje("ERROR: Ya existen ficheros resultantes; no se ha escrito ninguno", IconoMensaje::Error);
+      servicios.Mensaje(
+          "ERROR: Ya existen ficheros con los nombres de las partes; no se ha escrito ninguno (para "
+          "reemplazarlos, --reemplazar)",
+          IconoMensaje::Error);
     return 1;
   }
   for (size_t i = 0; i < rutas.size(); ++i) {
@@ -211,7 +154,65 @@ int OrdenFraccionar(const std::vector<std::string>& a) {
     std::cerr << RutaAUtf8(RutaDesdeUtf8(rutas[i]).filename()) << ": " << FormatoCantidad(plan.tamanos[i])
               << " apuestas\n";
   }
+  for (const auto& borrada : r.borradas)
+    std::cerr << RutaAUtf8(RutaDesdeUtf8(borrada).filename()) << ": borrado (de un fraccionado anterior)\n";
+  if (const std::string nota = NotaReintegrosSinCopiar({&s}); !nota.empty()) std::cerr << nota << '\n';
   return Estado(servicios);
+}
+
+}  // namespace
+
+const Orden& OrdenGenerar() {
+  static const Orden orden{
+      "generar",
+      {"--numeros LISTA --k K --apuestas N [--semilla S]", "--porcentajes FICHERO --apuestas N [--semilla S]"},
+      "Apuestas al azar: combinaciones de K de esos números, o apuestas de 6 números de 1..49 en las que cada "
+      "número valorado en el fichero de porcentajes sale en su porcentaje de apuestas.",
+      {},
+      {
+          Lista("--numeros", "LISTA", 1, 90, "Los números de las apuestas"),
+          Entero("--k", "K", 2, 12, "Números por apuesta"),
+          Entero("--apuestas", "N", 1, kMaxApuestasGeneradas, "Cuántas apuestas"),
+          Entero("--semilla", "S", std::numeric_limits<int64_t>::min(), kSinMaximo,
+                 "Semilla del generador: la misma semilla da las mismas apuestas (sin ella, el reloj)"),
+          Entrada("--porcentajes", "FICHERO", "Fichero de porcentajes de la ventana del generador"),
+      },
+      0,
+      &Generar};
+  return orden;
+}
+
+const Orden& OrdenAlgebra() {
+  static const Orden orden{
+      "algebra",
+      {"ordenar|sumar|sumar-sin-repetidas|interseccion|restar S1.txt [S2.txt] [--descendente]"},
+      "Álgebra de dos sistemas de apuestas de 6 números (ordenar solo usa el primero). Si las apuestas llevan "
+      "reintegro (7º campo), el resultado no lo lleva y lo dice.",
+      {{"OPERACION", "la operación", 1, 1, {"ordenar", "sumar", "sumar-sin-repetidas", "interseccion", "restar"}},
+       {"S1.txt", "el fichero del sistema 1"},
+       {"S2.txt", "el fichero del sistema 2", 0, 1}},
+      {Marca("--descendente", "Con ordenar, de mayor a menor")},
+      0,
+      &Algebra};
+  return orden;
+}
+
+const Orden& OrdenFraccionar() {
+  static const Orden orden{
+      "fraccionar",
+      {"FICHERO.txt (--tramos N | --tamanos a,b,c) [--reemplazar]"},
+      "Parte un fichero de apuestas en FICHERO_F1.txt, FICHERO_F2.txt ... junto a él (da sus rutas). Si ya existen "
+      "partes con esos nombres no escribe nada, salvo con --reemplazar, que las reemplaza y borra las que sobren "
+      "de un fraccionado anterior en más partes.",
+      {{"FICHERO.txt", "el fichero"}},
+      {
+          Entero("--tramos", "N", 1, kSinMaximo, "Tantas partes iguales"),
+          Lista("--tamanos", "a,b,c", 1, 9999999, "Partes de esos tamaños, en orden", false, kMaxValoresFraccionador),
+          Marca("--reemplazar", "Reemplaza las partes que ya existan y borra las sobrantes"),
+      },
+      0,
+      &Fraccionar};
+  return orden;
 }
 
 }  // namespace combiplan::cli

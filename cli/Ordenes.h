@@ -1,15 +1,24 @@
 #pragma once
-#include <string>
 #include <vector>
+
+#include "cli/Opciones.h"
 
 namespace combiplan::cli {
 
-// Una orden de la línea de órdenes: recibe sus argumentos y devuelve el estado de salida.
-struct Orden {
-  const char* nombre;
-  int (*ejecutar)(const std::vector<std::string>& argumentos);
-};
+// Las órdenes de combiplan-cli en el orden de la ayuda. Una orden nueva es su fichero (su tabla `Orden`
+// y lo que hace), su declaración aquí y su fila en Ordenes.cpp.
+const std::vector<const Orden*>& Ordenes();
 
-const std::vector<Orden>& Ordenes();
+const Orden& OrdenReducir();
+const Orden& OrdenCalcular();
+const Orden& OrdenImprimir();
+const Orden& OrdenEscrutar();
+const Orden& OrdenEstadisticas();
+const Orden& OrdenGarantias();
+const Orden& OrdenVerificar();
+const Orden& OrdenTsiM();
+const Orden& OrdenGenerar();
+const Orden& OrdenAlgebra();
+const Orden& OrdenFraccionar();
 
 }  // namespace combiplan::cli

@@ -9,10 +9,15 @@
 
 namespace combiplan {
 namespace {
-volatile std::sig_atomic_t g_interrumpido = 0;
+volatile std::sig_atomic_t g_pulsaciones = 0;
+volatile std::sig_atomic_t g_paradas = 1;
 void AlPulsarCtrlC(int) {
-  if (g_interrumpido) ::_exit(130);
-  g_interrumpido = 1;
+  if (g_pulsaciones >= g_paradas) {
+    static const char kDetenida[] = "\nOrden detenida (Ctrl-C)\n";
+    [[maybe_unused]] const ssize_t escrito = ::write(STDERR_FILENO, kDetenida, sizeof kDetenida - 1);
+    ::_exit(130);
+  }
+  g_pulsaciones = g_pulsaciones + 1;
 }
 
 // Longitud de la secuencia UTF-8 válida que empieza en s[i] (0 si no lo es) y su punto de código.
@@ -96,7 +101,8 @@ FechaHora ServiciosConsola::Ahora() {
   return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms)};
 }
 
-void ServiciosConsola::InstalarCtrlC() {
+void ServiciosConsola::InstalarCtrlC(int paradas) {
+  g_paradas = paradas;
   struct sigaction accion {};
   accion.sa_handler = AlPulsarCtrlC;
   sigemptyset(&accion.sa_mask);
@@ -104,6 +110,10 @@ void ServiciosConsola::InstalarCtrlC() {
   sigaction(SIGINT, &accion, nullptr);
 }
 
-bool ServiciosConsola::Interrumpido() { return g_interrumpido != 0; }
+void ServiciosConsola::AtenderCtrlC(int paradas) { g_paradas = paradas; }
+
+bool ServiciosConsola::Interrumpido() { return g_pulsaciones != 0; }
+
+int ServiciosConsola::Pulsaciones() { return g_pulsaciones; }
 
 }  // namespace combiplan

@@ -28,10 +28,13 @@ class ServiciosConsola : public IServicios {
   // Cuántos mensajes de aviso o error se han mostrado (el programa sale entonces con estado 1).
   int MensajesMostrados() const { return mensajes_; }
 
-  // Instala el manejador de Ctrl-C; Interrumpido() dice si se pulsó. Un segundo Ctrl-C termina el
-  // programa en el acto con el estado 130.
-  static void InstalarCtrlC();
+  // Instala el manejador de Ctrl-C: las `paradas` primeras pulsaciones solo se cuentan (la orden las ve
+  // con Interrumpido() y Pulsaciones(), se detiene y lo dice); la siguiente termina el programa en el
+  // acto con "Orden detenida (Ctrl-C)" y el estado 130. AtenderCtrlC cambia cuántas se atienden.
+  static void InstalarCtrlC(int paradas = 1);
+  static void AtenderCtrlC(int paradas);
   static bool Interrumpido();
+  static int Pulsaciones();
 
  protected:
   ResultadoDialogoFichero MostrarDialogoFichero(const SolicitudDialogoFichero&) override { return {}; }

@@ -1,21 +1,16 @@
-#include "cli/TsiM.h"
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
 
-#include "cli/ArgumentosHerramientas.h"
 #include "cli/Consola.h"
+#include "cli/Ordenes.h"
 #include "cli/ServiciosConsola.h"
 #include "services/Formato.h"
 #include "tools/ReductorTsiM.h"
 
 namespace combiplan::cli {
 namespace {
-
-const char* kUsoTsiM =
-    "Uso: combiplan-cli tsim --numeros 1,2,3,4,5,6,7,8,9,10 --k K --t T --m M [--ciclos N] [--aleatorio]\n";
 
 // Ctrl-C es el botón "Stop"; con --ciclos N se pulsa solo justo tras el ciclo N.
 class ServiciosTsiM : public ServiciosConsola {
@@ -38,45 +33,8 @@ class ProgresoTsiMConsola : public IProgresoTsiM {
   long long ciclos_;
 };
 
-}  // namespace
-
-int OrdenTsiM(const std::vector<std::string>& a) {
-  std::vector<int> numeros;
-  int K = -1, T = -1, M = -1;
-  long long ciclos = 0;
-  bool aleatorio = false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const std::string& o = a[i];
-    if (o == "--aleatorio") {
-      aleatorio = true;
-      continue;
-    }
-    if (o != "--numeros" && o != "--k" && o != "--t" && o != "--m" && o != "--ciclos")
-      return LineaIncorrecta("opción desconocida: " + o, kUsoTsiM);
-    if (i + 1 >= a.size()) return LineaIncorrecta("falta el valor de " + o, kUsoTsiM);
-    const std::string& v = a[++i];
-    if (o == "--numeros") {
-      const auto lista = ListaArgumento(v, 1, 90);
-      if (!lista) return LineaIncorrecta("números no válidos en --numeros (1 a 90, sin repetir): " + v, kUsoTsiM);
-      numeros = *lista;
-      continue;
-    }
-    const auto n = EnteroArgumento(v);
-    if (!n) return LineaIncorrecta("valor no numérico en " + o + ": " + v, kUsoTsiM);
-    if (o == "--ciclos") {
-      if (*n < 1) return LineaIncorrecta("--ciclos va desde 1", kUsoTsiM);
-      ciclos = *n;
-    } else if (*n < 1 || *n > 12) {
-      return LineaIncorrecta(o + " va de 1 a 12", kUsoTsiM);
-    } else {
-      (o == "--k" ? K : o == "--t" ? T : M) = static_cast<int>(*n);
-    }
-  }
-  if (numeros.empty()) return LineaIncorrecta("falta --numeros", kUsoTsiM);
-  if (K < 0 || T < 0 || M < 0) return LineaIncorrecta("faltan --k, --t o --m", kUsoTsiM);
-  if (K < 2) return LineaIncorrecta("--k va de 2 a 12", kUsoTsiM);
-  if (T > K || M > K) return LineaIncorrecta("--t y --m van de 1 a K", kUsoTsiM);
-
+// La búsqueda con Ctrl-C como el botón "Stop": las apuestas, el resumen y el estado de salida.
+int BuscarYEscribir(std::vector<int> numeros, int K, int T, int M, int64_t ciclos, bool aleatorio) {
   ServiciosTsiM servicios;
   const std::string error = ComprobarTsiM(K, T, M);
   if (!error.empty()) {
@@ -87,7 +45,6 @@ int OrdenTsiM(const std::vector<std::string>& a) {
   const std::vector<uint8_t> elegidos(numeros.begin(), numeros.end());
   bool detener = false;
   servicios.detener = &detener;
-  ServiciosConsola::InstalarCtrlC();
   ProgresoTsiMConsola progreso(detener, ciclos);
   ResultadoTsiM r;
   const auto inicio = std::chrono::steady_clock::now();
@@ -104,8 +61,41 @@ int OrdenTsiM(const std::vector<std::string>& a) {
             << "Ciclos: " << static_cast<long long>(r.ciclos) << '\n'
             << "Tiempo: " << t << " s\n";
   if (servicios.MensajesMostrados() > 0) return 1;
-  if (r.mejor == 0 && ServiciosConsola::Interrumpido()) return 130;
+  if (r.mejor == 0 && ServiciosConsola::Interrumpido()) return Detenida("Cálculo detenido");
   return 0;
+}
+
+int TsiM(const Argumentos& l) {
+  const auto lista = l.Lista("--numeros");
+  const auto k = l.Entero("--k"), t = l.Entero("--t"), m = l.Entero("--m");
+  if (!lista) return l.Incorrecta("falta --numeros");
+  if (!k || !t || !m) return l.Incorrecta("faltan --k, --t o --m");
+  const int K = static_cast<int>(*k), T = static_cast<int>(*t), M = static_cast<int>(*m);
+  if (T > K || M > K) return l.Incorrecta("--t y --m van de 1 a K");
+  return BuscarYEscribir(*lista, K, T, M, l.Entero("--ciclos").value_or(0), l.Marca("--aleatorio"));
+}
+
+}  // namespace
+
+const Orden& OrdenTsiM() {
+  static const Orden orden{
+      "tsim",
+      {"--numeros 1,2,3,4,5,6,7,8,9,10 --k K --t T --m M [--ciclos N] [--aleatorio]"},
+      "Reductor T si M: apuestas de K números que dan T aciertos si M de los ganadores están entre los números "
+      "dados. Sin --ciclos para en la primera cobertura completa; con --ciclos N, tras el ciclo N (o con Ctrl-C) y "
+      "da la mejor.",
+      {},
+      {
+          Lista("--numeros", "N,N,...", 1, 90, "Los números elegidos"),
+          Entero("--k", "K", 2, 12, "Números por apuesta"),
+          Entero("--t", "T", 1, 12, "Aciertos garantizados; T no pasa de K"),
+          Entero("--m", "M", 1, 12, "Ganadores entre los números elegidos; M no pasa de K"),
+          Entero("--ciclos", "N", 1, kSinMaximo, "Repite la búsqueda y para tras el ciclo N"),
+          Marca("--aleatorio", "Búsqueda aleatoria"),
+      },
+      1,
+      &TsiM};
+  return orden;
 }
 
 }  // namespace combiplan::cli

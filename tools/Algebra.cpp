@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "app/EspacioTrabajo.h"
+#include "files/Comun.h"
 #include "files/ImportarApuestas.h"
 #include "files/SalidaApuestas.h"
 #include "services/Formato.h"
@@ -20,6 +21,7 @@ void SistemaApuestas::Liberar() {
   apuestas.Liberar();
   frecuencias.clear();
   ruta.clear();
+  reintegrosSinCopiar = 0;
 }
 
 int32_t ImportarSistema(const EspacioTrabajo& et, IServicios& sv, const std::string& ruta, int K, int maximo,
@@ -35,6 +37,8 @@ int32_t ImportarSistema(const EspacioTrabajo& et, IServicios& sv, const std::str
   op.exigirOrden = exigirOrden;
   op.cargarReintegros = 0;
   op.progreso = progreso;
+  int32_t reintegros = 0;
+  op.reintegrosSinLeer = &reintegros;
   MatrizApuestas m;
   const int32_t n = ImportarApuestasASCII(*aparte, sv, ruta, m, op);
   if (n <= 0) return 0;
@@ -45,7 +49,18 @@ int32_t ImportarSistema(const EspacioTrabajo& et, IServicios& sv, const std::str
     for (int32_t b = 1; b <= n; ++b) std::sort(sistema.apuestas.Apuesta(b), sistema.apuestas.Apuesta(b) + K);
   sistema.frecuencias = std::move(aparte->FrecuenciasImportadas);
   sistema.ruta = ruta;
+  sistema.reintegrosSinCopiar = reintegros;
   return n;
+}
+
+std::string NotaReintegrosSinCopiar(const std::vector<const SistemaApuestas*>& sistemas) {
+  std::vector<std::string> nombres;
+  for (const SistemaApuestas* s : sistemas)
+    if (s && s->reintegrosSinCopiar > 0) nombres.push_back(NombreSinCarpeta(s->ruta));
+  if (nombres.empty()) return {};
+  std::string lista = nombres.front();
+  for (size_t i = 1; i < nombres.size(); ++i) lista += (i + 1 == nombres.size() ? " y " : ", ") + nombres[i];
+  return "NOTA: Las apuestas de " + lista + " llevaban reintegro (7º campo), que no se ha copiado.";
 }
 
 namespace {
@@ -112,7 +127,7 @@ std::string ComprobarAlgebra(OperacionAlgebra op, int32_t n1, int32_t n2) {
 }
 
 std::string TextoResultadoAlgebra(OperacionAlgebra op, bool descendente, int32_t n1, int32_t n2,
-                                  const MatrizApuestas& resultado, int32_t primeras) {
+                                  const MatrizApuestas& resultado, int32_t primeras, const std::string& nota) {
   static const char* const kNombres[] = {"Ordenar sistema 1", "Sumar Sistemas (directo)",
                                          "Sumar Sistemas (quitando repetidas)", "Intersección Sistemas (apu. comunes)",
                                          "Restar Sistemas (sistema 1-sistema 2)"};
@@ -121,6 +136,7 @@ std::string TextoResultadoAlgebra(OperacionAlgebra op, bool descendente, int32_t
   t += "\r\nSistema 1: " + FormatoCantidad(n1) + " apuestas";
   if (op != OperacionAlgebra::Ordenar) t += "\r\nSistema 2: " + FormatoCantidad(n2) + " apuestas";
   t += "\r\nSistema resultante: " + FormatoCantidad(resultado.NumApuestas()) + " apuestas\r\n";
+  if (!nota.empty()) t += nota + "\r\n";
   const int32_t mostrar = std::min(primeras, resultado.NumApuestas());
   if (mostrar > 0) {
     t += mostrar < resultado.NumApuestas() ? "\r\nPrimeras " + FormatoCantidad(mostrar) + " apuestas:\r\n"

@@ -16,6 +16,7 @@ struct SistemaApuestas {
   MatrizApuestas apuestas;           // 1..N, números ascendentes en cada apuesta
   std::vector<int32_t> frecuencias;  // 1..maximo
   std::string ruta;
+  int32_t reintegrosSinCopiar = 0;  // apuestas que traían su reintegro (7º campo), que no se lee
   int32_t N() const { return apuestas.NumApuestas(); }
   int NumerosUsados() const;
   void Liberar();
@@ -39,8 +40,14 @@ MatrizApuestas OperarSistemas(OperacionAlgebra op, const MatrizApuestas& s1, con
 // Comprobaciones de "&Calcular": mensaje de error o "".
 std::string ComprobarAlgebra(OperacionAlgebra op, int32_t n1, int32_t n2);
 
-// Texto de txtVentanaResultados: la operación, las cuentas y las primeras apuestas.
+// Nota del resultado de una operación con sistemas cuyas apuestas traían el reintegro que escribe el
+// programa (7º campo), que no pasa al resultado: "NOTA: Las apuestas de a.txt llevaban reintegro (7º
+// campo), que no se ha copiado." Vacía si ninguno lo traía.
+std::string NotaReintegrosSinCopiar(const std::vector<const SistemaApuestas*>& sistemas);
+
+// Texto de txtVentanaResultados: la operación, las cuentas, la nota (si la hay) y las primeras apuestas.
 std::string TextoResultadoAlgebra(OperacionAlgebra op, bool descendente, int32_t n1, int32_t n2,
-                                  const MatrizApuestas& resultado, int32_t primeras = 200);
+                                  const MatrizApuestas& resultado, int32_t primeras = 200,
+                                  const std::string& nota = {});
 
 }  // namespace combiplan

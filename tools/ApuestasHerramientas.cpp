@@ -36,7 +36,7 @@ std::string TextoMatriz(const MatrizApuestas& m, const std::vector<uint8_t>* ext
 }
 
 std::string GuardarApuestasConDialogo(IServicios& sv, const std::string& titulo, const MatrizApuestas& m,
-                                      const std::vector<uint8_t>* extras) {
+                                      const std::vector<uint8_t>* extras, const std::vector<std::string>& entradas) {
   PeticionFichero p;
   p.titulo = titulo;
   p.filtro = kFiltroDialogoTexto;
@@ -44,8 +44,12 @@ std::string GuardarApuestasConDialogo(IServicios& sv, const std::string& titulo,
   const std::string elegida = sv.GuardarFicheroDialogo(p);
   if (elegida.empty()) return {};
   const std::string ruta = ForzarExtension(elegida, ".txt");
+  std::vector<std::filesystem::path> rutasEntrada;
+  for (const auto& e : entradas)
+    if (!e.empty()) rutasEntrada.push_back(RutaDesdeUtf8(e));
   std::string error;
-  if (!EscribirFicheroAtomico(RutaDesdeUtf8(ruta), TextoMatriz(m, extras), error)) {
+  if (!ComprobarDestino(RutaDesdeUtf8(ruta), rutasEntrada, error) ||
+      !EscribirFicheroAtomico(RutaDesdeUtf8(ruta), TextoMatriz(m, extras), error)) {
     sv.Mensaje("ERROR AL GUARDAR EL FICHERO (" + error + ")", IconoMensaje::Error);
     return {};
   }

@@ -22,10 +22,12 @@ std::vector<int> NumerosAlAzar(int maximo, int n, double segundosReloj);
 // apuesta lleva el suyo como campo siguiente.
 std::string TextoMatriz(const MatrizApuestas& m, const std::vector<uint8_t>* extras = nullptr);
 
-// Pide el nombre (diálogo de guardar, extensión .txt) y escribe las apuestas de forma atómica.
-// Mensaje de error ante un fallo. Devuelve la ruta escrita o "" si no se escribió.
+// Pide el nombre (diálogo de guardar, extensión .txt) y escribe las apuestas de forma atómica. Un destino
+// que es uno de los ficheros de `entradas` de la herramienta se rechaza. Mensaje de error ante un fallo.
+// Devuelve la ruta escrita o "" si no se escribió.
 std::string GuardarApuestasConDialogo(IServicios& sv, const std::string& titulo, const MatrizApuestas& m,
-                                      const std::vector<uint8_t>* extras = nullptr);
+                                      const std::vector<uint8_t>* extras = nullptr,
+                                      const std::vector<std::string>& entradas = {});
 // Escribe las apuestas en un fichero de la carpeta de datos y lo abre en el editor de texto.
 bool VerApuestasEnEditor(EspacioTrabajo& et, IServicios& sv, const char* nombreFichero, const MatrizApuestas& m,
                          const std::vector<uint8_t>* extras = nullptr);

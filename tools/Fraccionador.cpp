@@ -1,8 +1,10 @@
 #include "tools/Fraccionador.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "files/SalidaApuestas.h"
+#include "services/Errores.h"
 #include "services/Ficheros.h"
 #include "services/Formato.h"
 #include "services/Texto.h"
@@ -65,22 +67,74 @@ std::string RutaFraccion(const std::string& origen, int i) {
   return RutaAUtf8(o.parent_path() / RutaDesdeUtf8(nombre));
 }
 
-std::vector<std::string> Fraccionar(IServicios& sv, const std::string& origen, const MatrizApuestas& apuestas,
-                                    const PlanFraccionado& plan) {
-  std::vector<std::string> rutas;
+std::vector<std::string> PartesSobrantes(const std::string& origen, int partes) {
+  namespace fs = std::filesystem;
+  const fs::path o = RutaDesdeUtf8(origen);
+  const std::string prefijo = RutaAUtf8(o.stem()) + "_F";
+  fs::path carpeta = o.parent_path();
+  if (carpeta.empty()) carpeta = ".";
+  std::vector<std::pair<int64_t, std::string>> sobrantes;
+  std::error_code ec;
+  for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
+    const std::string nombre = RutaAUtf8(it->path().filename());
+    if (nombre.size() <= prefijo.size() + 4 || nombre.compare(0, prefijo.size(), prefijo) != 0 ||
+        nombre.compare(nombre.size() - 4, 4, ".txt") != 0)
+      continue;
+    const std::string cifras = nombre.substr(prefijo.size(), nombre.size() - prefijo.size() - 4);
+    if (cifras.empty() || cifras.size() > 9 || cifras[0] == '0' ||
+        !std::all_of(cifras.begin(), cifras.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    const int64_t i = std::stoll(cifras);
+    std::error_code ecTipo;
+    const auto tipo = fs::symlink_status(it->path(), ecTipo).type();
+    if (i > partes && (tipo == fs::file_type::regular || tipo == fs::file_type::symlink))
+      sobrantes.emplace_back(i, RutaAUtf8(o.parent_path() / RutaDesdeUtf8(nombre)));
+  }
+  std::sort(sobrantes.begin(), sobrantes.end());
+  std::vector<std::string> r;
+  for (auto& [i, ruta] : sobrantes) r.push_back(std::move(ruta));
+  return r;
+}
+
+namespace {
+
+// "a_F1.txt, a_F2.txt" con los nombres sin carpeta; de muchos, los primeros y cuántos más.
+std::string ListaNombres(const std::vector<std::string>& rutas) {
+  constexpr size_t kMostrados = 8;
+  std::string r;
+  for (size_t i = 0; i < rutas.size() && i < kMostrados; ++i)
+    r += (i > 0 ? ", " : "") + RutaAUtf8(RutaDesdeUtf8(rutas[i]).filename());
+  if (rutas.size() > kMostrados) r += " y " + std::to_string(rutas.size() - kMostrados) + " más";
+  return r;
+}
+
+}  // namespace
+
+ResultadoFraccionado Fraccionar(IServicios& sv, const std::string& origen, const MatrizApuestas& apuestas,
+                                const PlanFraccionado& plan) {
+  ResultadoFraccionado r;
   int64_t total = 0;
   for (int32_t t : plan.tamanos) total += t;
-  if (!plan.error.empty() || plan.tamanos.empty() || total > apuestas.NumApuestas()) return {};
-  int existentes = 0;
+  if (!plan.error.empty() || plan.tamanos.empty() || total > apuestas.NumApuestas()) return r;
+  std::vector<std::string> rutas, existentes;
   for (size_t i = 0; i < plan.tamanos.size(); ++i) {
     rutas.push_back(RutaFraccion(origen, static_cast<int>(i) + 1));
+    std::string causa;
+    if (!ComprobarDestino(RutaDesdeUtf8(rutas.back()), {RutaDesdeUtf8(origen)}, causa)) {
+      sv.Mensaje("ERROR AL GUARDAR EL FICHERO " + rutas.back() + " (" + causa + ")", IconoMensaje::Error);
+      return r;
+    }
     std::error_code ec;
-    if (std::filesystem::exists(RutaDesdeUtf8(rutas.back()), ec)) ++existentes;
+    if (std::filesystem::exists(std::filesystem::symlink_status(RutaDesdeUtf8(rutas.back()), ec)))
+      existentes.push_back(rutas.back());
   }
-  if (existentes > 0 && sv.PreguntarSiNo("Ya existen " + std::to_string(existentes) + " de los ficheros resultantes (" +
-                                         RutaAUtf8(RutaDesdeUtf8(rutas.front()).filename()) +
-                                         " ...). ¿ Desea reemplazarlos ?") != Respuesta::Si)
-    return {};
+  const std::vector<std::string> sobrantes = PartesSobrantes(origen, static_cast<int>(plan.tamanos.size()));
+  if (!existentes.empty() || !sobrantes.empty()) {
+    std::string pregunta = "Ya existen ficheros con los nombres de las partes.";
+    if (!existentes.empty()) pregunta += "\nSe reemplazarán: " + ListaNombres(existentes);
+    if (!sobrantes.empty()) pregunta += "\nSe borrarán: " + ListaNombres(sobrantes);
+    if (sv.PreguntarSiNo(pregunta + "\n¿ Desea continuar ?") != Respuesta::Si) return r;
+  }
   int32_t desde = 1;
   for (size_t i = 0; i < plan.tamanos.size(); ++i) {
     std::string texto;
@@ -90,11 +144,19 @@ std::vector<std::string> Fraccionar(IServicios& sv, const std::string& origen, c
     std::string error;
     if (!EscribirFicheroAtomico(RutaDesdeUtf8(rutas[i]), texto, error)) {
       sv.Mensaje("ERROR AL GUARDAR EL FICHERO " + rutas[i] + " (" + error + ")", IconoMensaje::Error);
-      rutas.resize(i);
-      return rutas;
+      return r;
     }
+    r.escritas.push_back(rutas[i]);
   }
-  return rutas;
+  // Las partes de más de un fraccionado anterior, solo cuando las nuevas están todas escritas.
+  for (const auto& ruta : sobrantes) {
+    std::error_code ec;
+    if (std::filesystem::remove(RutaDesdeUtf8(ruta), ec))
+      r.borradas.push_back(ruta);
+    else if (ec)
+      sv.Mensaje("ERROR AL BORRAR EL FICHERO " + ruta + " (" + CausaSistema(ec) + ")", IconoMensaje::Error);
+  }
+  return r;
 }
 
 }  // namespace combiplan

@@ -26,9 +26,22 @@ PlanFraccionado PlanPorTamanos(int32_t N, const std::vector<int64_t>& tamanos);
 // "<carpeta>/<nombre>_F<i>.txt" de un fichero "<carpeta>/<nombre>.<ext>" (i desde 1).
 std::string RutaFraccion(const std::string& origen, int i);
 
-// Escribe las partes junto al origen en el formato de los ficheros de apuestas, cada una de forma atómica.
-// Si alguna ya existe, pregunta antes (No = no escribe nada). Devuelve las rutas escritas (vacío si nada).
-std::vector<std::string> Fraccionar(IServicios& sv, const std::string& origen, const MatrizApuestas& apuestas,
-                                    const PlanFraccionado& plan);
+// Partes "<nombre>_F<i>.txt" junto al origen con i mayor que `partes`: las que dejó un fraccionado anterior
+// en más partes (ficheros o enlaces), por orden de i.
+std::vector<std::string> PartesSobrantes(const std::string& origen, int partes);
+
+// Lo que hizo un fraccionado: las partes escritas (todas las del plan si salió bien) y las de un
+// fraccionado anterior en más partes que se borraron.
+struct ResultadoFraccionado {
+  std::vector<std::string> escritas;
+  std::vector<std::string> borradas;
+};
+
+// Escribe las partes junto al origen en el formato de los ficheros de apuestas, cada una de forma atómica,
+// y borra después las sobrantes de un fraccionado anterior. Antes de escribir nada: una parte que es el
+// propio origen o que no es un fichero normal detiene el fraccionado con su mensaje; si alguna parte ya
+// existe o sobra alguna, pregunta nombrando las que se reemplazan y las que se borran (No = nada).
+ResultadoFraccionado Fraccionar(IServicios& sv, const std::string& origen, const MatrizApuestas& apuestas,
+                                const PlanFraccionado& plan);
 
 }  // namespace combiplan

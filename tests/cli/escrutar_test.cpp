@@ -49,7 +49,7 @@ class CliEscrutinio : public ::testing::Test {
 }  // namespace
 
 TEST_F(CliEscrutinio, EscrutinioSimpleComoLaVentana) {
-  auto s = Ejecutar("escrutar a.txt --combinacion 6,5,4,3,2,1 --complementario 7 --reintegro 3");
+  auto s = Ejecutar("escrutar a.txt --combinacion 6,5,4,3,2,1 --complementario 7");
   EXPECT_EQ(s.estado, 0) << s.err;
   EXPECT_EQ(s.out,
             "Apuestas : 3\nDe 6      :  1\nDe 5+C :  1\nDe 5      :  -\nDe 4      :  -\nDe 3      :  1\n"
@@ -81,6 +81,39 @@ TEST_F(CliEscrutinio, EscrutinioSimpleComoLaVentana) {
     EXPECT_EQ(r.estado, c.estado) << c.argumentos;
     EXPECT_EQ(r.err.rfind(c.error, 0), 0u) << c.argumentos << "\n" << r.err;
     EXPECT_EQ(r.out, "") << c.argumentos;
+  }
+}
+
+// --reintegro cuenta los reintegros de las apuestas (cada línea lleva el suyo al final, como los ficheros
+// que escribe el programa); la combinación se comprueba como la rejilla de la ventana, que también puede
+// quedar vacía.
+TEST_F(CliEscrutinio, ReintegrosYCombinacionComoLaRejilla) {
+  Escribir("r.txt", "01 02 03 04 05 06 03\n01 02 03 04 05 07 03\n01 02 03 20 21 22 08\n");
+  auto s = Ejecutar("escrutar r.txt --combinacion 1,2,3,4,5,6 --complementario 7 --reintegro 3");
+  EXPECT_EQ(s.estado, 0) << s.err;
+  EXPECT_EQ(s.out,
+            "Apuestas : 3\nDe 6      :  1\nDe 5+C :  1\nDe 5      :  -\nDe 4      :  -\nDe 3      :  1\n"
+            "------------------\nDe 2      :  -\nDe 1      :  -\nDe 0      :  -\n------------------\n"
+            "Reintegros:  2\n");
+  s = Ejecutar("escrutar a.txt --combinacion 1,2,3,4,5,6 --complementario 7 --reintegro 3");
+  EXPECT_EQ(s.estado, 1);
+  EXPECT_NE(s.err.find("el fichero no tiene reintegros en sus apuestas (Apuesta 1)"), std::string::npos) << s.err;
+  s = Ejecutar("escrutar a.txt --combinacion '' ");
+  EXPECT_EQ(s.estado, 0) << s.err;
+  EXPECT_EQ(s.out.rfind("Apuestas : 3\nDe 6      :  -\n", 0), 0u) << s.out;
+  EXPECT_NE(s.out.find("De 0      :  3\n"), std::string::npos) << s.out;
+  s = Ejecutar("escrutar k5.txt --k 5 --combinacion ''");
+  EXPECT_NE(s.out.find("De 00     :  2\n"), std::string::npos) << s.out;
+  const std::pair<const char*, int> casos[] = {
+      {"escrutar a.txt --combinacion 1,1,2,3,4,5 --complementario 7", 2},
+      {"escrutar a.txt --combinacion 1,2,3,4,5,50 --complementario 7 --maximo 49", 2},
+      {"escrutar a.txt --combinacion '' --complementario 7", 1},
+      {"escrutar k5.txt --k 5 --combinacion 1,2,3,4,5 --reintegro 3", 2},
+  };
+  for (const auto& [linea, estado] : casos) {
+    const auto r = Ejecutar(linea);
+    EXPECT_EQ(r.estado, estado) << linea << "\n" << r.err;
+    EXPECT_EQ(r.out, "") << linea;
   }
 }
 

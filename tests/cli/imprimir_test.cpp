@@ -46,7 +46,10 @@ struct CliImprimir : ::testing::Test {
     s.err = Leer(err);
     return s;
   }
-  Salida Ejecutar(const std::string& argumentos) { return Sistema(std::string(COMBIPLAN_CLI) + " " + argumentos); }
+  // Con su propia carpeta de datos: los márgenes que guardara la ventana en la del usuario no cuentan.
+  Salida Ejecutar(const std::string& argumentos) {
+    return Sistema("XDG_DATA_HOME=" + (dir / "datos").string() + " " + COMBIPLAN_CLI + " " + argumentos);
+  }
   int Paginas(const fs::path& pdf) {
     const auto s = Sistema("pdfinfo " + pdf.string());
     const auto p = s.out.find("Pages:");
@@ -173,4 +176,90 @@ TEST_F(CliImprimir, BaseCalculadaAntes) {
   EXPECT_EQ(Paginas(pdf), 4);  // C(8,6) = 28 apuestas: 4 boletos
   EXPECT_EQ(r.out.substr(0, 33), "A=0;P=1;S=0:1;W=0;.1=010203040506");
   EXPECT_NE(r.out.find(";R=6;J=NO;"), std::string::npos);
+}
+
+// El fichero de apuestas pasa las comprobaciones de la importación de la ventana: un solo K, números
+// ascendentes y distintos, nada que no sea un número. Antes se imprimían.
+TEST_F(CliImprimir, ComprobacionesDeLaImportacion) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"01 01 02 03 04 05\n", "Apuestas con números no en orden ascendente (Apuesta 1)"},
+      {"06 05 04 03 02 01\n", "Apuestas con números no en orden ascendente (Apuesta 1)"},
+      {"01 02 03 04 05 06 basura\n", "La línea 1 tiene un campo que no es un número ('basura')"},
+      {"01 02 03 04 05 06\n\n01 02 03 04 05 06 07\n",
+       "La línea 3 tiene 7 números y las anteriores 6: todas las apuestas del fichero han de tener los mismos"},
+      {"01 02 03 04 05 06 07\n10 11 12 13 14 15 03\n",
+       "El 7º campo va de 0 a 9 y en unas apuestas no sigue en orden al 6º: si es el reintegro, indíquelo"},
+  };
+  const auto pdf = dir / "x.pdf";
+  for (const auto& [contenido, error] : casos) {
+    const auto entrada = Fichero("e.txt", contenido);
+    const auto r = Ejecutar("imprimir " + entrada.string() + " --pdf " + pdf.string());
+    EXPECT_EQ(r.estado, 1) << contenido;
+    EXPECT_NE(r.err.find(std::string("ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO ( ") + error + ")"),
+              std::string::npos)
+        << r.err;
+    EXPECT_FALSE(fs::exists(pdf));
+  }
+}
+
+// El fichero que escribe la impresión al dividir por reintegros (x_R7.txt, con el reintegro como 7º campo)
+// se imprime como seis números y su reintegro, no como apuestas de siete; uno de siete números sigue siéndolo.
+TEST_F(CliImprimir, ReintegroQueEscribeElPrograma) {
+  const auto pdf = dir / "r.pdf";
+  auto r = Ejecutar("imprimir " + Fichero("x_R7.txt", "01 02 03 04 05 06 07\n40 41 42 43 44 45 07\n").string() +
+                    " --pdf " + pdf.string() + " --textos-qr");
+  ASSERT_EQ(r.estado, 0) << r.err;
+  EXPECT_EQ(r.out, "A=0;P=1;S=0:1;W=0;.1=010203040506.2=404142434445;R=7;J=NO;T=00000-0;\n");
+  EXPECT_NE(r.err.find("El 7º campo de las apuestas es su reintegro"), std::string::npos);
+  r = Ejecutar("imprimir " + Fichero("otro.txt", "20 21 22 23 24 25 03\n40 41 42 43 44 45 09\n").string() + " --pdf " +
+               pdf.string() + " --textos-qr");
+  ASSERT_EQ(r.estado, 0) << r.err;
+  EXPECT_NE(r.out.find(".1=202122232425;R=3;"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(".1=404142434445;R=9;"), std::string::npos) << r.out;
+  r = Ejecutar("imprimir " + Fichero("siete.txt", "01 02 03 04 05 06 07\n").string() + " --pdf " + pdf.string());
+  ASSERT_EQ(r.estado, 0) << r.err;
+  EXPECT_NE(r.err.find("Impresas 1 hojas (1 apuestas)"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("reintegro"), std::string::npos);
+}
+
+// Los márgenes y la orientación que guardó la ventana (config_imp.txt de la carpeta de datos) se usan, y
+// --margenes y --orientacion los cambian.
+TEST_F(CliImprimir, MargenesYOrientacionDeLaVentana) {
+  const auto entrada = Fichero("m.txt", "01 02 03 04 05 06\n").string();
+  const std::string datos = "XDG_DATA_HOME=" + (dir / "datos").string() + " ";
+  auto imprimir = [&](const std::string& pdf, const std::string& opciones) {
+    const auto r =
+        Sistema(datos + COMBIPLAN_CLI + " imprimir " + entrada + " --pdf " + (dir / pdf).string() + " " + opciones);
+    EXPECT_EQ(r.estado, 0) << r.err;
+    return Leer(dir / pdf);
+  };
+  const std::string porDefecto = imprimir("defecto.pdf", "");
+  fs::create_directories(dir / "datos" / "COMBIPLAN");
+  Fichero("datos/COMBIPLAN/config_imp.txt", "500\n2000\n1\n");
+  const std::string ventana = imprimir("ventana.pdf", "");
+  EXPECT_NE(ventana, porDefecto);
+  EXPECT_NE(Sistema("pdfinfo " + (dir / "ventana.pdf").string()).out.find("841.89 x 595.28"), std::string::npos);
+  EXPECT_EQ(imprimir("opciones.pdf", "--margenes 2000,500 --orientacion vertical"), ventana);
+  fs::remove(dir / "datos" / "COMBIPLAN" / "config_imp.txt");
+  EXPECT_EQ(imprimir("opciones2.pdf", "--margenes 2000,500 --orientacion vertical"), ventana);
+  EXPECT_EQ(imprimir("vuelta.pdf", "--margenes 1000,1000 --orientacion horizontal"), porDefecto);
+}
+
+// Con varios reintegros la impresión va por grupos, todos los boletos: --boletos se rechaza en lugar de
+// no aplicarse.
+TEST_F(CliImprimir, BoletosConVariosReintegros) {
+  const auto entrada = Fichero("v.txt", "01 02 03 04 05 06 3\n07 08 09 10 11 12 7\n13 14 15 16 17 18 3\n").string();
+  const auto pdf = dir / "v.pdf";
+  auto r = Ejecutar("imprimir " + entrada + " --pdf " + pdf.string() + " --reintegro --boletos 1-1");
+  EXPECT_EQ(r.estado, 1);
+  EXPECT_NE(r.err.find("ERROR: La combinación tiene más de 1 tipo de reintegro"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(pdf));
+  r = Ejecutar("imprimir " + entrada + " --pdf " + pdf.string() + " --reintegro --por-boleto 1");
+  ASSERT_EQ(r.estado, 0) << r.err;
+  EXPECT_EQ(Paginas(pdf), 3);
+  EXPECT_EQ(Ejecutar("imprimir " + Fichero("u.txt", "01 02 03 04 05 06 3\n07 08 09 10 11 12 3\n").string() + " --pdf " +
+                     pdf.string() + " --reintegro --por-boleto 1 --boletos 2-2")
+                .estado,
+            0);
+  EXPECT_EQ(Paginas(pdf), 1);
 }

@@ -93,6 +93,28 @@ TEST_F(Carpeta, ImportarSistemaDescendente) {
   EXPECT_NE(s.Ultimo().texto.find("fuera del intervalo 1-49"), std::string::npos);
 }
 
+// Los ficheros que escribe el programa con reintegro llevan un 7º campo: la herramienta no lo copia y el
+// resultado lo dice una vez, nombrando los ficheros que lo traían.
+TEST_F(Carpeta, ReintegrosQueNoPasanAlResultado) {
+  SistemaApuestas con, sin, fijo;
+  ASSERT_EQ(
+      ImportarSistema(et, s, Fichero("con.txt", "01 02 03 04 05 06 07\n02 04 06 08 10 12 03\n"), 6, 49, true, con), 2);
+  ASSERT_EQ(ImportarSistema(et, s, Fichero("sin.txt", "01 02 03 04 05 06\n"), 6, 49, true, sin), 1);
+  ASSERT_EQ(ImportarSistema(et, s, Fichero("fijo.txt", "01020304050609\n"), 6, 49, true, fijo), 1);
+  EXPECT_EQ(con.reintegrosSinCopiar, 2);
+  EXPECT_EQ(sin.reintegrosSinCopiar, 0);
+  EXPECT_EQ(NotaReintegrosSinCopiar({&sin}), "");
+  EXPECT_EQ(NotaReintegrosSinCopiar({&con, &sin, &fijo}),
+            "NOTA: Las apuestas de con.txt y fijo.txt llevaban reintegro (7º campo), que no se ha copiado.");
+  const std::string nota = NotaReintegrosSinCopiar({&con});
+  const std::string t = TextoResultadoAlgebra(OperacionAlgebra::Ordenar, false, 2, 0, con.apuestas, 200, nota);
+  EXPECT_NE(t.find("Sistema resultante: 2 apuestas\r\n" + nota + "\r\n"), std::string::npos) << t;
+  // Un 7º campo que no es un reintegro (un número de más) no se toma por uno.
+  SistemaApuestas siete;
+  ASSERT_EQ(ImportarSistema(et, s, Fichero("siete.txt", "01 02 03 04 05 06 40\n"), 6, 49, true, siete), 1);
+  EXPECT_EQ(siete.reintegrosSinCopiar, 0);
+}
+
 TEST(Fraccionador, Planes) {
   EXPECT_EQ(PlanPorTramos(10, 3).tamanos, (std::vector<int32_t>{4, 3, 3}));
   EXPECT_EQ(PlanPorTramos(9, 3).tamanos, (std::vector<int32_t>{3, 3, 3}));
@@ -117,18 +139,61 @@ TEST(Fraccionador, Planes) {
 TEST_F(Carpeta, FraccionarEscribeJuntoAlOrigenYPreguntaAntesDeReemplazar) {
   const auto origen = (dir / "sistema.txt").string();
   const auto m = Matriz({A, B, C, D, A});
-  const auto rutas = Fraccionar(s, origen, m, PlanPorTramos(5, 2));
+  const auto rutas = Fraccionar(s, origen, m, PlanPorTramos(5, 2)).escritas;
   ASSERT_EQ(rutas.size(), 2u);
   EXPECT_EQ(fs::path(rutas[0]).filename(), "sistema_F1.txt");
   EXPECT_EQ(Leer(rutas[0]), "01 02 03 04 05 06\n02 04 06 08 10 12\n07 08 09 10 11 12\n");
   EXPECT_EQ(Leer(rutas[1]), "01 02 03 04 05 07\n01 02 03 04 05 06\n");
   // Ya existen: "No" no escribe nada; "Sí" los reemplaza.
-  EXPECT_TRUE(Fraccionar(s, origen, m, PlanPorTramos(5, 5)).empty());
-  EXPECT_NE(s.Ultimo().texto.find("Ya existen 2 de los ficheros resultantes"), std::string::npos);
+  EXPECT_TRUE(Fraccionar(s, origen, m, PlanPorTramos(5, 5)).escritas.empty());
+  EXPECT_EQ(s.Ultimo().texto,
+            "Ya existen ficheros con los nombres de las partes.\nSe reemplazarán: sistema_F1.txt, sistema_F2.txt\n"
+            "¿ Desea continuar ?");
   EXPECT_FALSE(fs::exists(dir / "sistema_F3.txt"));
   s.respuestas.push_back(Respuesta::Si);
-  EXPECT_EQ(Fraccionar(s, origen, m, PlanPorTramos(5, 5)).size(), 5u);
+  EXPECT_EQ(Fraccionar(s, origen, m, PlanPorTramos(5, 5)).escritas.size(), 5u);
   EXPECT_EQ(Leer(dir / "sistema_F1.txt"), "01 02 03 04 05 06\n");
+}
+
+// Un fraccionado en menos partes que el anterior no deja sus partes de más: la pregunta las nombra y,
+// con "Sí", se borran cuando las nuevas ya están escritas; las partes juntas vuelven a ser el origen.
+TEST_F(Carpeta, FraccionarEnMenosPartesBorraLasQueSobran) {
+  const auto origen = (dir / "sistema.txt").string();
+  const auto m = Matriz({A, B, C, D, A});
+  ASSERT_EQ(Fraccionar(s, origen, m, PlanPorTramos(5, 5)).escritas.size(), 5u);
+  Fichero("sistema_F10.txt", "de otro fraccionado\n");
+  Fichero("sistema_F01.txt", "no es una parte\n");
+  EXPECT_EQ(PartesSobrantes(origen, 2),
+            (std::vector<std::string>{(dir / "sistema_F3.txt").string(), (dir / "sistema_F4.txt").string(),
+                                      (dir / "sistema_F5.txt").string(), (dir / "sistema_F10.txt").string()}));
+  // "No": nada cambia.
+  EXPECT_TRUE(Fraccionar(s, origen, m, PlanPorTramos(5, 2)).escritas.empty());
+  EXPECT_EQ(s.Ultimo().texto,
+            "Ya existen ficheros con los nombres de las partes.\nSe reemplazarán: sistema_F1.txt, sistema_F2.txt\n"
+            "Se borrarán: sistema_F3.txt, sistema_F4.txt, sistema_F5.txt, sistema_F10.txt\n¿ Desea continuar ?");
+  EXPECT_TRUE(fs::exists(dir / "sistema_F5.txt"));
+  s.respuestas.push_back(Respuesta::Si);
+  const ResultadoFraccionado r = Fraccionar(s, origen, m, PlanPorTramos(5, 2));
+  ASSERT_EQ(r.escritas.size(), 2u);
+  EXPECT_EQ(r.borradas.size(), 4u);
+  EXPECT_EQ(Leer(dir / "sistema_F1.txt") + Leer(dir / "sistema_F2.txt"), TextoMatriz(m));
+  EXPECT_FALSE(fs::exists(dir / "sistema_F3.txt"));
+  EXPECT_FALSE(fs::exists(dir / "sistema_F10.txt"));
+  EXPECT_TRUE(fs::exists(dir / "sistema_F01.txt"));
+}
+
+// Una parte que es el propio origen (un enlace duro con el nombre de la parte) detiene el fraccionado
+// antes de escribir nada.
+TEST_F(Carpeta, FraccionarNuncaEscribeSobreElOrigen) {
+  const auto origen = (dir / "sistema.txt").string();
+  Fichero("sistema.txt", "01 02 03 04 05 06\n02 04 06 08 10 12\n");
+  fs::create_hard_link(origen, dir / "sistema_F2.txt");
+  s.respuestas.push_back(Respuesta::Si);
+  EXPECT_TRUE(Fraccionar(s, origen, Matriz({A, B}), PlanPorTramos(2, 2)).escritas.empty());
+  EXPECT_EQ(s.Ultimo().texto, "ERROR AL GUARDAR EL FICHERO " + (dir / "sistema_F2.txt").string() +
+                                  " (Es el mismo fichero que la entrada " + origen + ")");
+  EXPECT_EQ(Leer(origen), "01 02 03 04 05 06\n02 04 06 08 10 12\n");
+  EXPECT_FALSE(fs::exists(dir / "sistema_F1.txt"));
 }
 
 TEST(Generadores, PorNumeros) {

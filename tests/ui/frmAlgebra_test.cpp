@@ -111,6 +111,25 @@ class PruebaAlgebra : public QObject {
     Pulsar(Control<QPushButton>(&f, "cmdGuardar"));
     QCOMPARE(LeerTodo(dir / "suma.txt"), std::string("07 08 09 10 11 12 04\n01 02 03 04 05 06 04\n"));
   }
+
+  // Un sistema que el programa escribió con reintegros: el resultado dice que no los lleva; y el resultado
+  // no se guarda sobre uno de los sistemas cargados.
+  void reintegrosYSistemasDeEntrada() {
+    frmAlgebra f(*et, s);
+    f.show();
+    const std::string a = Fichero("a.txt", "07 08 09 10 11 12 03\n01 02 03 04 05 06 03\n");
+    s.EncolarFichero(a);
+    Pulsar(Control<QPushButton>(&f, "cmdDesdeFichero", 0));
+    Pulsar(Control<QPushButton>(&f, "cmdCalcular"));
+    QVERIFY(Control<QPlainTextEdit>(&f, "txtVentanaResultados")
+                ->toPlainText()
+                .contains(QStringLiteral("Sistema resultante: 2 apuestas\nNOTA: Las apuestas de a.txt llevaban "
+                                         "reintegro (7º campo), que no se ha copiado.\n")));
+    s.EncolarFichero(a);
+    Pulsar(Control<QPushButton>(&f, "cmdGuardar"));
+    QCOMPARE(s.Ultimo().texto, "ERROR AL GUARDAR EL FICHERO (Es el mismo fichero que la entrada " + a + ")");
+    QCOMPARE(LeerTodo(a), std::string("07 08 09 10 11 12 03\n01 02 03 04 05 06 03\n"));
+  }
 };
 
 QTEST_MAIN(PruebaAlgebra)

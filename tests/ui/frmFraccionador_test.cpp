@@ -92,6 +92,39 @@ class PruebaFraccionador : public QObject {
     QCOMPARE(Control<QLineEdit>(&f, "txtApuCargadas")->text(), QStringLiteral("0"));
     QVERIFY(f.Origen().N() == 0);
   }
+
+  // Un fraccionado en menos partes que el anterior borra las que sobran y lo dice; las apuestas con
+  // reintegro (7º campo) pierden su reintegro en las partes, y el mensaje lo dice una vez.
+  void partesSobrantesYReintegros() {
+    frmFraccionador f(*et, s);
+    f.show();
+    std::string texto;
+    for (int b = 0; b < 8; ++b) texto += "01 02 03 04 05 " + std::to_string(10 + b) + " 0" + std::to_string(b) + "\n";
+    std::ofstream(dir / "sis.txt") << texto;
+    s.EncolarFichero((dir / "sis.txt").string());
+    Pulsar(Control<QPushButton>(&f, "cmdDesdeFichero"));
+    QCOMPARE(Control<QLineEdit>(&f, "txtApuCargadas")->text(), QStringLiteral("8"));
+    auto* tramos = Control<QLineEdit>(&f, "txtNumeroTramos");
+    tramos->clear();
+    Escribir(tramos, QStringLiteral("4"));
+    Pulsar(Control<QPushButton>(&f, "cmdFraccionar"));
+    QVERIFY(std::filesystem::exists(dir / "sis_F4.txt"));
+    const std::string nota = "NOTA: Las apuestas de sis.txt llevaban reintegro (7º campo), que no se ha copiado.";
+    QCOMPARE(s.Ultimo().texto.substr(s.Ultimo().texto.find('\n') + 1), nota);
+    tramos->clear();
+    Escribir(tramos, QStringLiteral("2"));
+    s.respuestas.push_back(Respuesta::Si);
+    Pulsar(Control<QPushButton>(&f, "cmdFraccionar"));
+    QCOMPARE(s.mensajes[s.mensajes.size() - 2].texto,
+             std::string("Ya existen ficheros con los nombres de las partes.\nSe reemplazarán: sis_F1.txt, "
+                         "sis_F2.txt\nSe borrarán: sis_F3.txt, sis_F4.txt\n¿ Desea continuar ?"));
+    QVERIFY(s.Ultimo().texto.find("\nSe han borrado 2 de un fraccionado anterior en más partes (sis_F3.txt ... "
+                                  "sis_F4.txt).\n" +
+                                  nota) != std::string::npos);
+    QVERIFY(!std::filesystem::exists(dir / "sis_F3.txt"));
+    QCOMPARE(std::filesystem::file_size(dir / "sis_F1.txt") + std::filesystem::file_size(dir / "sis_F2.txt"),
+             std::uintmax_t{8 * 18});
+  }
 };
 
 QTEST_MAIN(PruebaFraccionador)

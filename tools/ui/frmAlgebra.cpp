@@ -176,8 +176,11 @@ void frmAlgebra::Calcular() {
   }
   const bool descendente = cboTipoOrdenacion_->currentIndex() == 1;
   resultado_ = OperarSistemas(op, sistemas_[0].apuestas, sistemas_[1].apuestas, descendente);
-  txtVentanaResultados_->setPlainText(
-      QString::fromStdString(TextoResultadoAlgebra(op, descendente, sistemas_[0].N(), sistemas_[1].N(), resultado_)));
+  // Ordenar solo usa el sistema 1.
+  const std::string nota = op == OperacionAlgebra::Ordenar ? NotaReintegrosSinCopiar({&sistemas_[0]})
+                                                           : NotaReintegrosSinCopiar({&sistemas_[0], &sistemas_[1]});
+  txtVentanaResultados_->setPlainText(QString::fromStdString(
+      TextoResultadoAlgebra(op, descendente, sistemas_[0].N(), sistemas_[1].N(), resultado_, 200, nota)));
 }
 
 void frmAlgebra::Guardar() {
@@ -191,7 +194,8 @@ void frmAlgebra::Guardar() {
   }
   std::vector<uint8_t> extras;
   if (!extras_->Asignar(servicios_, resultado_.NumApuestas(), extras)) return;
-  GuardarApuestasConDialogo(servicios_, "Guardar Sistema", resultado_, extras.empty() ? nullptr : &extras);
+  GuardarApuestasConDialogo(servicios_, "Guardar Sistema", resultado_, extras.empty() ? nullptr : &extras,
+                            {sistemas_[0].ruta, sistemas_[1].ruta});
 }
 
 }  // namespace combiplan

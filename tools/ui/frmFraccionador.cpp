@@ -185,14 +185,20 @@ void frmFraccionador::Fraccionar() {
   }
   if (!plan.aviso.empty()) servicios_.Mensaje(plan.aviso, IconoMensaje::Informacion);
   Ocupado(true);
-  const auto rutas = combiplan::Fraccionar(servicios_, origen_.ruta, origen_.apuestas, plan);
+  const ResultadoFraccionado r = combiplan::Fraccionar(servicios_, origen_.ruta, origen_.apuestas, plan);
   Ocupado(false);
-  if (rutas.size() == plan.tamanos.size())
-    servicios_.Mensaje("Se han generado " + std::to_string(rutas.size()) + " ficheros en " +
-                           RutaAUtf8(RutaDesdeUtf8(rutas.front()).parent_path()) + " (" +
-                           RutaAUtf8(RutaDesdeUtf8(rutas.front()).filename()) + " ... " +
-                           RutaAUtf8(RutaDesdeUtf8(rutas.back()).filename()) + ").",
-                       IconoMensaje::Informacion);
+  const auto& rutas = r.escritas;
+  if (rutas.size() != plan.tamanos.size()) return;
+  std::string texto = "Se han generado " + std::to_string(rutas.size()) + " ficheros en " +
+                      RutaAUtf8(RutaDesdeUtf8(rutas.front()).parent_path()) + " (" +
+                      RutaAUtf8(RutaDesdeUtf8(rutas.front()).filename()) + " ... " +
+                      RutaAUtf8(RutaDesdeUtf8(rutas.back()).filename()) + ").";
+  if (!r.borradas.empty())
+    texto += "\nSe han borrado " + std::to_string(r.borradas.size()) + " de un fraccionado anterior en más partes (" +
+             RutaAUtf8(RutaDesdeUtf8(r.borradas.front()).filename()) +
+             (r.borradas.size() > 1 ? " ... " + RutaAUtf8(RutaDesdeUtf8(r.borradas.back()).filename()) : "") + ").";
+  if (const std::string nota = NotaReintegrosSinCopiar({&origen_}); !nota.empty()) texto += "\n" + nota;
+  servicios_.Mensaje(texto, IconoMensaje::Informacion);
 }
 
 }  // namespace combiplan

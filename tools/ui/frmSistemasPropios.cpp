@@ -543,7 +543,7 @@ bool frmSistemasPropios::Generar() {
 void frmSistemasPropios::Guardar() {
   if (Generar())
     GuardarApuestasConDialogo(servicios_, "Guardar Sistema Propio", apuestasSistemaPropio_,
-                              extras_.empty() ? nullptr : &extras_);
+                              extras_.empty() ? nullptr : &extras_, {origen_.ruta});
 }
 
 void frmSistemasPropios::Ver() {
