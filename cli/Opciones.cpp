@@ -105,7 +105,45 @@ std::string CabeceraOpcion(const Opcion& o) {
 }
 
 // Un valor leído con el tipo de su opción; el motivo si no vale.
-std::optional<std::string> LeerValor(const Opcion& o, const std::string& v, Argumentos::Valor& valor);
+std::optional<std::string> LeerValor(const Opcion& o, const std::string& v, Argumentos::Valor& valor) {
+  const std::string nombre(o.nombre);
+  switch (o.tipo) {
+    case TipoValor::Entero: {
+      const auto n = LeerEntero(v);
+      if (!n || Recortar(v) != v) return "valor no numérico en " + nombre + ": " + v;
+      if (*n < o.minimo || *n > o.maximo) return nombre + " va " + DescribirValores(o);
+      valor = *n;
+      return std::nullopt;
+    }
+    case TipoValor::Lista: {
+      if (v.empty() && !o.admiteVacia) return nombre + " necesita al menos un número";
+      std::string causa;
+      const auto lista = LeerListaEnteros(v, ',', o.minimo, o.maximo, o.distintos, o.maximoElementos, causa);
+      if (!lista) return nombre + ": " + causa;
+      valor = std::vector<int>(lista->begin(), lista->end());
+      return std::nullopt;
+    }
+    case TipoValor::Intervalo: {
+      const size_t guion = v.find('-');
+      const auto a = guion == std::string::npos ? std::nullopt : LeerEntero(v.substr(0, guion), o.minimo, o.maximo);
+      const auto b = guion == std::string::npos ? std::nullopt : LeerEntero(v.substr(guion + 1), o.minimo, o.maximo);
+      if (!a || !b || *a > *b) return nombre + " es " + DescribirValores(o);
+      valor = std::make_pair(*a, *b);
+      return std::nullopt;
+    }
+    case TipoValor::Eleccion:
+      if (std::find(o.elecciones.begin(), o.elecciones.end(), v) == o.elecciones.end())
+        return nombre + " es " + DescribirValores(o);
+      valor = v;
+      return std::nullopt;
+    case TipoValor::Entrada:
+    case TipoValor::Salida:
+      if (v.empty()) return nombre + " necesita el nombre del fichero";
+      valor = v;
+      return std::nullopt;
+    default: valor = v; return std::nullopt;
+  }
+}
 
 }  // namespace
 
@@ -190,50 +228,6 @@ std::string DescribirValores(const Opcion& o) {
     default: return {};
   }
 }
-
-namespace {
-
-std::optional<std::string> LeerValor(const Opcion& o, const std::string& v, Argumentos::Valor& valor) {
-  const std::string nombre(o.nombre);
-  switch (o.tipo) {
-    case TipoValor::Entero: {
-      const auto n = LeerEntero(v);
-      if (!n || Recortar(v) != v) return "valor no numérico en " + nombre + ": " + v;
-      if (*n < o.minimo || *n > o.maximo) return nombre + " va " + DescribirValores(o);
-      valor = *n;
-      return std::nullopt;
-    }
-    case TipoValor::Lista: {
-      if (v.empty() && !o.admiteVacia) return nombre + " necesita al menos un número";
-      std::string causa;
-      const auto lista = LeerListaEnteros(v, ',', o.minimo, o.maximo, o.distintos, o.maximoElementos, causa);
-      if (!lista) return nombre + ": " + causa;
-      valor = std::vector<int>(lista->begin(), lista->end());
-      return std::nullopt;
-    }
-    case TipoValor::Intervalo: {
-      const size_t guion = v.find('-');
-      const auto a = guion == std::string::npos ? std::nullopt : LeerEntero(v.substr(0, guion), o.minimo, o.maximo);
-      const auto b = guion == std::string::npos ? std::nullopt : LeerEntero(v.substr(guion + 1), o.minimo, o.maximo);
-      if (!a || !b || *a > *b) return nombre + " es " + DescribirValores(o);
-      valor = std::make_pair(*a, *b);
-      return std::nullopt;
-    }
-    case TipoValor::Eleccion:
-      if (std::find(o.elecciones.begin(), o.elecciones.end(), v) == o.elecciones.end())
-        return nombre + " es " + DescribirValores(o);
-      valor = v;
-      return std::nullopt;
-    case TipoValor::Entrada:
-    case TipoValor::Salida:
-      if (v.empty()) return nombre + " necesita el nombre del fichero";
-      valor = v;
-      return std::nullopt;
-    default: valor = v; return std::nullopt;
-  }
-}
-
-}  // namespace
 
 const Argumentos::Valor* Argumentos::Buscar(std::string_view opcion, TipoValor esperado) const {
   const Opcion* o = BuscarOpcion(*orden_, opcion);
