@@ -33,8 +33,9 @@ std::string ConO(const std::vector<std::string_view>& palabras) {
   return r;
 }
 
-// Puntos donde se puede partir una línea de uso: los blancos fuera de corchetes.
-std::vector<std::string> Piezas(std::string_view texto) {
+// Puntos donde se puede partir una línea: los blancos fuera de corchetes; en una forma de uso
+// (`forma`), tampoco el que separa una opción de su valor.
+std::vector<std::string> Piezas(std::string_view texto, bool forma) {
   std::vector<std::string> r;
   std::string actual;
   int corchetes = 0;
@@ -49,12 +50,23 @@ std::vector<std::string> Piezas(std::string_view texto) {
     }
   }
   if (!actual.empty()) r.push_back(actual);
-  return r;
+  if (!forma) return r;
+  // Una opción y su valor ("--metodo optimus|fast") van juntos.
+  std::vector<std::string> juntas;
+  for (auto& p : r) {
+    const bool esValor = p[0] != '-' && p[0] != '[' && p[0] != '(' && p[0] != '|';
+    const std::string& previa = juntas.empty() ? std::string() : juntas.back();
+    if (esValor && (previa.rfind("--", 0) == 0 || previa.rfind("(--", 0) == 0) && previa.find(' ') == std::string::npos)
+      juntas.back() += " " + p;
+    else
+      juntas.push_back(std::move(p));
+  }
+  return juntas;
 }
 
 // Parte un texto en líneas de kAncho columnas: la primera empieza con `primera`, las demás con `sangria`
-// blancos. Un salto de línea del texto se respeta. Los blancos dentro de corchetes no parten.
-std::string Envolver(std::string_view texto, const std::string& primera, size_t sangria) {
+// blancos. Un salto de línea del texto se respeta; las piezas, como en Piezas.
+std::string Envolver(std::string_view texto, const std::string& primera, size_t sangria, bool forma = false) {
   std::string r;
   bool primeraLinea = true;
   for (std::string_view parrafo : PartirLineas(texto)) {
@@ -62,7 +74,7 @@ std::string Envolver(std::string_view texto, const std::string& primera, size_t 
     primeraLinea = false;
     size_t largo = LongitudCaracteres(linea);
     bool vacia = true;  // sin ninguna pieza todavía
-    for (const std::string& p : Piezas(parrafo)) {
+    for (const std::string& p : Piezas(parrafo, forma)) {
       const size_t n = LongitudCaracteres(p);
       if (!vacia && largo + 1 + n > kAncho) {
         r += linea + "\n";
@@ -351,7 +363,7 @@ std::string TextoUso(const Orden& orden) {
   for (size_t i = 0; i < orden.formas.size(); ++i) {
     const std::string inicio =
         (i == 0 ? "Uso: " : "     ") + std::string("combiplan-cli ") + std::string(orden.nombre) + " ";
-    r += Envolver(orden.formas[i], inicio, 7);
+    r += Envolver(orden.formas[i], inicio, 7, true);
   }
   return r;
 }
@@ -377,7 +389,7 @@ std::string AyudaGeneral(const std::vector<const Orden*>& ordenes) {
   std::string r = "Uso: combiplan-cli ORDEN [opciones]\n\nÓrdenes:\n";
   for (const Orden* o : ordenes) {
     const std::string inicio = "  " + std::string(o->nombre) + " ";
-    for (const auto& forma : o->formas) r += Envolver(forma, inicio, inicio.size());
+    for (const auto& forma : o->formas) r += Envolver(forma, inicio, inicio.size(), true);
     r += Envolver(o->descripcion, "      ", 6);
   }
   r += "\n"
