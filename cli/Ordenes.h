@@ -20,5 +20,6 @@ const Orden& OrdenTsiM();
 const Orden& OrdenGenerar();
 const Orden& OrdenAlgebra();
 const Orden& OrdenFraccionar();
+const Orden& OrdenBiblioteca();
 
 }  // namespace combiplan::cli

@@ -60,7 +60,7 @@ std::string Bash(const std::string& guion) {
 // opciones que la ayuda explica.
 TEST(CliAyuda, CadaOrdenTieneSuAyuda) {
   const auto ordenes = OrdenesDeLaAyuda();
-  ASSERT_EQ(ordenes.size(), 11u);
+  ASSERT_EQ(ordenes.size(), 12u);
   for (const auto& orden : ordenes) {
     SCOPED_TRACE(orden);
     const Salida s = EjecutarCli(kCarpeta, {orden, "--help"});
