@@ -13,6 +13,7 @@
 #include "app/OperacionesEspacio.h"
 #include "app/OperacionesPrincipal.h"
 #include "files/Comun.h"
+#include "services/Enteros.h"
 #include "services/Errores.h"
 #include "services/Ficheros.h"
 #include "services/Formato.h"
@@ -139,7 +140,7 @@ std::optional<int64_t> Numero(std::string_view campo) {
 bool EsReintegro(std::string_view campo) {
   const std::string s = Recortar(campo);
   return !s.empty() && s.size() <= 2 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
-         std::stoi(s) <= 9;
+         LeerEntero(s, 0, 9).has_value();
 }
 
 int64_t NumeroOFallo(std::string_view campo, int32_t e) {
@@ -372,7 +373,7 @@ FormaFicheroApuestas AnalizarFicheroApuestas(const std::string& ruta, bool conRe
         return forma;
       }
       if (n == 7) {
-        const int sexto = std::stoi(valores[5]), ultimo = std::stoi(valores[6]);
+        const int sexto = static_cast<int>(*LeerEntero(valores[5])), ultimo = static_cast<int>(*LeerEntero(valores[6]));
         septimosReintegro = septimosReintegro && ultimo <= 9;
         (ultimo <= sexto ? sinOrden : enOrden) += 1;
         if (septimo >= 0 && ultimo != septimo) mismoSeptimo = false;

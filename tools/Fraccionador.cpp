@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "files/SalidaApuestas.h"
+#include "services/Enteros.h"
 #include "services/Errores.h"
 #include "services/Ficheros.h"
 #include "services/Formato.h"
@@ -84,7 +85,7 @@ std::vector<std::string> PartesSobrantes(const std::string& origen, int partes) 
     if (cifras.empty() || cifras.size() > 9 || cifras[0] == '0' ||
         !std::all_of(cifras.begin(), cifras.end(), [](char c) { return c >= '0' && c <= '9'; }))
       continue;
-    const int64_t i = std::stoll(cifras);
+    const int64_t i = *LeerEntero(cifras);
     std::error_code ecTipo;
     const auto tipo = fs::symlink_status(it->path(), ecTipo).type();
     if (i > partes && (tipo == fs::file_type::regular || tipo == fs::file_type::symlink))
