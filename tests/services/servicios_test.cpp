@@ -203,6 +203,43 @@ TEST(Texto, LineasConTodosLosFinales) {
   EXPECT_EQ(LongitudCaracteres("ñañaña"), 6u);
 }
 
+// El lector de líneas da las mismas líneas que PartirLineas, desde un texto o desde un fichero leído por
+// trozos (también con finales partidos entre trozos), y de una línea gigante guarda solo su comienzo.
+TEST(Texto, LectorDeLineasPorTrozos) {
+  const std::string gigante(200000, 'x');
+  const std::string textos[] = {"a\r\nb\rc\nd",
+                                "\xEF\xBB\xBF"
+                                "uno\n\ndos\n",
+                                "",
+                                "\n",
+                                std::string(65535, 'y') + "\r\n" + "fin",
+                                "corta\n" + gigante + "\r\notra"};
+  const auto ruta = std::filesystem::temp_directory_path() / "combiplan_lector_lineas.txt";
+  for (const std::string& texto : textos) {
+    std::ofstream(ruta, std::ios::binary) << texto;
+    const std::string_view sinMarca = std::string_view(texto).substr(texto.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0);
+    const auto esperadas = PartirLineas(sinMarca);
+    LectorLineas deFichero(ruta, 1000), deTexto(LectorLineas::EnMemoria{texto}, 1000);
+    ASSERT_TRUE(deFichero.Abierto());
+    for (LectorLineas* lector : {&deFichero, &deTexto}) {
+      std::string_view linea;
+      size_t n = 0;
+      while (lector->Siguiente(linea)) {
+        ASSERT_LT(n, esperadas.size());
+        const std::string_view esperada = esperadas[n++];
+        EXPECT_EQ(lector->Larga(), esperada.size() > 1000);
+        EXPECT_EQ(linea, esperada.substr(0, 1000));
+        EXPECT_EQ(lector->Numero(), static_cast<int64_t>(n));
+      }
+      EXPECT_EQ(n, esperadas.size());
+      EXPECT_FALSE(lector->Fallo());
+    }
+  }
+  std::filesystem::remove(ruta);
+  EXPECT_FALSE(LectorLineas(ruta, 10).Abierto());
+  EXPECT_FALSE(LectorLineas(std::filesystem::temp_directory_path(), 10).Abierto());  // una carpeta
+}
+
 TEST(Ficheros, EscrituraAtomicaSustituyeSinDejarTemporales) {
   namespace fs = std::filesystem;
   const fs::path carpeta = fs::temp_directory_path() / "combiplan_atomico";
