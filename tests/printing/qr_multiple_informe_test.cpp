@@ -80,14 +80,20 @@ TEST(DibujoQR, CodigoHechoEnLaMaquina) {
   EXPECT_FALSE(qr.GetPictureQrCode(std::string(8000, 'x')));  // demasiado largo para un QR
 }
 
-TEST(PaginasQR, SeisCeldasPorHoja) {
-  ServiciosFalsos s;
-  SalidaMemoria salida;
-  const ApuestasImpresion a = Apuestas(17 * 8);
+// Páginas de códigos QR de Primitiva con los títulos.
+static TrabajoImpresion TrabajoQR(const ApuestasImpresion& a) {
   TrabajoImpresion t;
   t.apuestas = &a;
   t.tipoPapel = kPapelQRPrimitiva;
   t.boleto.cabecera = true;
+  return t;
+}
+
+TEST(PaginasQR, SeisCeldasPorHoja) {
+  ServiciosFalsos s;
+  SalidaMemoria salida;
+  const ApuestasImpresion a = Apuestas(17 * 8);
+  TrabajoImpresion t = TrabajoQR(a);
   std::vector<std::string> textos;
   t.alTextoQR = [&](const std::string& x) { textos.push_back(x); };
   s.respuestas = {Respuesta::Si};
@@ -145,10 +151,7 @@ TEST(PaginasQR, ApaisadaDentroDelPapelYSoloDeSeisNumeros) {
   ServiciosFalsos s;
   SalidaMemoria salida;
   const ApuestasImpresion a = Apuestas(10 * 8);
-  TrabajoImpresion t;
-  t.apuestas = &a;
-  t.tipoPapel = kPapelQRPrimitiva;
-  t.boleto.cabecera = true;
+  TrabajoImpresion t = TrabajoQR(a);
   t.orientacion = 1;
   s.respuestas = {Respuesta::Si};
   ASSERT_TRUE(ImprimirCombinacion(t, s, salida).impreso);

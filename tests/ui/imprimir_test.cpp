@@ -45,6 +45,17 @@ ApuestasImpresion Apuestas(int32_t n, int extra = -1) {
   return a;
 }
 
+// Un boleto dibujado en una imagen a 1 píxel cada 10 twips.
+QImage ImagenBoleto(const PaginaImpresion& p) {
+  QImage img(kAnchoBoleto / 10, kAltoBoleto / 10, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter pintor(&img);
+  pintor.scale(0.1, 0.1);
+  DibujarPagina(pintor, p);
+  pintor.end();
+  return img;
+}
+
 int PaginasPDF(const QString& pdf) {
   QProcess p;
   p.start(QStringLiteral("pdfinfo"), {pdf});
@@ -364,13 +375,7 @@ class PruebaImprimir : public QObject {
       op.nombreBase = nombre;
       PaginaImpresion p;
       DibujarBoleto(p, 0, 0, op, a, 1, 8, "Bol.: 1 de 21");
-      QImage img(kAnchoBoleto / 10, kAltoBoleto / 10, QImage::Format_RGB32);
-      img.fill(Qt::white);
-      QPainter pintor(&img);
-      pintor.scale(0.1, 0.1);
-      DibujarPagina(pintor, p);
-      pintor.end();
-      imagenes.push_back(img);
+      imagenes.push_back(ImagenBoleto(p));
     }
     const QRect caja(3735 / 10 + 1, 4095 / 10, (5775 - 3735) / 10 - 1, 255 / 10);  // la del número de boleto
     QCOMPARE(imagenes[1].copy(caja), imagenes[0].copy(caja));
@@ -392,12 +397,7 @@ class PruebaImprimir : public QObject {
     op.cuadro = true;
     PaginaImpresion p;
     DibujarBoleto(p, 0, 0, op, a, 1, 2, "");
-    QImage img(kAnchoBoleto / 10, kAltoBoleto / 10, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter pintor(&img);
-    pintor.scale(0.1, 0.1);
-    DibujarPagina(pintor, p);
-    pintor.end();
+    const QImage img = ImagenBoleto(p);
     for (int bloque = 0; bloque < 8; ++bloque)
       for (int n = 1; n <= 49; ++n) {
         const Casilla c = CasillaNumero(bloque, n);
