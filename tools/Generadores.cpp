@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "engine/Desarrollo.h"
+#include "engine/Desarrollo.h"  // NumeroCombinaciones
 #include "services/Errores.h"
 #include "services/Formato.h"
 #include "services/Texto.h"
@@ -82,11 +82,30 @@ MatrizApuestas GenerarPorNumeros(const std::vector<int>& numeros, int K, int32_t
     throw ErrorCombiplan("LOS NUMEROS HAN DE SER DISTINTOS, DEL 1 AL 90");
   MatrizApuestas m;
   const uint64_t posibles = Binomial(V, K);
+  // Pasa a f cada apuesta posible, en orden lexicográfico, mientras f devuelva true.
+  const auto recorrerTodas = [&](auto&& f) {
+    std::array<int, 12> idx{};
+    std::array<uint8_t, 12> ap{};
+    for (int d = 0; d < K; ++d) idx[static_cast<size_t>(d)] = d;
+    for (;;) {
+      for (int d = 0; d < K; ++d)
+        ap[static_cast<size_t>(d)] = static_cast<uint8_t>(ordenados[static_cast<size_t>(idx[static_cast<size_t>(d)])]);
+      if (!f(ap.data())) return;
+      int d = K - 1;
+      while (d >= 0 && idx[static_cast<size_t>(d)] == V - K + d) --d;
+      if (d < 0) return;
+      ++idx[static_cast<size_t>(d)];
+      for (int e = d + 1; e < K; ++e) idx[static_cast<size_t>(e)] = idx[static_cast<size_t>(e - 1)] + 1;
+    }
+  };
   if (static_cast<uint64_t>(N) >= posibles) {
     // Todas las posibles, en orden.
-    DesarrollarApuestas(m, V, K);
-    for (int32_t b = 1; b <= m.NumApuestas(); ++b)
-      for (uint8_t* p = m.Apuesta(b); p != m.Apuesta(b) + K; ++p) *p = static_cast<uint8_t>(ordenados[*p - 1u]);
+    m.Redimensionar(static_cast<int32_t>(posibles), K);
+    int32_t b = 1;
+    recorrerTodas([&](const uint8_t* ap) {
+      std::copy(ap, ap + K, m.Apuesta(b++));
+      return true;
+    });
     return m;
   }
   // Número de orden de una apuesta (ascendente) entre las C(V, K): sistema combinatorio de las posiciones.
@@ -111,9 +130,11 @@ MatrizApuestas GenerarPorNumeros(const std::vector<int>& numeros, int K, int32_t
   if (2 * static_cast<uint64_t>(N) <= posibles) {
     // Pocas de las posibles: se sortea hasta dar con una que no haya salido.
     ApuestasSacadas sacadas(posibles, N);
-    for (int32_t b = 1; b <= N; ++b) do
+    for (int32_t b = 1; b <= N; ++b) {
+      do {
         sortear(m.Apuesta(b));
-      while (!sacadas.Anotar(orden(m.Apuesta(b))));
+      } while (!sacadas.Anotar(orden(m.Apuesta(b))));
+    }
     return m;
   }
   // Más de la mitad: se sortean las que se quedan fuera, se toman las demás y se barajan.
@@ -124,20 +145,11 @@ MatrizApuestas GenerarPorNumeros(const std::vector<int>& numeros, int K, int32_t
     sortear(ap.data());
     if (excluidas.Anotar(orden(ap.data()))) ++e;
   }
-  std::array<int, 12> idx{};
-  for (int d = 0; d < K; ++d) idx[static_cast<size_t>(d)] = d;
-  for (int32_t b = 1;;) {
-    for (int d = 0; d < K; ++d)
-      ap[static_cast<size_t>(d)] = static_cast<uint8_t>(ordenados[static_cast<size_t>(idx[static_cast<size_t>(d)])]);
-    if (!excluidas.Esta(orden(ap.data()))) std::copy(ap.begin(), ap.begin() + K, m.Apuesta(b++));
-    if (b > N) break;
-    // Siguiente combinación de posiciones en orden lexicográfico.
-    int d = K - 1;
-    while (d >= 0 && idx[static_cast<size_t>(d)] == V - K + d) --d;
-    if (d < 0) break;
-    ++idx[static_cast<size_t>(d)];
-    for (int e = d + 1; e < K; ++e) idx[static_cast<size_t>(e)] = idx[static_cast<size_t>(e - 1)] + 1;
-  }
+  int32_t b = 1;
+  recorrerTodas([&](const uint8_t* todas) {
+    if (!excluidas.Esta(orden(todas))) std::copy(todas, todas + K, m.Apuesta(b++));
+    return b <= N;
+  });
   for (int32_t i = N; i > 1; --i) {
     const auto j = static_cast<int32_t>(1 + azar.Entre0y(i));
     if (j != i) std::swap_ranges(m.Apuesta(i), m.Apuesta(i) + K, m.Apuesta(j));
