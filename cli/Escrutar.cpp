@@ -93,10 +93,7 @@ int EscrutinioSimple(const Peticion& a, ServiciosConsola& sv, EspacioTrabajo& et
 int Multiple(const Peticion& a, ServiciosConsola& sv, EspacioTrabajo& et) {
   ReferenciaEscrutinio ref;
   if (!a.sorteos.empty()) {
-    OpcionesImportacion op;
-    op.K = 6;
-    ref.n = ImportarApuestasASCII(et, sv, a.sorteos, ref.combinaciones, op);
-    if (ref.n == 0) return 1;
+    if (CargarSorteosReferencia(et, sv, a.sorteos, ref) == 0) return 1;
     ref.nombre = a.sorteos;
   } else {
     std::string error;

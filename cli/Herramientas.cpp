@@ -65,6 +65,8 @@ int Generar(const Argumentos& l) {
         return 1;
       }
       std::sort(numeros.begin(), numeros.end());
+      const std::string aviso = AvisoApuestasPosibles(static_cast<int>(numeros.size()), static_cast<int>(K), N);
+      if (!aviso.empty()) servicios.Mensaje(aviso, IconoMensaje::Aviso);
       m = GenerarPorNumeros(numeros, static_cast<int>(K), static_cast<int32_t>(N), azar);
     } else {
       PorcentajesNumeros p{};
