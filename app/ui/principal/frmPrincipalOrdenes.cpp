@@ -140,8 +140,9 @@ void frmPrincipal::CalcularCombinacion() {
     op.rotulo = [&p](const std::string& t) { p.TituloEspera(t); };
     GenerarADisco(e, servicios_, op);
   };
-  combiplan::CalcularCombinacion(et_, servicios_, progreso, ganchos);
+  const ResultadoCalculo r = combiplan::CalcularCombinacion(et_, servicios_, progreso, ganchos);
   Refrescar();
+  if (r.fin == FinCalculo::SinResultado) servicios_.Mensaje("Proceso detenido: sin resultado", IconoMensaje::Aviso);
 }
 
 }  // namespace combiplan
