@@ -8,6 +8,7 @@
 #include "app/Calculo.h"
 #include "app/EspacioTrabajo.h"
 #include "app/Extras.h"
+#include "app/OfrecerBiblioteca.h"
 #include "app/OperacionesPrincipal.h"
 #include "app/ui/principal/ProgresoPantalla.h"
 #include "app/ui/principal/frmPrincipal.h"
@@ -143,6 +144,8 @@ void frmPrincipal::CalcularCombinacion() {
   const ResultadoCalculo r = combiplan::CalcularCombinacion(et_, servicios_, progreso, ganchos);
   Refrescar();
   if (r.fin == FinCalculo::SinResultado) servicios_.Mensaje("Proceso detenido: sin resultado", IconoMensaje::Aviso);
+  // Un sistema menor de la biblioteca para la misma combinación se ofrece en lugar del resultado.
+  Aplicar(OfrecerSistemaDeBiblioteca(et_, servicios_, r));
 }
 
 }  // namespace combiplan
