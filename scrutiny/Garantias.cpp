@@ -197,7 +197,9 @@ bool RecorrerBloque(const Segmento& s, const Bloque& b, F&& f) {
   return true;
 }
 
-void Validar(const DefinicionGarantias& d, const MatrizApuestas& resultado, int32_t n) {
+// Con `detener` puesto a medias, acaba sin acabar de validar (quien llama mira la parada).
+void Validar(const DefinicionGarantias& d, const MatrizApuestas& resultado, int32_t n,
+             const std::atomic<bool>* detener) {
   if (d.K < 2 || d.K > 12) throw ErrorCombiplan("K debe ir de 2 a 12");
   if (d.maximo < d.K || d.maximo > 90) throw ErrorCombiplan("El número máximo del juego debe ir de K a 90");
   for (size_t i = 0; i < d.numeros.size(); ++i)
@@ -210,9 +212,11 @@ void Validar(const DefinicionGarantias& d, const MatrizApuestas& resultado, int3
       if (a[e] < 1 || a[e] > d.maximo || (e > 0 && a[e] <= a[e - 1])) return false;
     return true;
   };
-  for (int32_t b = 1; b <= n; ++b)
+  for (int32_t b = 1; b <= n; ++b) {
+    if (detener && b % 65536 == 0 && detener->load(std::memory_order_relaxed)) return;
     if (!apuestaValida(resultado.Apuesta(b)))
       throw ErrorCombiplan("La apuesta resultado " + std::to_string(b) + " no es válida");
+  }
   if (d.sistema == SistemaGarantias::Total) {
     if (static_cast<int>(d.numeros.size()) < d.K) throw ErrorCombiplan("Faltan números elegidos para el sistema");
   } else {
@@ -229,8 +233,11 @@ void Validar(const DefinicionGarantias& d, const MatrizApuestas& resultado, int3
     throw ErrorCombiplan("El número de aciertos debe ir de 1 a K");
 }
 
-Recorrido ConstruirRecorrido(const DefinicionGarantias& d, const MatrizApuestas& resultado, int32_t n) {
-  Validar(d, resultado, n);
+// Con `detener` puesto a medias, el recorrido no vale: quien llama mira la parada.
+Recorrido ConstruirRecorrido(const DefinicionGarantias& d, const MatrizApuestas& resultado, int32_t n,
+                             const std::atomic<bool>* detener = nullptr) {
+  Validar(d, resultado, n, detener);
+  if (detener && detener->load(std::memory_order_relaxed)) return {};
   Recorrido r;
   Segmento s;
   const int V = static_cast<int>(d.numeros.size());
@@ -328,11 +335,24 @@ struct Calculo {
   int tope;
   int columnas;
 
-  Calculo(const DefinicionGarantias& def, const Recorrido& rec, const MatrizApuestas& resultado, int32_t n)
+  bool parado = false;  // se detuvo mientras pasaba las apuestas a máscaras
+
+  Calculo(const DefinicionGarantias& def, const Recorrido& rec, const MatrizApuestas& resultado, int32_t n,
+          const OpcionesCalculoGarantias& op)
       : d(def), r(rec), tope(def.Tope()), columnas(std::min(6, def.K) + 1) {
-    apuestas.resize(static_cast<size_t>(n));
-    for (int32_t b = 1; b <= n; ++b)
-      for (int e = 1; e <= d.K; ++e) PonerBit(apuestas[static_cast<size_t>(b - 1)], resultado(b, e));
+    // Con millones de apuestas esto ya lleva su tiempo (también tocar la memoria por primera vez): se
+    // llena por tandas mirando la parada.
+    apuestas.reserve(static_cast<size_t>(n));
+    const Vigia vigia(op);
+    for (int32_t b = 1; b <= n; ++b) {
+      if (b % 65536 == 0 && vigia.Parado()) {
+        parado = true;
+        return;
+      }
+      M m{};
+      for (int e = 1; e <= d.K; ++e) PonerBit(m, resultado(b, e));
+      apuestas.push_back(m);
+    }
   }
 
   static M Mascara(const uint8_t* nums, int k) {
@@ -412,7 +432,8 @@ bool Repartir(size_t bloques, int hilos, const OpcionesCalculoGarantias& op, F&&
 template <class M>
 bool CalcularCon(const DefinicionGarantias& d, const Recorrido& r, const MatrizApuestas& resultado, int32_t n,
                  const OpcionesCalculoGarantias& op, TablaGarantias& tabla, HuecosGarantia* huecos) {
-  Calculo<M> calc(d, r, resultado, n);
+  Calculo<M> calc(d, r, resultado, n, op);
+  if (calc.parado) return false;
   const int hilos = std::max(1, std::min<int>(Hilos(op.hilos), static_cast<int>(r.bloques.size())));
   std::vector<Acumulado> acumulados(static_cast<size_t>(hilos), Acumulado(calc.tope));
   HuecosPorBloque hb(r.bloques.size());
@@ -481,7 +502,11 @@ template <class M>
 std::optional<MejoraGarantia> MejoraCon(const DefinicionGarantias& d, const Recorrido& r,
                                         const MatrizApuestas& resultado, int32_t n, const OpcionesCalculoGarantias& op,
                                         bool& detenido) {
-  Calculo<M> calc(d, r, resultado, n);
+  Calculo<M> calc(d, r, resultado, n, op);
+  if (calc.parado) {
+    detenido = true;
+    return std::nullopt;
+  }
   const int hilos = Hilos(op.hilos);
   // 1. Los huecos (todas las combinaciones por debajo del nivel), con su peso.
   std::vector<std::vector<uint8_t>> nums(r.bloques.size());
@@ -590,7 +615,8 @@ int64_t CombinacionesARecorrer(const DefinicionGarantias& d, const MatrizApuesta
 
 bool CalcularGarantias(const DefinicionGarantias& d, const MatrizApuestas& resultado, int32_t n,
                        const OpcionesCalculoGarantias& op, TablaGarantias& tabla, HuecosGarantia* huecos) {
-  const Recorrido r = ConstruirRecorrido(d, resultado, n);
+  const Recorrido r = ConstruirRecorrido(d, resultado, n, op.detener);
+  if (Vigia(op).Parado()) return false;
   if (MayorNumero(d, resultado, n) <= 64) return CalcularCon<uint64_t>(d, r, resultado, n, op, tabla, huecos);
   return CalcularCon<M128>(d, r, resultado, n, op, tabla, huecos);
 }
@@ -598,7 +624,11 @@ bool CalcularGarantias(const DefinicionGarantias& d, const MatrizApuestas& resul
 std::optional<MejoraGarantia> BuscarMejoraGarantia(const DefinicionGarantias& d, const MatrizApuestas& resultado,
                                                    int32_t n, const OpcionesCalculoGarantias& op, bool& detenido) {
   detenido = false;
-  const Recorrido r = ConstruirRecorrido(d, resultado, n);
+  const Recorrido r = ConstruirRecorrido(d, resultado, n, op.detener);
+  if (Vigia(op).Parado()) {
+    detenido = true;
+    return std::nullopt;
+  }
   if (MayorNumero(d, resultado, n) <= 64) return MejoraCon<uint64_t>(d, r, resultado, n, op, detenido);
   return MejoraCon<M128>(d, r, resultado, n, op, detenido);
 }
