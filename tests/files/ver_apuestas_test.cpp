@@ -2,20 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "files/VerApuestas.h"
+#include "tests/files/Ayuda.h"
 
 using namespace combiplan;
+using combiplan::pruebas::MatrizDeFilas;
 
-namespace {
-
-MatrizApuestas Apuestas(const std::vector<std::vector<int>>& a) {
-  MatrizApuestas m;
-  m.Redimensionar(static_cast<int32_t>(a.size()), static_cast<int>(a.front().size()));
-  for (size_t b = 0; b < a.size(); ++b)
-    for (size_t e = 0; e < a[b].size(); ++e) m(static_cast<int32_t>(b + 1), static_cast<int>(e + 1)) = a[b][e];
-  return m;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(VerApuestas, TramosElegidosUnidosConmutadosYSuTexto) {
   // Desordenados, solapados, contiguos, al revés y fuera de 1..10.
@@ -29,7 +21,7 @@ TEST(VerApuestas, TramosElegidosUnidosConmutadosYSuTexto) {
   EXPECT_EQ(ConmutarEnTramos(unidos, 1), (TramosApuestas{{2, 5}, {8, 10}}));
   EXPECT_EQ(ConmutarEnTramos(ConmutarEnTramos(unidos, 6), 7), (TramosApuestas{{1, 10}}));
 
-  const MatrizApuestas m = Apuestas({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
+  const MatrizApuestas m = MatrizDeFilas({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
   const std::vector<uint8_t> extras = {0, 4, 5, 6};
   ApuestasAVer a{&m, 3, &extras, "Reintegros", "x.txt"};
   EXPECT_EQ(TextoTramos(a, {{1, 1}, {3, 3}}), "01 02 03 04\n07 08 09 06\n");
@@ -61,7 +53,7 @@ TEST(VerApuestas, NumerosBuscadosYLaSiguienteQueLosLleva) {
     EXPECT_EQ(error, c.error) << c.texto;
   }
 
-  const MatrizApuestas m = Apuestas({{1, 2, 3}, {2, 3, 4}, {1, 3, 5}, {4, 5, 6}});
+  const MatrizApuestas m = MatrizDeFilas({{1, 2, 3}, {2, 3, 4}, {1, 3, 5}, {4, 5, 6}});
   const ApuestasAVer a{&m, 4, nullptr, "", ""};
   EXPECT_EQ(BuscarApuestaConNumeros(a, {3}, 0), 1);
   EXPECT_EQ(BuscarApuestaConNumeros(a, {3}, 1), 2);
