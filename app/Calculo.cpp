@@ -245,6 +245,7 @@ class Calculo {
       const ResultadoReduccion red = ReducirCondicionadas(e, et_.Opciones, p_);
       r.ciclos = ciclos_ = red.ciclos;
       r.antesDeOptimizar = red.antesDeOptimizar;
+      if (et_.ApuestasReducidas.NumApuestas() == 0) r.fin = FinCalculo::SinResultado;
     } else {
       auto& red = et_.ApuestasReducidas;
       red.RedimensionarSinIniciar(condicionadas, K);
@@ -257,7 +258,8 @@ class Calculo {
     p_.ContadoresCambiados();
     // 14.
     et_.Calculando = false;
-    if (pr.guardarAutomaticamente && g_.guardarAutomaticamente) g_.guardarAutomaticamente(et_);
+    if (r.fin == FinCalculo::Completo && pr.guardarAutomaticamente && g_.guardarAutomaticamente)
+      g_.guardarAutomaticamente(et_);
     p_.CalculoEnCurso(false);
     return r;
   }

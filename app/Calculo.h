@@ -26,6 +26,7 @@ enum class FinCalculo {
   SinApuestas,       // 0 apuestas tras condicionar
   ExactasExcesivas,  // más apuestas exactas pedidas que condicionadas
   Detenido,          // parada durante el condicionamiento
+  SinResultado,      // parada de la reducción antes de su primer resultado
   GeneradoADisco,
   Error,
 };

@@ -54,7 +54,8 @@ int64_t ConvertirEntero(std::string_view texto, int64_t minimo, int64_t maximo) 
   return *v;
 }
 
-bool EscribirYAbrirInforme(EspacioTrabajo& et, IServicios& sv, const char* nombreFichero, const std::string& texto) {
+bool EscribirYAbrirInforme(EspacioTrabajo& et, IServicios& sv, const char* nombreFichero, const std::string& texto,
+                           const std::string& que) {
   const std::string cabecera = et.Texto("FPRINCIPAL0003", "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS");
   std::string ruta, error;
   try {
@@ -75,7 +76,7 @@ bool EscribirYAbrirInforme(EspacioTrabajo& et, IServicios& sv, const char* nombr
     return false;
   }
   if (!sv.AbrirConSistema(ruta)) {
-    sv.Mensaje(MensajeSinProgramaParaAbrir("el informe (un editor de texto)", ruta), IconoMensaje::Error);
+    sv.Mensaje(MensajeSinProgramaParaAbrir(que, ruta), IconoMensaje::Error);
     return false;
   }
   return true;

@@ -52,8 +52,10 @@ std::string ListaMarcados(const Tabla& tabla, int desde, int hasta) {
   return r;
 }
 // Escribe un informe de texto en la carpeta de datos del programa y lo abre con el sistema; ante un
-// fallo muestra FPRINCIPAL0003 con la causa y devuelve false.
-bool EscribirYAbrirInforme(EspacioTrabajo& et, IServicios& sv, const char* nombreFichero, const std::string& texto);
+// fallo muestra FPRINCIPAL0003 con la causa y devuelve false. Sin programa con que abrirlo, el mensaje
+// nombra `que` y dice dónde está el fichero.
+bool EscribirYAbrirInforme(EspacioTrabajo& et, IServicios& sv, const char* nombreFichero, const std::string& texto,
+                           const std::string& que = "el informe (un editor de texto)");
 // Lista "v1,v2,…" de los valores [desde, hasta].
 template <class Tabla>
 std::string ListaValores(const Tabla& tabla, int desde, int hasta) {

@@ -58,17 +58,14 @@ bool EscribirApuestasASCII(EspacioTrabajo& et, IServicios& sv, const std::string
     sv.Mensaje(et.Texto("FPRINCIPAL0012", "ERROR AL GUARDAR EL FICHERO") + " (" + error + ")", IconoMensaje::Error);
     return false;
   }
-  if (modo == 2) {
-    if (!sv.AbrirEnEditorTexto(ruta)) {
-      sv.Mensaje(et.Texto("FPRINCIPAL0003", "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS") + " (" + ruta + ")",
-                 IconoMensaje::Error);
-      return false;
-    }
-  } else {
-    sv.Mensaje("Se han guardado " + FormatoCantidad(n) + " apuestas " +
-                   (ruta == kSalidaEstandar ? std::string("en la salida estándar") : "en el fichero: " + ruta),
-               IconoMensaje::Informacion);
-  }
+  const std::string guardadas =
+      "Se han guardado " + FormatoCantidad(n) + " apuestas " +
+      (ruta == kSalidaEstandar ? std::string("en la salida estándar") : "en el fichero: " + ruta);
+  if (modo != 2)
+    sv.Mensaje(guardadas, IconoMensaje::Informacion);
+  else if (!sv.AbrirEnEditorTexto(ruta))
+    // El fichero está escrito: solo falta con qué verlo.
+    sv.Mensaje(guardadas + "\nNo se ha encontrado ningún editor de texto para abrirlo.", IconoMensaje::Aviso);
   return true;
 }
 

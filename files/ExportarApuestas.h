@@ -25,7 +25,8 @@ bool ExportarApuestasASCII(EspacioTrabajo& et, IServicios& sv, int modo, const F
 // Las comprobaciones de "Guardar modo ASCII" y la escritura en una ruta ya elegida (sin diálogo).
 bool ExportarApuestasASCIIEn(EspacioTrabajo& et, IServicios& sv, const std::string& ruta,
                              const FuncionValidarExtras& validar = {});
-// Escritura en una ruta ya elegida (tras las comprobaciones).
+// Escritura en una ruta ya elegida (tras las comprobaciones); con el modo 2 la abre después en el editor
+// de texto (si no hay editor, avisa de dónde quedó el fichero). false solo si no se pudo escribir.
 bool EscribirApuestasASCII(EspacioTrabajo& et, IServicios& sv, const std::string& ruta, int modo);
 
 // Campos de la ventana ASD(json).

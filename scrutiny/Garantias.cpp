@@ -72,6 +72,62 @@ COMBIPLAN_POPCNT int64_t Ganadas(M128 c, const M128* hu, const int64_t* peso, si
   return g;
 }
 
+// Cada cuántas comparaciones (una apuesta contra una combinación) un hilo mira la parada y anota su
+// avance: unas décimas de milisegundo de trabajo, tenga el resultado 100 apuestas o 14 millones.
+constexpr int64_t kComparacionesPorVistazo = int64_t{1} << 18;
+
+// Parada y avance de un hilo: las combinaciones hechas se anotan en `hechas` por tandas y, entre tanda
+// y tanda, se mira la parada.
+class Vigia {
+ public:
+  explicit Vigia(const OpcionesCalculoGarantias& op) : op_(op) {}
+  Vigia(const Vigia&) = delete;
+  Vigia& operator=(const Vigia&) = delete;
+  ~Vigia() { Anotar(); }
+  bool Parado() const { return op_.detener && op_.detener->load(std::memory_order_relaxed); }
+  // Una combinación hecha con `comparaciones`; false si hay que parar.
+  bool Hecha(int64_t comparaciones) {
+    ++combinaciones_;
+    pendientes_ += comparaciones;
+    if (pendientes_ < kComparacionesPorVistazo) return true;
+    Anotar();
+    return !Parado();
+  }
+  void Anotar() {
+    if (op_.hechas && combinaciones_ > 0) op_.hechas->fetch_add(combinaciones_, std::memory_order_relaxed);
+    combinaciones_ = 0;
+    pendientes_ = 0;
+  }
+
+ private:
+  const OpcionesCalculoGarantias& op_;
+  int64_t combinaciones_ = 0;
+  int64_t pendientes_ = 0;
+};
+
+// Histograma y huecos ganados por tramos, mirando la parada entre uno y otro: con millones de apuestas
+// una sola combinación ya es mucho trabajo. false si se detuvo a medias (el resultado no vale).
+template <class M>
+bool HistogramaVigilado(const M& w, const M* ap, size_t n, int32_t* h, const Vigia& v) {
+  constexpr size_t tramo = kComparacionesPorVistazo;
+  for (size_t i = 0; i < n; i += tramo) {
+    if (i > 0 && v.Parado()) return false;
+    Histograma(w, ap + i, std::min(tramo, n - i), h);
+  }
+  return true;
+}
+template <class M>
+bool GanadasVigilado(const M& c, const M* hu, const int64_t* peso, size_t n, int nivel, const Vigia& v,
+                     int64_t& ganadas) {
+  constexpr size_t tramo = kComparacionesPorVistazo;
+  ganadas = 0;
+  for (size_t i = 0; i < n; i += tramo) {
+    if (i > 0 && v.Parado()) return false;
+    ganadas += Ganadas(c, hu + i, peso + i, std::min(tramo, n - i), nivel);
+  }
+  return true;
+}
+
 // Un tramo de combinaciones comprobadas: subconjuntos de k números de `universo` (o la lista del sistema),
 // cada uno con el mismo peso.
 struct Segmento {
@@ -102,18 +158,19 @@ void Partir(Recorrido& r) {
       r.bloques.push_back({i, d, std::min(tam, r.segmentos[i].cuenta - d)});
 }
 
-// Recorre las combinaciones de un bloque: f(números, cuántos, peso).
+// Recorre las combinaciones de un bloque: f(números, cuántos, peso), que devuelve false para parar.
+// Devuelve false si f paró el recorrido.
 template <class F>
-void RecorrerBloque(const Segmento& s, const Bloque& b, F&& f) {
+bool RecorrerBloque(const Segmento& s, const Bloque& b, F&& f) {
   uint8_t nums[16] = {};
   if (s.lista) {
     const int K = s.lista->K();
     for (int64_t i = 0; i < b.cuantos; ++i) {
       const uint8_t* a = s.lista->Apuesta(static_cast<int32_t>(b.desde + i + 1));
       std::copy(a, a + K, nums);
-      f(nums, K, s.peso);
+      if (!f(nums, K, s.peso)) return false;
     }
-    return;
+    return true;
   }
   const int n = static_cast<int>(s.universo.size()), k = s.k;
   // Combinación de rango b.desde en orden lexicográfico.
@@ -130,16 +187,19 @@ void RecorrerBloque(const Segmento& s, const Bloque& b, F&& f) {
   }
   for (int64_t t = 0; t < b.cuantos; ++t) {
     for (int i = 0; i < k; ++i) nums[i] = static_cast<uint8_t>(s.universo[idx[i]]);
-    f(nums, k, s.peso);
+    if (!f(nums, k, s.peso)) return false;
     int i = k - 1;
     while (i >= 0 && idx[i] == n - k + i) --i;
     if (i < 0) break;
     ++idx[i];
     for (int j = i + 1; j < k; ++j) idx[j] = idx[j - 1] + 1;
   }
+  return true;
 }
 
-void Validar(const DefinicionGarantias& d, const MatrizApuestas& resultado, int32_t n) {
+// Con `detener` puesto a medias, acaba sin acabar de validar (quien llama mira la parada).
+void Validar(const DefinicionGarantias& d, const MatrizApuestas& resultado, int32_t n,
+             const std::atomic<bool>* detener) {
   if (d.K < 2 || d.K > 12) throw ErrorCombiplan("K debe ir de 2 a 12");
   if (d.maximo < d.K || d.maximo > 90) throw ErrorCombiplan("El número máximo del juego debe ir de K a 90");
   for (size_t i = 0; i < d.numeros.size(); ++i)
@@ -152,9 +212,11 @@ void Validar(const DefinicionGarantias& d, const MatrizApuestas& resultado, int3
       if (a[e] < 1 || a[e] > d.maximo || (e > 0 && a[e] <= a[e - 1])) return false;
     return true;
   };
-  for (int32_t b = 1; b <= n; ++b)
+  for (int32_t b = 1; b <= n; ++b) {
+    if (detener && b % 65536 == 0 && detener->load(std::memory_order_relaxed)) return;
     if (!apuestaValida(resultado.Apuesta(b)))
       throw ErrorCombiplan("La apuesta resultado " + std::to_string(b) + " no es válida");
+  }
   if (d.sistema == SistemaGarantias::Total) {
     if (static_cast<int>(d.numeros.size()) < d.K) throw ErrorCombiplan("Faltan números elegidos para el sistema");
   } else {
@@ -171,8 +233,11 @@ void Validar(const DefinicionGarantias& d, const MatrizApuestas& resultado, int3
     throw ErrorCombiplan("El número de aciertos debe ir de 1 a K");
 }
 
-Recorrido ConstruirRecorrido(const DefinicionGarantias& d, const MatrizApuestas& resultado, int32_t n) {
-  Validar(d, resultado, n);
+// Con `detener` puesto a medias, el recorrido no vale: quien llama mira la parada.
+Recorrido ConstruirRecorrido(const DefinicionGarantias& d, const MatrizApuestas& resultado, int32_t n,
+                             const std::atomic<bool>* detener = nullptr) {
+  Validar(d, resultado, n, detener);
+  if (detener && detener->load(std::memory_order_relaxed)) return {};
   Recorrido r;
   Segmento s;
   const int V = static_cast<int>(d.numeros.size());
@@ -270,11 +335,24 @@ struct Calculo {
   int tope;
   int columnas;
 
-  Calculo(const DefinicionGarantias& def, const Recorrido& rec, const MatrizApuestas& resultado, int32_t n)
+  bool parado = false;  // se detuvo mientras pasaba las apuestas a máscaras
+
+  Calculo(const DefinicionGarantias& def, const Recorrido& rec, const MatrizApuestas& resultado, int32_t n,
+          const OpcionesCalculoGarantias& op)
       : d(def), r(rec), tope(def.Tope()), columnas(std::min(6, def.K) + 1) {
-    apuestas.resize(static_cast<size_t>(n));
-    for (int32_t b = 1; b <= n; ++b)
-      for (int e = 1; e <= d.K; ++e) PonerBit(apuestas[static_cast<size_t>(b - 1)], resultado(b, e));
+    // Con millones de apuestas esto ya lleva su tiempo (también tocar la memoria por primera vez): se
+    // llena por tandas mirando la parada.
+    apuestas.reserve(static_cast<size_t>(n));
+    const Vigia vigia(op);
+    for (int32_t b = 1; b <= n; ++b) {
+      if (b % 65536 == 0 && vigia.Parado()) {
+        parado = true;
+        return;
+      }
+      M m{};
+      for (int e = 1; e <= d.K; ++e) PonerBit(m, resultado(b, e));
+      apuestas.push_back(m);
+    }
   }
 
   static M Mascara(const uint8_t* nums, int k) {
@@ -283,13 +361,16 @@ struct Calculo {
     return m;
   }
 
-  // Procesa un bloque: devuelve los huecos (con peso) y guarda los listados si `lista`.
-  void Bloque(const combiplan::Bloque& b, Acumulado& a, std::vector<uint8_t>* lista, std::vector<int64_t>* pesos) {
+  // Procesa un bloque: suma sus combinaciones a `a` y guarda los huecos si `lista`. false si se detuvo
+  // a medias (el acumulado ya no vale).
+  bool Bloque(const combiplan::Bloque& b, Acumulado& a, std::vector<uint8_t>* lista, std::vector<int64_t>* pesos,
+              Vigia& vigia) {
     const Segmento& s = r.segmentos[static_cast<size_t>(b.segmento)];
-    RecorrerBloque(s, b, [&](const uint8_t* nums, int k, int64_t peso) {
+    const auto n = static_cast<int64_t>(apuestas.size());
+    return RecorrerBloque(s, b, [&](const uint8_t* nums, int k, int64_t peso) {
       const M w = Mascara(nums, k);
       std::array<int32_t, 13> h{};
-      Histograma(w, apuestas.data(), apuestas.size(), h.data());
+      if (!HistogramaVigilado(w, apuestas.data(), apuestas.size(), h.data(), vigia)) return false;
       int mejor = tope;
       while (mejor > 0 && h[static_cast<size_t>(mejor)] == 0) --mejor;
       a.mejores[static_cast<size_t>(mejor)] += peso;
@@ -311,6 +392,7 @@ struct Calculo {
           pesos->push_back(peso);
         }
       }
+      return vigia.Hecha(n);
     });
   }
 };
@@ -319,20 +401,25 @@ int Hilos(int pedidos) {
   return pedidos > 0 ? pedidos : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-// Reparte los bloques entre los hilos: trabajo(hilo, bloque). Devuelve false si se detuvo.
+// Reparte los bloques entre los hilos: trabajo(hilo, bloque, vigía), que devuelve false si se detuvo a
+// medias. Devuelve false si se detuvo.
 template <class F>
 bool Repartir(size_t bloques, int hilos, const OpcionesCalculoGarantias& op, F&& trabajo) {
   std::atomic<size_t> siguiente{0};
   std::atomic<bool> parado{false};
   auto bucle = [&](int h) {
+    Vigia vigia(op);
     for (;;) {
-      if (op.detener && op.detener->load(std::memory_order_relaxed)) {
+      if (vigia.Parado()) {
         parado = true;
         return;
       }
       const size_t b = siguiente.fetch_add(1);
       if (b >= bloques) return;
-      trabajo(h, b);
+      if (!trabajo(h, b, vigia)) {
+        parado = true;
+        return;
+      }
     }
   };
   std::vector<std::thread> trabajadores;
@@ -345,18 +432,20 @@ bool Repartir(size_t bloques, int hilos, const OpcionesCalculoGarantias& op, F&&
 template <class M>
 bool CalcularCon(const DefinicionGarantias& d, const Recorrido& r, const MatrizApuestas& resultado, int32_t n,
                  const OpcionesCalculoGarantias& op, TablaGarantias& tabla, HuecosGarantia* huecos) {
-  Calculo<M> calc(d, r, resultado, n);
+  Calculo<M> calc(d, r, resultado, n, op);
+  if (calc.parado) return false;
   const int hilos = std::max(1, std::min<int>(Hilos(op.hilos), static_cast<int>(r.bloques.size())));
   std::vector<Acumulado> acumulados(static_cast<size_t>(hilos), Acumulado(calc.tope));
   HuecosPorBloque hb(r.bloques.size());
   const bool listar = huecos && op.conHuecos;
-  const bool ok = Repartir(r.bloques.size(), hilos, op, [&](int h, size_t b) {
+  const bool ok = Repartir(r.bloques.size(), hilos, op, [&](int h, size_t b, Vigia& vigia) {
     Acumulado& a = acumulados[static_cast<size_t>(h)];
     const int64_t antes = a.huecosSinPeso;
     const bool guardar = listar && b < hb.limite.load();
-    calc.Bloque(r.bloques[b], a, guardar ? &hb.numeros[b] : nullptr, guardar ? &hb.pesos[b] : nullptr);
+    if (!calc.Bloque(r.bloques[b], a, guardar ? &hb.numeros[b] : nullptr, guardar ? &hb.pesos[b] : nullptr, vigia))
+      return false;
     if (listar) hb.Terminar(b, a.huecosSinPeso - antes);
-    if (op.hechas) op.hechas->fetch_add(r.bloques[b].cuantos, std::memory_order_relaxed);
+    return true;
   });
   if (!ok) return false;
   Acumulado total(calc.tope);
@@ -413,15 +502,18 @@ template <class M>
 std::optional<MejoraGarantia> MejoraCon(const DefinicionGarantias& d, const Recorrido& r,
                                         const MatrizApuestas& resultado, int32_t n, const OpcionesCalculoGarantias& op,
                                         bool& detenido) {
-  Calculo<M> calc(d, r, resultado, n);
+  Calculo<M> calc(d, r, resultado, n, op);
+  if (calc.parado) {
+    detenido = true;
+    return std::nullopt;
+  }
   const int hilos = Hilos(op.hilos);
   // 1. Los huecos (todas las combinaciones por debajo del nivel), con su peso.
   std::vector<std::vector<uint8_t>> nums(r.bloques.size());
   std::vector<std::vector<int64_t>> pesos(r.bloques.size());
   std::vector<Acumulado> acum(static_cast<size_t>(hilos), Acumulado(calc.tope));
-  if (!Repartir(r.bloques.size(), hilos, op, [&](int h, size_t b) {
-        calc.Bloque(r.bloques[b], acum[static_cast<size_t>(h)], &nums[b], &pesos[b]);
-        if (op.hechas) op.hechas->fetch_add(r.bloques[b].cuantos, std::memory_order_relaxed);
+  if (!Repartir(r.bloques.size(), hilos, op, [&](int h, size_t b, Vigia& vigia) {
+        return calc.Bloque(r.bloques[b], acum[static_cast<size_t>(h)], &nums[b], &pesos[b], vigia);
       })) {
     detenido = true;
     return std::nullopt;
@@ -460,20 +552,22 @@ std::optional<MejoraGarantia> MejoraCon(const DefinicionGarantias& d, const Reco
   };
   std::vector<Mejor> mejores(static_cast<size_t>(hilos));
   const int nivel = d.nivel;
-  const bool ok = Repartir(candidatos.bloques.size(), hilos, op, [&](int h, size_t b) {
+  const auto cuantosHuecos = static_cast<int64_t>(huecos.size());
+  const bool ok = Repartir(candidatos.bloques.size(), hilos, op, [&](int h, size_t b, Vigia& vigia) {
     Mejor& m = mejores[static_cast<size_t>(h)];
     int64_t i = 0;
-    RecorrerBloque(candidatos.segmentos[0], candidatos.bloques[b], [&](const uint8_t* a, int k, int64_t) {
+    return RecorrerBloque(candidatos.segmentos[0], candidatos.bloques[b], [&](const uint8_t* a, int k, int64_t) {
       const M c = Calculo<M>::Mascara(a, k);
-      const int64_t g = Ganadas(c, huecos.data(), peso.data(), huecos.size(), nivel);
+      int64_t g = 0;
+      if (!GanadasVigilado(c, huecos.data(), peso.data(), huecos.size(), nivel, vigia, g)) return false;
       const int64_t indice = candidatos.bloques[b].desde + i++;
       if (g > m.ganadas || (g == m.ganadas && g > 0 && indice < m.indice)) {
         m.ganadas = g;
         m.indice = indice;
         m.apuesta.assign(a, a + k);
       }
+      return vigia.Hecha(cuantosHuecos);
     });
-    if (op.hechas) op.hechas->fetch_add(candidatos.bloques[b].cuantos, std::memory_order_relaxed);
   });
   if (!ok) {
     detenido = true;
@@ -521,7 +615,8 @@ int64_t CombinacionesARecorrer(const DefinicionGarantias& d, const MatrizApuesta
 
 bool CalcularGarantias(const DefinicionGarantias& d, const MatrizApuestas& resultado, int32_t n,
                        const OpcionesCalculoGarantias& op, TablaGarantias& tabla, HuecosGarantia* huecos) {
-  const Recorrido r = ConstruirRecorrido(d, resultado, n);
+  const Recorrido r = ConstruirRecorrido(d, resultado, n, op.detener);
+  if (Vigia(op).Parado()) return false;
   if (MayorNumero(d, resultado, n) <= 64) return CalcularCon<uint64_t>(d, r, resultado, n, op, tabla, huecos);
   return CalcularCon<M128>(d, r, resultado, n, op, tabla, huecos);
 }
@@ -529,9 +624,83 @@ bool CalcularGarantias(const DefinicionGarantias& d, const MatrizApuestas& resul
 std::optional<MejoraGarantia> BuscarMejoraGarantia(const DefinicionGarantias& d, const MatrizApuestas& resultado,
                                                    int32_t n, const OpcionesCalculoGarantias& op, bool& detenido) {
   detenido = false;
-  const Recorrido r = ConstruirRecorrido(d, resultado, n);
+  const Recorrido r = ConstruirRecorrido(d, resultado, n, op.detener);
+  if (Vigia(op).Parado()) {
+    detenido = true;
+    return std::nullopt;
+  }
   if (MayorNumero(d, resultado, n) <= 64) return MejoraCon<uint64_t>(d, r, resultado, n, op, detenido);
   return MejoraCon<M128>(d, r, resultado, n, op, detenido);
+}
+
+double ComparacionesGarantias(TrabajoGarantias trabajo, const DefinicionGarantias& d, const MatrizApuestas& resultado,
+                              int32_t n, int64_t huecos) {
+  const double total = static_cast<double>(ConstruirRecorrido(d, resultado, n).total);
+  const double apuestas = n;
+  double c = 0;
+  switch (trabajo) {
+    case TrabajoGarantias::Tabla: c = total * apuestas; break;
+    case TrabajoGarantias::Mejora: {
+      // Los huecos, cada apuesta del sistema contra ellos y la tabla con la apuesta añadida.
+      const double candidatos = d.sistema == SistemaGarantias::Total
+                                    ? static_cast<double>(Binomial(static_cast<int>(d.numeros.size()), d.K))
+                                    : d.numApuestasSistema;
+      c = total * apuestas + candidatos * std::min(static_cast<double>(huecos), total) + total * (apuestas + 1);
+      break;
+    }
+    case TrabajoGarantias::Secundarias:
+      for (int v = 1; v <= d.K; ++v)
+        c += static_cast<double>(Binomial(static_cast<int>(d.numeros.size()), v)) * apuestas;
+      break;
+  }
+  // Con números por encima del 64 cada comparación cuesta dos.
+  return MayorNumero(d, resultado, n) > 64 ? 2 * c : c;
+}
+
+double MedirRitmoGarantias(const std::function<double()>& segundos) {
+  // Apuestas de seis números cualesquiera de 1..64, contra una combinación de seis.
+  std::vector<uint64_t> apuestas(size_t{1} << 16);
+  uint64_t x = 0x9E3779B97F4A7C15ULL;
+  for (auto& a : apuestas)
+    for (int e = 0; e < 6; ++e) {
+      x ^= x << 13;
+      x ^= x >> 7;
+      x ^= x << 17;
+      a |= uint64_t{1} << (x % 64);
+    }
+  const uint64_t w = 0x3FULL << 20;
+  std::array<int32_t, 65> h{};
+  constexpr double kMedida = 0.02;   // segundos de medida
+  constexpr int kMaxPasadas = 1000;  // con un reloj parado, la medida acaba igual
+  const double inicio = segundos();
+  double fin = inicio;
+  double comparaciones = 0;
+  for (int p = 0; p < kMaxPasadas && fin - inicio < kMedida; ++p) {
+    Histograma(w, apuestas.data(), apuestas.size(), h.data());
+    comparaciones += static_cast<double>(apuestas.size());
+    fin = segundos();
+  }
+  // Que el compilador no se salte el bucle.
+  volatile int32_t sumidero = h[0];
+  (void)sumidero;
+  return fin > inicio ? comparaciones / (fin - inicio) : 0;
+}
+
+double SegundosEstimados(double comparaciones, double ritmo, int hilos) {
+  if (!(ritmo > 0)) return 0;
+  return comparaciones / (ritmo * Hilos(hilos));
+}
+
+std::string TextoDuracion(double segundos) {
+  auto cuantos = [](double v) { return FormatoCantidad(std::max(1.0, std::round(v))); };
+  if (segundos < 90) return "unos " + cuantos(segundos) + " segundos";
+  if (segundos < 90 * 60) return "unos " + cuantos(segundos / 60) + " minutos";
+  if (segundos < 36 * 3600) return "unas " + cuantos(segundos / 3600) + " horas";
+  return "unos " + cuantos(segundos / 86400) + " días";
+}
+
+std::string PreguntaDuracion(double segundos) {
+  return "Este cálculo tardará " + TextoDuracion(segundos) + " en este equipo. ¿ Desea calcular de todas formas ?";
 }
 
 bool CalcularMiniGarantias(const DefinicionGarantias& d, const MatrizApuestas& resultado, int32_t n,

@@ -99,6 +99,31 @@ struct MejoraGarantia {
 std::optional<MejoraGarantia> BuscarMejoraGarantia(const DefinicionGarantias& d, const MatrizApuestas& resultado,
                                                    int32_t n, const OpcionesCalculoGarantias& op, bool& detenido);
 
+// --- Duración estimada ---
+
+// Los trabajos de la ventana de garantías: la tabla, "^%" (la mejora y la tabla con ella) y las garantías
+// secundarias.
+enum class TrabajoGarantias { Tabla, Mejora, Secundarias };
+
+// Comparaciones (una apuesta resultado contra una combinación comprobada, a la velocidad de los números
+// hasta el 64) que hará el trabajo: la medida de lo que tardará. Para la mejora, `huecos` son las
+// combinaciones por debajo del nivel en la tabla ya calculada (HuecosGarantia::total, con su peso; aquí
+// cuentan como mucho tantas como combinaciones se recorren). Lanza ErrorCombiplan como el cálculo.
+double ComparacionesGarantias(TrabajoGarantias trabajo, const DefinicionGarantias& d, const MatrizApuestas& resultado,
+                              int32_t n, int64_t huecos = 0);
+// Comparaciones por segundo de un hilo en esta máquina: cronometra el bucle del cálculo con el reloj dado
+// (segundos, creciente) unas centésimas de segundo. 0 si el reloj no avanza.
+double MedirRitmoGarantias(const std::function<double()>& segundos);
+// Segundos que tardarán `comparaciones` al `ritmo` de un hilo repartidas en `hilos` (0 = los núcleos de la
+// máquina); 0 si no se conoce el ritmo.
+double SegundosEstimados(double comparaciones, double ritmo, int hilos = 0);
+// Más de esto, se pregunta antes de empezar.
+inline constexpr double kSegundosSinPreguntar = 60;
+// "unos 3 minutos", "unas 2 horas"…
+std::string TextoDuracion(double segundos);
+// La pregunta antes de un cálculo largo: cuánto tardará y si se quiere seguir.
+std::string PreguntaDuracion(double segundos);
+
 // Garantías secundarias del sistema total: por cada v = K..1, el porcentaje de subconjuntos de v números
 // elegidos cuyo mejor acierto es al menos t (t = v..1) y el mínimo asegurado.
 struct FilaMiniGarantias {

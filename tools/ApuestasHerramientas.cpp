@@ -56,11 +56,6 @@ std::string GuardarApuestasConDialogo(IServicios& sv, const std::string& titulo,
   return ruta;
 }
 
-bool VerApuestasEnEditor(EspacioTrabajo& et, IServicios& sv, const char* nombreFichero, const MatrizApuestas& m,
-                         const std::vector<uint8_t>* extras) {
-  return EscribirYAbrirInforme(et, sv, nombreFichero, TextoMatriz(m, extras));
-}
-
 }  // namespace combiplan
 
 namespace combiplan {

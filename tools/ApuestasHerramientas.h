@@ -28,9 +28,6 @@ std::string TextoMatriz(const MatrizApuestas& m, const std::vector<uint8_t>* ext
 std::string GuardarApuestasConDialogo(IServicios& sv, const std::string& titulo, const MatrizApuestas& m,
                                       const std::vector<uint8_t>* extras = nullptr,
                                       const std::vector<std::string>& entradas = {});
-// Escribe las apuestas en un fichero de la carpeta de datos y lo abre en el editor de texto.
-bool VerApuestasEnEditor(EspacioTrabajo& et, IServicios& sv, const char* nombreFichero, const MatrizApuestas& m,
-                         const std::vector<uint8_t>* extras = nullptr);
 
 }  // namespace combiplan
 

@@ -17,6 +17,7 @@
 #include "engine/ui/frmReduccion.h"
 #include "engine/ui/frmVentanaProceso.h"
 #include "files/ui/frmASD.h"
+#include "files/ui/frmVerApuestas.h"
 #include "filters/ui/DialogoFiltro.h"
 #include "filters/ui/DialogosFiltros.h"
 #include "filters/ui/RejillaNumeros.h"
@@ -540,6 +541,31 @@ const std::vector<VentanaCapturable>& Ventanas() {
          v->findChild<QAbstractButton*>(QStringLiteral("cmdMiniGarantias"))->click();
          return v;
        }},
+      {"frmVerApuestas",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         ApuestasDeGarantias(et);
+         et.Principal.guardarExtras = true;
+         ApuestasAVer a;
+         a.apuestas = &et.ApuestasReducidas;
+         a.n = et.NumReducidas();
+         a.extras = &et.ExtrasPorApuesta;
+         a.tituloExtras = et.Principal.tituloExtras;
+         return new frmVerApuestas(et, s, a, QStringLiteral("Apuestas Reducidas"));
+       }},
+      {"frmVerApuestas-49",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         // Las 13.983.816 apuestas de 49 números, en la última.
+         DesarrollarApuestas(et.ApuestasReducidas, 49, 6);
+         ApuestasAVer a;
+         a.apuestas = &et.ApuestasReducidas;
+         a.n = et.NumReducidas();
+         auto* v = new frmVerApuestas(et, s, a, QStringLiteral("Apuestas Reducidas"));
+         auto* ir = v->findChild<QLineEdit*>(QStringLiteral("txtIrA"));
+         ir->setText(QStringLiteral("13983816"));
+         QTimer::singleShot(0, v, [v]() { v->findChild<QAbstractButton*>(QStringLiteral("cmdIrA"))->click(); });
+         return v;
+       }},
+      {"frmEstadisticas-sindatos", [](EspacioTrabajo& et, IServicios& s) -> QWidget* { return new frmEstadisticas(et, s); }},
       {"frmEstadisticas", [](EspacioTrabajo& et, IServicios& s) { return EstadisticasDeCaptura(et, s, 6); }},
       {"frmEstadisticas-numeros", [](EspacioTrabajo& et, IServicios& s) { return EstadisticasDeCaptura(et, s, 0); }},
   };

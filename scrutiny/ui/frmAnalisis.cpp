@@ -4,7 +4,6 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
-#include <QChartView>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,6 +18,7 @@
 
 #include "app/EspacioTrabajo.h"
 #include "i18n/ui/TraducirFormulario.h"
+#include "scrutiny/ui/GraficoBarras.h"
 #include "services/ui/AyudasVentana.h"
 
 namespace combiplan {
@@ -92,10 +92,9 @@ frmAnalisis::frmAnalisis(EspacioTrabajo& espacio, IServicios&, QWidget* padre) :
   de->addWidget(cerrar, 0, Qt::AlignRight);
   picDetalle_->hide();
 
-  grafico_ = new QChartView(this);
+  grafico_ = new GraficoBarras(this);
   grafico_->setObjectName(QStringLiteral("graNumeros"));
   grafico_->setMinimumHeight(220);
-  grafico_->setRenderHint(QPainter::Antialiasing);
 
   cmdSwitch_ = new QPushButton(QStringLiteral("%"), this);
   cmdSwitch_->setObjectName(QStringLiteral("cmdSwitch"));
@@ -205,18 +204,10 @@ void frmAnalisis::DibujarGrafico() {
   ejeX->setGridLineVisible(false);
   chart->addAxis(ejeX, Qt::AlignBottom);
   serie->attachAxis(ejeX);
-  auto* ejeY = new QValueAxis(chart);
-  ejeY->setRange(0, std::max(1, mayor));
-  ejeY->setLabelFormat(QStringLiteral("%d"));
-  // Marcas en números enteros.
-  ejeY->setTickType(QValueAxis::TicksDynamic);
-  ejeY->setTickAnchor(0);
-  ejeY->setTickInterval(std::max(1, (mayor + 4) / 5));
+  auto* ejeY = GraficoBarras::EjeCuentas(mayor, chart);
   chart->addAxis(ejeY, Qt::AlignLeft);
   serie->attachAxis(ejeY);
-  QChart* anterior = grafico_->chart();
-  grafico_->setChart(chart);
-  delete anterior;
+  grafico_->Mostrar(chart, mayor > 0);
 }
 
 }  // namespace combiplan

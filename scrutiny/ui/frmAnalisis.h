@@ -5,7 +5,6 @@
 
 #include "scrutiny/Analisis.h"
 
-class QChartView;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
@@ -15,6 +14,7 @@ namespace combiplan {
 
 struct EspacioTrabajo;
 class IServicios;
+class GraficoBarras;
 
 // "ANALISIS": cuántas apuestas resultado llevan cada número y cada extra, en cuentas o en porcentaje,
 // con el detalle por número y un gráfico de barras de las cuentas.
@@ -50,7 +50,7 @@ class frmAnalisis : public QDialog {
   QGroupBox* picDetalle_ = nullptr;
   QPlainTextEdit* txtNumeros_ = nullptr;
   QPushButton* cmdSwitch_ = nullptr;
-  QChartView* grafico_ = nullptr;
+  GraficoBarras* grafico_ = nullptr;
 };
 
 }  // namespace combiplan

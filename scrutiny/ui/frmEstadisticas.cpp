@@ -5,7 +5,6 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
-#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -25,6 +24,7 @@
 #include "files/Comun.h"
 #include "files/ImportarApuestas.h"
 #include "scrutiny/ui/ComunEscrutinio.h"
+#include "scrutiny/ui/GraficoBarras.h"
 #include "services/Ficheros.h"
 #include "services/FiltrarTecla.h"
 #include "services/Formato.h"
@@ -137,9 +137,8 @@ frmEstadisticas::frmEstadisticas(EspacioTrabajo& et, IServicios& servicios, QWid
   txtDatos_->setReadOnly(true);
   txtDatos_->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 9));
   txtDatos_->setMinimumWidth(270);
-  grafico_ = new QChartView(fraDatos_);
+  grafico_ = new GraficoBarras(fraDatos_);
   grafico_->setObjectName(QStringLiteral("chtDatos"));
-  grafico_->setRenderHint(QPainter::Antialiasing);
   grafico_->setMinimumSize(420, 300);
   gd->addLayout(opciones, 0, 0, 2, 1);
   gd->addWidget(lblDatos_, 0, 1);
@@ -286,11 +285,11 @@ void frmEstadisticas::DibujarGrafico() {
   auto* barras = new QBarSet(QStringLiteral("Apariciones"));
   barras->setColor(QColor(0x40, 0x70, 0xb0));
   QStringList etiquetas;
-  qreal maximo = 1;
+  int64_t mayor = 0;
   for (const auto& [etiqueta, valor] : ultima_.barras) {
     *barras << static_cast<qreal>(valor);
     etiquetas << Qs(etiqueta);
-    maximo = std::max<qreal>(maximo, static_cast<qreal>(valor));
+    mayor = std::max(mayor, valor);
   }
   serie->append(barras);
   serie->setBarWidth(0.8);
@@ -313,16 +312,12 @@ void frmEstadisticas::DibujarGrafico() {
   QFont f = ejeX->labelsFont();
   f.setPointSizeF(8);
   ejeX->setLabelsFont(f);
-  auto* ejeY = new QValueAxis(chart);
-  ejeY->setRange(0, maximo);
-  ejeY->setLabelFormat(QStringLiteral("%d"));
+  auto* ejeY = GraficoBarras::EjeCuentas(mayor, chart);
   chart->addAxis(ejeX, Qt::AlignBottom);
   chart->addAxis(ejeY, Qt::AlignLeft);
   serie->attachAxis(ejeX);
   serie->attachAxis(ejeY);
-  QChart* anterior = grafico_->chart();
-  grafico_->setChart(chart);
-  delete anterior;
+  grafico_->Mostrar(chart, mayor > 0);
 }
 
 void frmEstadisticas::InformeTabulado() {

@@ -14,12 +14,12 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
-class QChartView;
 
 namespace combiplan {
 
 struct EspacioTrabajo;
 class IServicios;
+class GraficoBarras;
 
 // "ESTADISTICAS": estadísticas de un fichero de sorteos pasados, en texto y en gráfico de barras.
 class frmEstadisticas : public QDialog {
@@ -58,7 +58,7 @@ class frmEstadisticas : public QDialog {
   QToolButton *imgINIFichero_ = nullptr, *cmdVerInformeTabulado_ = nullptr;
   std::array<QRadioButton*, kNumEstadisticas> optFiltro_{};
   QPlainTextEdit* txtDatos_ = nullptr;
-  QChartView* grafico_ = nullptr;
+  GraficoBarras* grafico_ = nullptr;
 };
 
 }  // namespace combiplan

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <chrono>
 
 #include "app/EspacioTrabajo.h"
 #include "files/Comun.h"
@@ -264,21 +265,39 @@ void frmGarantiasTOTAL::FijarOcupada(bool ocupada) {
     cmdCalcularGarantias_->setFocus();
 }
 
+double frmGarantiasTOTAL::Ritmo() {
+  // Se mide una vez por ventana, la primera vez que hace falta.
+  if (ritmo_ <= 0) {
+    const auto inicio = std::chrono::steady_clock::now();
+    ritmo_ = MedirRitmoGarantias(
+        [inicio]() { return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count(); });
+  }
+  return ritmo_;
+}
+
 void frmGarantiasTOTAL::Lanzar(Trabajo t) {
-  trabajo_ = t;
+  const MatrizApuestas& reducidas = et_.ApuestasReducidas;
+  DefinicionGarantias definicion;
+  double segundos = 0;
   try {
-    definicion_ = DefinicionDelEspacio(et_, Sistema(), cboTipoGarantias_->currentIndex());
-    resultado_ = et_.ApuestasReducidas;
-    total_ = CombinacionesARecorrer(definicion_, resultado_, resultado_.NumApuestas());
+    definicion = DefinicionDelEspacio(et_, Sistema(), cboTipoGarantias_->currentIndex());
+    total_ = CombinacionesARecorrer(definicion, reducidas, reducidas.NumApuestas());
+    segundos = SegundosEstimados(
+        ComparacionesGarantias(t, definicion, reducidas, reducidas.NumApuestas(), huecosActuales_.total), Ritmo());
   } catch (const std::exception& e) {
     servicios_.Mensaje(std::string("ERROR: ") + e.what(), IconoMensaje::Error);
     return;
   }
-  if (t == Trabajo::Calcular) Limpiar();
+  // Un cálculo largo, solo si el usuario lo quiere.
+  if (segundos > kSegundosSinPreguntar && servicios_.PreguntarSiNo(PreguntaDuracion(segundos)) != Respuesta::Si) return;
+  trabajo_ = t;
+  definicion_ = std::move(definicion);
+  resultado_ = reducidas;
+  if (t == Trabajo::Tabla) Limpiar();
   detener_ = false;
   hechas_ = 0;
   salida_ = Resultado{};
-  barra_->setRange(0, t == Trabajo::Calcular ? 1000 : 0);
+  barra_->setRange(0, t == Trabajo::Tabla ? 1000 : 0);
   barra_->setValue(0);
   FijarOcupada(true);
   tarea_.Iniciar(
@@ -289,11 +308,11 @@ void frmGarantiasTOTAL::Lanzar(Trabajo t) {
         op.conHuecos = true;
         const int32_t n = resultado_.NumApuestas();
         try {
-          if (t == Trabajo::Mini) {
+          if (t == Trabajo::Secundarias) {
             salida_.hecho = CalcularMiniGarantias(definicion_, resultado_, n, op, salida_.mini);
             return;
           }
-          if (t == Trabajo::Aumentar) {
+          if (t == Trabajo::Mejora) {
             bool detenido = false;
             salida_.mejora = BuscarMejoraGarantia(definicion_, resultado_, n, op, detenido);
             if (detenido || !salida_.mejora) {
@@ -338,7 +357,7 @@ void frmGarantiasTOTAL::Terminar() {
     if (txtResumen_->toPlainText().isEmpty()) txtResumen_->setPlainText(QString::fromUtf8(kDetenido));
     return;
   }
-  if (trabajo_ == Trabajo::Mini) {
+  if (trabajo_ == Trabajo::Secundarias) {
     tblMiniGarantias_->clear();
     const int K = et_.Parametros.K;
     tblMiniGarantias_->setColumnCount(K + 1);
@@ -365,7 +384,7 @@ void frmGarantiasTOTAL::Terminar() {
     return;
   }
   std::string nota;
-  if (trabajo_ == Trabajo::Aumentar) {
+  if (trabajo_ == Trabajo::Mejora) {
     if (!r.mejora) {
       FijarOcupada(false);
       servicios_.Mensaje("Ninguna apuesta del sistema sube más combinaciones al nivel de garantía",
@@ -390,18 +409,22 @@ void frmGarantiasTOTAL::Terminar() {
 }
 
 void frmGarantiasTOTAL::Detener() {
+  if (!tarea_.EnCurso()) return;
   detener_ = true;
   if (txtResumen_->toPlainText().isEmpty()) txtResumen_->setPlainText(QString::fromUtf8(kDetenido));
+  // Los hilos miran la parada cada pocas comparaciones: se espera a que acaben y la ventana queda libre.
+  tarea_.Esperar();
+  Terminar();
 }
 
-void frmGarantiasTOTAL::Calcular() { Lanzar(Trabajo::Calcular); }
+void frmGarantiasTOTAL::Calcular() { Lanzar(Trabajo::Tabla); }
 
 void frmGarantiasTOTAL::Aumentar() {
   if (!ExigirTabla()) return;
-  Lanzar(Trabajo::Aumentar);
+  Lanzar(Trabajo::Mejora);
 }
 
-void frmGarantiasTOTAL::MiniGarantias() { Lanzar(Trabajo::Mini); }
+void frmGarantiasTOTAL::MiniGarantias() { Lanzar(Trabajo::Secundarias); }
 
 void frmGarantiasTOTAL::CerrarMini() {
   pila_->setCurrentWidget(tabla_);

@@ -36,11 +36,11 @@ class frmGarantiasTOTAL : public QDialog {
   frmGarantiasTOTAL(EspacioTrabajo& espacio, IServicios& servicios, QWidget* padre = nullptr);
   ~frmGarantiasTOTAL() override;
 
-  // Sigue calculando (para las pruebas: esperar a que acabe).
-  bool Ocupada() const { return ocupada_; }
+  // Sigue calculando o le queda algún hilo (para las pruebas: esperar a que acabe).
+  bool Ocupada() const { return ocupada_ || tarea_.EnCurso(); }
 
  private:
-  enum class Trabajo { Calcular, Aumentar, Mini };
+  using Trabajo = TrabajoGarantias;
   struct Resultado {
     bool hecho = false;
     std::string error;
@@ -54,6 +54,9 @@ class frmGarantiasTOTAL : public QDialog {
   void ElegirGarantia(int elemento);
   void Limpiar();
   void FijarOcupada(bool ocupada);
+  // Comparaciones por segundo de un hilo (medidas la primera vez).
+  double Ritmo();
+  // Empieza el trabajo en otro hilo; antes, si se estima en más de un minuto, pregunta.
   void Lanzar(Trabajo t);
   void Vigilar();
   void Terminar();
@@ -97,7 +100,8 @@ class frmGarantiasTOTAL : public QDialog {
   bool ignorarLista_ = false;
   bool ocupada_ = false;
   // El trabajo en curso y lo que usa (solo lo toca su hilo hasta que termina).
-  Trabajo trabajo_ = Trabajo::Calcular;
+  Trabajo trabajo_ = Trabajo::Tabla;
+  double ritmo_ = 0;
   TareaSegundoPlano tarea_;
   std::atomic<bool> detener_{false};
   std::atomic<int64_t> hechas_{0};

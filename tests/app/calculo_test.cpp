@@ -302,9 +302,16 @@ TEST_F(Calculo, ParadaAntesDelPrimerCicloNoDejaElResultadoAnterior) {
   s.alCeder = [this] {
     if (p.detener) *p.detener = true;
   };
-  Calcular();
+  int guardados = 0;
+  g.guardarAutomaticamente = [&](EspacioTrabajo&) { ++guardados; };
+  et->Principal.guardarAutomaticamente = true;
+  // Sin resultado se dice (el fin lo distingue de un resultado) y no hay nada que guardar.
+  EXPECT_EQ(Calcular().fin, FinCalculo::SinResultado);
   EXPECT_EQ(et->NumResultado(), 0);
   EXPECT_TRUE(et->ApuestasReducidas.Vacia());
+  EXPECT_EQ(guardados, 0);
+  EXPECT_FALSE(et->Calculando);
+  EXPECT_EQ(p.desbloqueos, p.bloqueos);
 }
 
 TEST(Tipologia, Textos) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/EspacioTrabajo.h"
 #include "services/Texto.h"
@@ -34,6 +35,16 @@ struct CarpetaTemporal {
     return c;
   }
 };
+
+// Un conjunto de apuestas escrito fila a fila: {{1, 2, 3}, {4, 5, 6}}.
+inline MatrizApuestas MatrizDeFilas(const std::vector<std::vector<int>>& filas) {
+  MatrizApuestas m;
+  m.Redimensionar(static_cast<int32_t>(filas.size()), static_cast<int>(filas.front().size()));
+  for (size_t b = 0; b < filas.size(); ++b)
+    for (size_t e = 0; e < filas[b].size(); ++e)
+      m(static_cast<int32_t>(b + 1), static_cast<int>(e + 1)) = static_cast<uint8_t>(filas[b][e]);
+  return m;
+}
 
 inline std::string LeerTodo(const std::string& ruta) {
   std::ifstream f(ruta, std::ios::binary);

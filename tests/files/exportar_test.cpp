@@ -77,6 +77,15 @@ TEST(ExportarTexto, SeLeeDeVueltaConYSinReintegros) {
   EXPECT_EQ(sv.abiertos.back(), dir.Ruta("ver.txt"));
   EXPECT_EQ(sv.solicitudes.back().nombrePorDefecto, "Sin guardar.txt");
   EXPECT_EQ(LeerTodo(dir.Ruta("ver.txt")), "01 08 15 22 29 36\n02 08 15 22 29 36\n03 08 15 22 29 36\n");
+
+  // Sin editor de texto el fichero queda escrito, y el aviso lo dice y dice dónde (no es un fallo).
+  sv.aperturaCorrecta = false;
+  sv.EncolarFichero(dir.Ruta("sin_editor.txt"));
+  EXPECT_TRUE(ExportarApuestasASCII(*sin, sv, 2, kValida));
+  EXPECT_EQ(LeerTodo(dir.Ruta("sin_editor.txt")).size(), 54u);
+  EXPECT_EQ(sv.Ultimo().texto, "Se han guardado 3 apuestas en el fichero: " + dir.Ruta("sin_editor.txt") +
+                                   "\nNo se ha encontrado ningún editor de texto para abrirlo.");
+  EXPECT_EQ(sv.Ultimo().icono, IconoMensaje::Aviso);
 }
 
 TEST(ExportarTexto, ComprobacionesAntesDeEscribir) {

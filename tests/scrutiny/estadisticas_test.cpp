@@ -1,6 +1,7 @@
 // Fichero de sorteos y las ocho estadísticas.
 #include <gtest/gtest.h>
 
+#include "scrutiny/EjeGrafico.h"
 #include "scrutiny/Estadisticas.h"
 
 using namespace combiplan;
@@ -128,4 +129,19 @@ TEST(Estadisticas, SorteosSinFecha) {
   ConsultaSorteos c;
   c.temporadaHasta = 2026;
   EXPECT_EQ(CalcularEstadistica(s, c, 0).consultados, 2);
+}
+
+TEST(EjeCuentas, MarcasEnterasQueCubrenLaMayorCuenta) {
+  struct Caso {
+    int64_t mayor;
+    EjeCuentas eje;
+  };
+  const Caso casos[] = {
+      {0, {1, 1}},  // sin nada que contar: de 0 a 1
+      {1, {1, 1}},      {3, {1, 3}},      {5, {1, 5}},
+      {6, {2, 6}},      {7, {2, 8}},      {11, {5, 15}},
+      {100, {20, 100}}, {101, {50, 150}}, {13983816, {5000000, 15000000}},
+  };
+  for (const auto& c : casos) EXPECT_EQ(CalcularEjeCuentas(c.mayor), c.eje) << c.mayor;
+  EXPECT_EQ(CalcularEjeCuentas(7, 10), (EjeCuentas{1, 7}));
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <numeric>
+#include <thread>
 
 #include "scrutiny/Analisis.h"
 #include "scrutiny/Garantias.h"
@@ -245,6 +246,78 @@ TEST(Garantias, SeDetieneConLaBandera) {
   bool detenido = false;
   EXPECT_FALSE(BuscarMejoraGarantia(Total(20), kTres, 3, op, detenido).has_value());
   EXPECT_TRUE(detenido);
+}
+
+// n veces la misma apuesta: un resultado grande en el que cada combinación comprobada ya es mucho trabajo.
+MatrizApuestas Repetida(int32_t n) {
+  MatrizApuestas m;
+  m.Redimensionar(n, 6);
+  for (int32_t b = 1; b <= n; ++b)
+    for (int e = 1; e <= 6; ++e) m(b, e) = static_cast<uint8_t>(e);
+  return m;
+}
+
+TEST(Garantias, UnaParadaAMitadDelCalculoSeAtiendeEnPocasCombinaciones) {
+  // 13.983.816 combinaciones contra un millón de apuestas, en dos hilos: sin parada serían horas.
+  const MatrizApuestas r = Repetida(1000000);
+  std::atomic<bool> detener{false};
+  std::atomic<int64_t> hechas{0};
+  OpcionesCalculoGarantias op;
+  op.hilos = 2;
+  op.detener = &detener;
+  op.hechas = &hechas;
+  TablaGarantias t;
+  bool terminado = true;
+  std::thread trabajo([&] { terminado = CalcularGarantias(Total(49), r, r.NumApuestas(), op, t); });
+  while (hechas.load() == 0) std::this_thread::yield();
+  detener = true;
+  trabajo.join();  // los dos hilos han acabado
+  EXPECT_FALSE(terminado);
+  EXPECT_TRUE(t.filas.empty());
+  // Cada hilo deja su tanda a medias: no sigue hasta acabarla.
+  EXPECT_LT(hechas.load(), 1000);
+}
+
+TEST(Garantias, ComparacionesDeCadaTrabajo) {
+  // C(10,6) = 210 combinaciones contra 3 apuestas; la mejora, además, 210 candidatas contra los huecos (con
+  // peso, como mucho uno por combinación) y la tabla con 4 apuestas; las secundarias, los subconjuntos de 1
+  // a 6 de los 10 números.
+  struct Caso {
+    TrabajoGarantias trabajo;
+    int64_t huecos;
+    double comparaciones;
+  };
+  for (const auto& c : {Caso{TrabajoGarantias::Tabla, 0, 630}, Caso{TrabajoGarantias::Mejora, 5, 630 + 1050 + 840},
+                        Caso{TrabajoGarantias::Mejora, 1000000, 630 + 210 * 210 + 840},
+                        Caso{TrabajoGarantias::Secundarias, 0, (10 + 45 + 120 + 210 + 252 + 210) * 3}})
+    EXPECT_DOUBLE_EQ(ComparacionesGarantias(c.trabajo, Total(10), kTres, 3, c.huecos), c.comparaciones);
+  // Con números por encima del 64 cada comparación cuesta dos.
+  DefinicionGarantias d;
+  d.numeros = {59, 60, 61, 62, 63, 64, 65};
+  d.maximo = 90;
+  EXPECT_DOUBLE_EQ(ComparacionesGarantias(TrabajoGarantias::Tabla, d, Apuestas({{59, 60, 61, 62, 63, 65}}), 1), 14);
+  EXPECT_THROW(ComparacionesGarantias(TrabajoGarantias::Tabla, Total(5), kUna, 1), ErrorCombiplan);
+}
+
+TEST(Garantias, RitmoMedidoConElRelojDadoYDuracionEstimada) {
+  // El reloj avanza lo mismo en cada lectura: con el paso a la mitad se miden el doble de comparaciones por
+  // segundo; un reloj parado no da ritmo (y la medida acaba).
+  auto ritmo = [](double paso) {
+    double t = 0;
+    return MedirRitmoGarantias([&t, paso] { return t += paso; });
+  };
+  EXPECT_GT(ritmo(0.01), 0);
+  EXPECT_NEAR(ritmo(0.005), 2 * ritmo(0.01), 1e-9 * ritmo(0.01));
+  EXPECT_EQ(MedirRitmoGarantias([] { return 5.0; }), 0);
+
+  EXPECT_DOUBLE_EQ(SegundosEstimados(6e9, 1e8, 2), 30);
+  EXPECT_EQ(SegundosEstimados(6e9, 0, 2), 0);
+  const std::pair<double, const char*> duraciones[] = {{75, "unos 75 segundos"},  {600, "unos 10 minutos"},
+                                                       {5399, "unos 90 minutos"}, {5400, "unas 2 horas"},
+                                                       {200000, "unos 2 días"},   {1e9, "unos 11.574 días"}};
+  for (const auto& [segundos, texto] : duraciones) EXPECT_EQ(TextoDuracion(segundos), texto) << segundos;
+  EXPECT_EQ(PreguntaDuracion(600),
+            "Este cálculo tardará unos 10 minutos en este equipo. ¿ Desea calcular de todas formas ?");
 }
 
 TEST(Garantias, AumentarPorcentajeSubeLaFilaSuperior) {

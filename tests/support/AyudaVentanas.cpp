@@ -1,6 +1,7 @@
 #include "tests/support/AyudaVentanas.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QCoreApplication>
 
 #include "services/ui/ServiciosQt.h"
@@ -37,6 +38,16 @@ void Pulsar(QWidget* control) {
 void Escribir(QLineEdit* caja, const QString& texto) {
   caja->setFocus();
   QTest::keyClicks(caja, texto);
+}
+
+std::string FilasDeModelo(const QAbstractItemModel* m) {
+  std::string texto;
+  for (int f = 0; f < m->rowCount(); ++f) {
+    for (int c = 0; c < m->columnCount(); ++c)
+      texto += (c > 0 ? " " : "") + m->data(m->index(f, c)).toString().toStdString();
+    texto += '\n';
+  }
+  return texto;
 }
 
 void AlAbrirseModal(std::function<void(QWidget*)> accion) {

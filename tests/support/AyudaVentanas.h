@@ -6,6 +6,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <string>
+
+class QAbstractItemModel;
 
 #include "services/ui/AyudasVentana.h"
 
@@ -27,6 +30,10 @@ T* Control(QWidget* raiz, const char* nombre, int indice = -1) {
 void Pulsar(QWidget* control);
 // Escribe en una caja de texto tecla a tecla, con el foco en ella.
 void Escribir(QLineEdit* caja, const QString& texto);
+
+// Las filas de un modelo de tabla como texto: las casillas de cada fila separadas por un blanco, una fila
+// por línea (como un fichero de apuestas).
+std::string FilasDeModelo(const QAbstractItemModel* modelo);
 
 // Ejecuta `accion` con la primera ventana modal que se abra (para responder a un diálogo propio).
 void AlAbrirseModal(std::function<void(QWidget*)> accion);

@@ -143,6 +143,27 @@ class PruebaCalculoPantalla : public QObject {
     QVERIFY(Control<QToolButton>(v.get(), "imgCalcular")->isEnabled());
   }
 
+  void paradaEnElPrimerCicloDiceQueNoHayResultado() {
+    Diez();
+    Control<QComboBox>(v.get(), "cboT")->setCurrentIndex(1);  // 5 (n-1), ciclos activados
+    QString ciclos;
+    s->alCeder = [&]() {
+      auto* w = qobject_cast<QWidget*>(QApplication::activeModalWidget());
+      if (!ciclos.isNull() || !w || w->objectName() != QStringLiteral("frmVentanaProceso") || !w->isVisible()) return;
+      ciclos = Control<QLabel>(w, "lblCiclos")->text();
+      Pulsar(Control<QToolButton>(w, "cmdDETENER"));  // nada más empezar
+    };
+    Pulsar(Control<QPushButton>(v.get(), "lblCalcular"));
+    QCOMPARE(ciclos, QStringLiteral("0"));
+    QCOMPARE(s->mensajes.size(), size_t{1});
+    QCOMPARE(QString::fromStdString(s->Ultimo().texto), QStringLiteral("Proceso detenido: sin resultado"));
+    QVERIFY(s->Ultimo().icono == IconoMensaje::Aviso);
+    QCOMPARE(Caja("txtApuestasCondicionadas"), QStringLiteral("210"));
+    QCOMPARE(Caja("txtApuestasReducidas"), QStringLiteral("0"));
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(Control<QToolButton>(v.get(), "imgCalcular")->isEnabled());
+  }
+
   void paradaDelPanelDeEspera() {
     Pulsar(Control<QToolButton>(v.get(), "imgALLNumeros"));  // 49 números: C(49,6) con la parada pronto
     s->alCeder = [&]() {

@@ -5,6 +5,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,28 @@ using combiplan::pruebas::Control;
 using combiplan::pruebas::Pulsar;
 using combiplan::pruebas::ServiciosFalsos;
 
+namespace {
+
+// Los rótulos del eje vertical tal como se ven: los textos a la izquierda de la zona de las barras, de
+// arriba abajo.
+QStringList RotulosVerticales(QChartView* grafico) {
+  QApplication::processEvents();  // que el gráfico nuevo se coloque
+  QList<QGraphicsTextItem*> rotulos;
+  for (QGraphicsItem* i : grafico->scene()->items())
+    if (auto* t = dynamic_cast<QGraphicsTextItem*>(i);
+        t && t->isVisible() && !t->toPlainText().isEmpty() &&
+        t->sceneBoundingRect().right() <= grafico->chart()->plotArea().left() + 1)
+      rotulos << t;
+  std::sort(rotulos.begin(), rotulos.end(), [](QGraphicsTextItem* a, QGraphicsTextItem* b) {
+    return a->sceneBoundingRect().top() > b->sceneBoundingRect().top();
+  });
+  QStringList textos;
+  for (auto* t : rotulos) textos << t->toPlainText();
+  return textos;
+}
+
+}  // namespace
+
 class PruebaEstadisticas : public QObject, public pruebas::EntornoEscrutinio {
   Q_OBJECT
 
@@ -39,6 +62,10 @@ class PruebaEstadisticas : public QObject, public pruebas::EntornoEscrutinio {
     frmEstadisticas v(*et, s);
     v.show();
     QVERIFY(QTest::qWaitForWindowExposed(&v));
+    // Sin sorteos, el gráfico dice que no tiene datos.
+    auto* sinDatos = Control<QLabel>(&v, "lblSinDatos");
+    QVERIFY(sinDatos->isVisible());
+    QCOMPARE(sinDatos->text(), QStringLiteral("No hay datos que mostrar"));
     QCOMPARE(Control<QLineEdit>(&v, "txtTemporadaHASTA")->text(), QStringLiteral("2026"));
     QCOMPARE(Control<QComboBox>(&v, "cboDia")->currentText(), QStringLiteral("Todos"));
     s.EncolarFichero(
@@ -64,17 +91,24 @@ class PruebaEstadisticas : public QObject, public pruebas::EntornoEscrutinio {
     QVERIFY(serie);
     QCOMPARE(serie->barSets().first()->count(), 7);
     QCOMPARE(serie->barSets().first()->at(0), 1.0);
+    QVERIFY(!sinDatos->isVisible());
+    // Cuentas enteras: los rótulos del eje vertical son enteros, sin repetirse, de 0 a la mayor cuenta.
+    auto* grafico = Control<QChartView>(&v, "chtDatos");
+    QCOMPARE(RotulosVerticales(grafico), QStringList({QStringLiteral("0"), QStringLiteral("1")}));
 
     Control<QComboBox>(&v, "cboDia")->setCurrentIndex(0);
     Pulsar(Control<QRadioButton>(&v, "optFiltro", 2));
     QCOMPARE(Control<QPlainTextEdit>(&v, "txtDatos")->toPlainText(),
              QStringLiteral("01-09 ---> 6\n10-19 ---> 1\n20-29 ---> 1\n30-39 ---> 1\n40-49 ---> 3"));
+    QCOMPARE(RotulosVerticales(grafico),
+             QStringList({QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("6")}));
     Pulsar(Control<QToolButton>(&v, "cmdVerInformeTabulado"));
     QCOMPARE(s.abiertos.size(), size_t{1});
     QVERIFY(std::filesystem::exists(s.abiertos.back()));
 
     Pulsar(Control<QToolButton>(&v, "imgINIFichero"));
     QVERIFY(v.Sorteos().empty());
+    QVERIFY(sinDatos->isVisible());
     QCOMPARE(Control<QLineEdit>(&v, "txtSorteosCargados")->text(), QStringLiteral("0"));
     QCOMPARE(Control<QLabel>(&v, "lblTemporadaDESDE")->text(), QStringLiteral("-"));
     QCOMPARE(Control<QPlainTextEdit>(&v, "txtDatos")->toPlainText(), QString());

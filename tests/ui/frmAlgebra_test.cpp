@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "app/EspacioTrabajo.h"
+#include "files/ui/VistaApuestas.h"
 #include "filters/ui/RejillaNumeros.h"
 #include "tests/files/Ayuda.h"
 #include "tests/support/AyudaVentanas.h"
@@ -110,6 +111,18 @@ class PruebaAlgebra : public QObject {
     s.EncolarFichero((dir / "suma").string());
     Pulsar(Control<QPushButton>(&f, "cmdGuardar"));
     QCOMPARE(LeerTodo(dir / "suma.txt"), std::string("07 08 09 10 11 12 04\n01 02 03 04 05 06 04\n"));
+
+    // "Ver apuestas": el sistema resultante en la ventana de apuestas; otra operación lo quita.
+    std::string filas;
+    pruebas::AlAbrirse("frmVerApuestas", [&](QWidget* w) {
+      filas = pruebas::FilasDeModelo(Control<VistaApuestas>(w, "tblApuestas")->model());
+      Pulsar(Control<QPushButton>(w, "cmdVolver"));
+    });
+    Pulsar(Control<QPushButton>(&f, "cmdVerApuestas"));
+    QCOMPARE(filas, std::string("07 08 09 10 11 12\n01 02 03 04 05 06\n"));
+    Pulsar(Control<QRadioButton>(&f, "optTipo", 3));
+    Pulsar(Control<QPushButton>(&f, "cmdVerApuestas"));
+    QCOMPARE(s.Ultimo().texto, std::string("ERROR: No hay apuestas generadas"));
   }
 
   // Un sistema que el programa escribió con reintegros: el resultado dice que no los lleva; y el resultado

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "app/EspacioTrabajo.h"
+#include "files/ui/VistaApuestas.h"
 #include "tests/files/Ayuda.h"
 #include "tests/support/AyudaVentanas.h"
 #include "tests/support/ServiciosFalsos.h"
@@ -19,8 +20,10 @@
 #include "tools/ui/frmGeneradorApuestasXPorcentaje.h"
 
 using namespace combiplan;
+using combiplan::pruebas::AlAbrirse;
 using combiplan::pruebas::Control;
 using combiplan::pruebas::Escribir;
+using combiplan::pruebas::FilasDeModelo;
 using combiplan::pruebas::LeerTodo;
 using combiplan::pruebas::Pulsar;
 using combiplan::pruebas::ServiciosFalsos;
@@ -30,6 +33,17 @@ class PruebaGeneradores : public QObject {
   std::unique_ptr<EspacioTrabajo> et;
   ServiciosFalsos s;
   std::filesystem::path dir;
+
+  // "Ver apuestas" de la ventana: las filas de la ventana de apuestas compartida.
+  std::string VerApuestas(QWidget* f) {
+    std::string filas;
+    AlAbrirse("frmVerApuestas", [&](QWidget* w) {
+      filas = FilasDeModelo(Control<VistaApuestas>(w, "tblApuestas")->model());
+      Pulsar(Control<QPushButton>(w, "cmdVolver"));
+    });
+    Pulsar(Control<QPushButton>(f, "cmdVerApuestas"));
+    return filas;
+  }
 
  private slots:
   void init() {
@@ -55,6 +69,8 @@ class PruebaGeneradores : public QObject {
     QCOMPARE(Control<QLabel>(&f, "lblApuestasIniciales")->text(), QStringLiteral("0"));
     Pulsar(Control<QPushButton>(&f, "cmdGenerar"));
     QCOMPARE(s.Ultimo().texto, std::string("AVISO: DEBE SELECCIONAR MINIMO 5 NUMEROS"));
+    Pulsar(Control<QPushButton>(&f, "cmdVerApuestas"));
+    QCOMPARE(s.Ultimo().texto, std::string("ERROR: No hay apuestas generadas"));
 
     for (int n : {2, 5, 9, 14, 21, 30}) Pulsar(Control<QLabel>(&f, "lblNumero", n - 1));
     auto* caja = Control<QLineEdit>(&f, "txtApuestas");
@@ -76,6 +92,7 @@ class PruebaGeneradores : public QObject {
     for (std::string l; std::getline(lineas, l);) distintas.insert(l);
     QCOMPARE(static_cast<int>(std::count(texto.begin(), texto.end(), '\n')), 6);
     QCOMPARE(static_cast<int>(distintas.size()), 6);
+    QCOMPARE(VerApuestas(&f), texto);  // las mismas que se guardaron
     // Cargadas como base "Desde fichero" con K = 5.
     QCOMPARE(et->Principal.base, TipoBase::DesdeFichero);
     QCOMPARE(et->Parametros.K, int16_t{5});
@@ -127,6 +144,7 @@ class PruebaGeneradores : public QObject {
     Pulsar(Control<QPushButton>(&f, "cmdGenerar"));
     const std::string texto = LeerTodo(dir / "gen.txt");
     QCOMPARE(static_cast<int>(std::count(texto.begin(), texto.end(), '\n')), 10);
+    QCOMPARE(VerApuestas(&f), texto);
     QCOMPARE(et->Principal.base, TipoBase::DesdeCero);  // sin respuesta: "No", no se carga
   }
 };

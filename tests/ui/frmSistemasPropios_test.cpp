@@ -23,6 +23,7 @@
 #include "engine/BibliotecaSistemas.h"
 #include "engine/CoberturaTsiM.h"
 #include "files/ImportarApuestas.h"
+#include "files/ui/VistaApuestas.h"
 #include "filters/ui/RejillaNumeros.h"
 #include "printing/ui/frmImprimir.h"
 #include "services/Ficheros.h"
@@ -285,7 +286,15 @@ class PruebaSistemasPropios : public QObject {
     Control<QComboBox>(&f, "cboTipoReintegros")->setCurrentIndex(1);
     QCOMPARE(GuardarYLeer(f, "extras"), std::string("02 03 04 05 06 07 03\n01 02 03 04 05 06 08\n"));
 
+    // "Ver": las apuestas con sus extras en la ventana de apuestas, y desde ella en el editor.
+    std::string filas;
+    pruebas::AlAbrirse("frmVerApuestas", [&](QWidget* w) {
+      filas = pruebas::FilasDeModelo(Control<VistaApuestas>(w, "tblApuestas")->model());
+      Pulsar(Control<QPushButton>(w, "cmdEditor"));
+      Pulsar(Control<QPushButton>(w, "cmdVolver"));
+    });
     Pulsar(Control<QPushButton>(&f, "cmdVer"));
+    QCOMPARE(filas, std::string("02 03 04 05 06 07 03\n01 02 03 04 05 06 08\n"));
     QCOMPARE(s.abiertos.size(), size_t{1});
     QCOMPARE(LeerTodo(dir / "COMBIPLAN_SISTEMAPROPIO.txt"),
              std::string("02 03 04 05 06 07 03\n01 02 03 04 05 06 08\n"));

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "app/EspacioTrabajo.h"
+#include "files/ui/VistaApuestas.h"
 #include "tests/support/AyudaVentanas.h"
 #include "tests/support/ServiciosFalsos.h"
 #include "tools/ui/frmTsiM.h"
@@ -129,7 +130,15 @@ class PruebaTsiM : public QObject {
     QCOMPARE(static_cast<int>(std::count(contenido.begin(), contenido.end(), '\n')), mejor);
     QCOMPARE(s.solicitudes.back().titulo, std::string("Guardar Apuestas"));
 
+    // "Ver Apuestas": la mejor reducción en la ventana de apuestas, y desde ella en el editor.
+    int filas = 0;
+    pruebas::AlAbrirse("frmVerApuestas", [&](QWidget* w) {
+      filas = Control<VistaApuestas>(w, "tblApuestas")->model()->rowCount();
+      Pulsar(Control<QPushButton>(w, "cmdEditor"));
+      Pulsar(Control<QPushButton>(w, "cmdVolver"));
+    });
     Pulsar(Control<QPushButton>(f.get(), "cmdVerBlocNotas"));
+    QCOMPARE(filas, mejor);
     QCOMPARE(s.abiertos.size(), size_t{1});
     QVERIFY(std::filesystem::exists(dir / "COMBIPLAN_TSIM.txt"));
 

@@ -202,6 +202,40 @@ class PruebaGarantiasVentanas : public QObject {
     QCOMPARE(Texto(f.get(), "lblApu6"), QString());
   }
 
+  void unCalculoLargoPreguntaAntesYSuParadaDejaLibreLaVentana() {
+    // 13.983.816 combinaciones contra dos millones de apuestas: horas en cualquier máquina.
+    MatrizApuestas muchas;
+    muchas.Redimensionar(2000000, 6);
+    for (int32_t b = 1; b <= muchas.NumApuestas(); ++b)
+      for (int e = 1; e <= 6; ++e) muchas(b, e) = static_cast<uint8_t>(e);
+    Base(49, 6, muchas);
+    auto f = AbrirGarantias();
+    auto* calcular = Control<QPushButton>(f.get(), "cmdCalcularGarantias");
+    s.respuestas = {Respuesta::No};
+    Pulsar(calcular);
+    QCOMPARE(s.mensajes.size(), size_t{1});
+    QVERIFY(s.Ultimo().icono == IconoMensaje::Pregunta);
+    const QString pregunta = QString::fromStdString(s.Ultimo().texto);
+    QVERIFY2(pregunta.startsWith(QStringLiteral("Este cálculo tardará un")) &&
+                 pregunta.endsWith(QStringLiteral(" en este equipo. ¿ Desea calcular de todas formas ?")),
+             s.Ultimo().texto.c_str());
+    QVERIFY(!f->Ocupada());  // con "No" no empieza
+    QVERIFY(calcular->isEnabled());
+
+    s.respuestas = {Respuesta::Si};
+    Pulsar(calcular);
+    QVERIFY(f->Ocupada());
+    // "Detener" libera la ventana en el acto: los hilos han acabado al volver de la pulsación.
+    Pulsar(Control<QPushButton>(f.get(), "cmdStop"));
+    QVERIFY(!f->Ocupada());
+    QVERIFY(calcular->isEnabled());
+    QVERIFY(!Control<QFrame>(f.get(), "picVentanaGarantias")->isVisible());
+    QCOMPARE(Control<QPlainTextEdit>(f.get(), "txtResumen")->toPlainText(),
+             QStringLiteral("Proceso de cálculo de porcentajes/garantías detenido"));
+    QCOMPARE(Texto(f.get(), "lblApu6"), QString());
+    QCOMPARE(s.imprevistos, 0);
+  }
+
   void informeYPruebaPidenUnaTablaCalculada() {
     auto f = AbrirGarantias();
     Pulsar(Control<QToolButton>(f.get(), "cmdVerInformeTabulado"));

@@ -6,6 +6,7 @@
 
 #include "app/EspacioTrabajo.h"
 #include "files/Comun.h"
+#include "files/ui/VentanasFicheros.h"
 #include "services/Formato.h"
 #include "tools/Algebra.h"
 #include "tools/ApuestasHerramientas.h"
@@ -49,6 +50,23 @@ bool CargarSistemaConDialogo(EspacioTrabajo& et, IServicios& sv, bool exigirOrde
 }  // namespace combiplan
 
 namespace combiplan {
+
+void VerApuestasHerramienta(QWidget* padre, EspacioTrabajo& et, IServicios& sv, const MatrizApuestas& m,
+                            const char* fichero, const QString& origen, const std::vector<uint8_t>* extras) {
+  if (m.NumApuestas() == 0) {
+    sv.Mensaje("ERROR: No hay apuestas generadas", IconoMensaje::Error);
+    return;
+  }
+  ApuestasAVer a;
+  a.apuestas = &m;
+  a.n = m.NumApuestas();
+  if (extras && !extras->empty()) {
+    a.extras = extras;
+    a.tituloExtras = et.Principal.tituloExtras;
+  }
+  a.ficheroEditor = fichero;
+  VerApuestasEnVentana(padre, et, sv, a, origen);
+}
 
 void EntregarApuestasGeneradas(EspacioTrabajo& et, IServicios& sv, const MatrizApuestas& m, int K) {
   sv.Mensaje("Se han generado " + FormatoCantidad(m.NumApuestas()) + " apuestas. Elija el fichero donde guardarlas.",

@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <cstdint>
+#include <vector>
 
 class QLineEdit;
 class QPushButton;
@@ -25,6 +27,11 @@ bool CargarSistemaConDialogo(EspacioTrabajo& et, IServicios& sv, bool exigirOrde
 namespace combiplan {
 
 class MatrizApuestas;
+
+// "Ver apuestas" de una herramienta: sus apuestas (y extras, 1..N) en la ventana de apuestas compartida,
+// con `fichero` para abrirlas en el editor; sin apuestas, el error de siempre.
+void VerApuestasHerramienta(QWidget* padre, EspacioTrabajo& et, IServicios& sv, const MatrizApuestas& m,
+                            const char* fichero, const QString& origen, const std::vector<uint8_t>* extras = nullptr);
 
 // Destino de unas apuestas generadas: se guardan como fichero de apuestas y, si el usuario quiere,
 // se cargan como base "Desde fichero" de la ventana principal.

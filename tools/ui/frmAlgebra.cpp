@@ -40,7 +40,7 @@ frmAlgebra::frmAlgebra(EspacioTrabajo& et, IServicios& servicios, QWidget* padre
     optTipo_[i]->setObjectName(QStringLiteral("optTipo"));
     optTipo_[i]->setProperty("Index", i);
     go->addWidget(optTipo_[i], i, 0);
-    connect(optTipo_[i], &QRadioButton::clicked, this, [this]() { txtVentanaResultados_->clear(); });
+    connect(optTipo_[i], &QRadioButton::clicked, this, &frmAlgebra::QuitarResultado);
   }
   optTipo_[0]->setChecked(true);
   cboTipoOrdenacion_ = new QComboBox(operaciones);
@@ -61,6 +61,8 @@ frmAlgebra::frmAlgebra(EspacioTrabajo& et, IServicios& servicios, QWidget* padre
   cmdCalcular_ = CrearBotonHerramienta(QStringLiteral("&Calcular"), "cmdCalcular", this);
   cmdGuardar_ = CrearBotonHerramienta(QStringLiteral("&Guardar"), "cmdGuardar", this);
   cmdGuardar_->setToolTip(QStringLiteral("Guarda el sistema resultante como fichero de apuestas"));
+  cmdVerApuestas_ = CrearBotonHerramienta(QStringLiteral("Ver a&puestas"), "cmdVerApuestas", this);
+  cmdVerApuestas_->setToolTip(QStringLiteral("Muestra las apuestas del sistema resultante en una tabla"));
   cmdVolver_ = CrearBotonHerramienta(QStringLiteral("&Volver"), "cmdVolver", this);
 
   auto* abajo = new QHBoxLayout;
@@ -74,6 +76,7 @@ frmAlgebra::frmAlgebra(EspacioTrabajo& et, IServicios& servicios, QWidget* padre
   botones->addStretch(1);
   botones->addWidget(cmdCalcular_);
   botones->addWidget(cmdGuardar_);
+  botones->addWidget(cmdVerApuestas_);
   botones->addWidget(cmdVolver_);
   der->addLayout(botones);
   abajo->addLayout(der, 1);
@@ -83,6 +86,7 @@ frmAlgebra::frmAlgebra(EspacioTrabajo& et, IServicios& servicios, QWidget* padre
 
   connect(cmdCalcular_, &QPushButton::clicked, this, &frmAlgebra::Calcular);
   connect(cmdGuardar_, &QPushButton::clicked, this, &frmAlgebra::Guardar);
+  connect(cmdVerApuestas_, &QPushButton::clicked, this, &frmAlgebra::VerApuestas);
   connect(cmdVolver_, &QPushButton::clicked, this, [this]() {
     sistemas_[0].Liberar();
     sistemas_[1].Liberar();
@@ -131,12 +135,18 @@ void frmAlgebra::Ocupado(bool ocupado) {
   }
   for (int i = 0; i < 5; ++i) optTipo_[i]->setEnabled(!ocupado);
   for (QWidget* w : std::initializer_list<QWidget*>{cboTipoOrdenacion_, txtVentanaResultados_, cmdVolver_, cmdCalcular_,
-                                                    cmdGuardar_, chkNumerosSINOrden_, extras_})
+                                                    cmdGuardar_, cmdVerApuestas_, chkNumerosSINOrden_, extras_})
     w->setEnabled(!ocupado);
 }
 
-void frmAlgebra::Cargar(int i) {
+void frmAlgebra::QuitarResultado() {
+  // El resultado ya no es de los sistemas y la operación elegidos.
   txtVentanaResultados_->clear();
+  resultado_.Liberar();
+}
+
+void frmAlgebra::Cargar(int i) {
+  QuitarResultado();
   Ocupado(true);
   if (CargarSistemaConDialogo(et_, servicios_, !chkNumerosSINOrden_->isChecked(), sistemas_[i], txtApuCargadas_[i],
                               txtFicheroASCII_[i]))
@@ -145,7 +155,7 @@ void frmAlgebra::Cargar(int i) {
 }
 
 void frmAlgebra::Limpiar(int i) {
-  txtVentanaResultados_->clear();
+  QuitarResultado();
   sistemas_[i].Liberar();
   txtApuCargadas_[i]->setText(QStringLiteral("0"));
   txtFicheroASCII_[i]->clear();
@@ -197,6 +207,11 @@ void frmAlgebra::Guardar() {
   if (!extras_->Asignar(servicios_, resultado_.NumApuestas(), extras)) return;
   GuardarApuestasConDialogo(servicios_, "Guardar Sistema", resultado_, extras.empty() ? nullptr : &extras,
                             {sistemas_[0].ruta, sistemas_[1].ruta});
+}
+
+void frmAlgebra::VerApuestas() {
+  VerApuestasHerramienta(this, et_, servicios_, resultado_, "COMBIPLAN_ALGEBRA.txt",
+                         QStringLiteral("Álgebra de combinaciones"));
 }
 
 }  // namespace combiplan

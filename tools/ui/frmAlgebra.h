@@ -33,6 +33,8 @@ class frmAlgebra : public QDialog {
   void MostrarSistema(int i);
   void Calcular();
   void Guardar();
+  void VerApuestas();
+  void QuitarResultado();
   void Ocupado(bool ocupado);
   OperacionAlgebra Operacion() const;
 
@@ -49,7 +51,7 @@ class frmAlgebra : public QDialog {
   QCheckBox* chkNumerosSINOrden_ = nullptr;
   PanelExtrasHerramienta* extras_ = nullptr;
   QPlainTextEdit* txtVentanaResultados_ = nullptr;
-  QPushButton *cmdCalcular_ = nullptr, *cmdGuardar_ = nullptr, *cmdVolver_ = nullptr;
+  QPushButton *cmdCalcular_ = nullptr, *cmdGuardar_ = nullptr, *cmdVerApuestas_ = nullptr, *cmdVolver_ = nullptr;
 };
 
 }  // namespace combiplan

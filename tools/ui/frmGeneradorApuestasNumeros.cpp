@@ -68,6 +68,8 @@ frmGeneradorApuestasNumeros::frmGeneradorApuestasNumeros(EspacioTrabajo& et, ISe
   lblProgressBar_->setRange(0, 1);
   lblProgressBar_->setValue(0);
   cmdGenerar_ = CrearBotonHerramienta(QStringLiteral("&Generar"), "cmdGenerar", this);
+  cmdVerApuestas_ = CrearBotonHerramienta(QStringLiteral("Ver a&puestas"), "cmdVerApuestas", this);
+  cmdVerApuestas_->setToolTip(QStringLiteral("Muestra las últimas apuestas generadas en una tabla"));
   cmdVolver_ = CrearBotonHerramienta(QStringLiteral("&Volver"), "cmdVolver", this);
 
   auto* derecha = new QVBoxLayout;
@@ -76,6 +78,7 @@ frmGeneradorApuestasNumeros::frmGeneradorApuestasNumeros(EspacioTrabajo& et, ISe
   derecha->addStretch(1);
   auto* botones = new QHBoxLayout;
   botones->addWidget(cmdGenerar_);
+  botones->addWidget(cmdVerApuestas_);
   botones->addWidget(cmdVolver_);
   derecha->addLayout(botones);
   auto* h = new QHBoxLayout(this);
@@ -88,6 +91,7 @@ frmGeneradorApuestasNumeros::frmGeneradorApuestasNumeros(EspacioTrabajo& et, ISe
     Refrescar();
   });
   connect(cmdGenerar_, &QPushButton::clicked, this, &frmGeneradorApuestasNumeros::Generar);
+  connect(cmdVerApuestas_, &QPushButton::clicked, this, &frmGeneradorApuestasNumeros::VerApuestas);
   connect(cmdVolver_, &QPushButton::clicked, this, &QDialog::accept);
   TraducirFormulario(this, "FGENERADORAPUESTASNUMEROS", et.Principal.idioma, et.Carpetas);
   QuitarCerrarMenuSistema(this, true);
@@ -102,7 +106,8 @@ void frmGeneradorApuestasNumeros::Refrescar() {
 }
 
 void frmGeneradorApuestasNumeros::Ocupado(bool ocupado) {
-  for (QWidget* w : std::initializer_list<QWidget*>{numeros_, cmdGenerar_, txtApuestas_, cmdVolver_, cboK_})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{numeros_, cmdGenerar_, cmdVerApuestas_, txtApuestas_, cmdVolver_, cboK_})
     w->setEnabled(!ocupado);
 }
 
@@ -124,14 +129,19 @@ void frmGeneradorApuestasNumeros::Generar() {
   try {
     Aleatorio azar;
     azar.SembrarReloj(servicios_.Ahora().SegundosDesdeMedianoche());
-    const MatrizApuestas m = GenerarPorNumeros(marcados, K, static_cast<int32_t>(N), azar);
+    generadas_ = GenerarPorNumeros(marcados, K, static_cast<int32_t>(N), azar);
     lblProgressBar_->setValue(1);
-    EntregarApuestasGeneradas(et_, servicios_, m, K);
+    EntregarApuestasGeneradas(et_, servicios_, generadas_, K);
   } catch (const std::exception& e) {
     servicios_.Mensaje(std::string("ERROR: ") + e.what(), IconoMensaje::Error);
   }
   lblProgressBar_->setValue(0);
   Ocupado(false);
+}
+
+void frmGeneradorApuestasNumeros::VerApuestas() {
+  VerApuestasHerramienta(this, et_, servicios_, generadas_, "COMBIPLAN_GENERADAS.txt",
+                         QStringLiteral("Apuestas generadas por números"));
 }
 
 }  // namespace combiplan

@@ -1,6 +1,8 @@
 #pragma once
 #include <QDialog>
 
+#include "tools/Generadores.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -22,6 +24,7 @@ class frmGeneradorApuestasNumeros : public QDialog {
  private:
   void Refrescar();
   void Generar();
+  void VerApuestas();
   void Ocupado(bool ocupado);
 
   EspacioTrabajo& et_;
@@ -31,7 +34,8 @@ class frmGeneradorApuestasNumeros : public QDialog {
   QLabel *lblTipoCombinacion_ = nullptr, *lblApuestasIniciales_ = nullptr;
   QLineEdit* txtApuestas_ = nullptr;
   QProgressBar* lblProgressBar_ = nullptr;
-  QPushButton *cmdGenerar_ = nullptr, *cmdVolver_ = nullptr;
+  QPushButton *cmdGenerar_ = nullptr, *cmdVerApuestas_ = nullptr, *cmdVolver_ = nullptr;
+  MatrizApuestas generadas_;  // las de la última generación
 };
 
 }  // namespace combiplan

@@ -92,12 +92,15 @@ frmGeneradorApuestasXPorcentaje::frmGeneradorApuestasXPorcentaje(EspacioTrabajo&
   auto* etiquetaN = new QLabel(QStringLiteral("&Apuestas a generar :"), this);
   etiquetaN->setBuddy(txtApuestas_);
   cmdGenerar_ = CrearBotonHerramienta(QStringLiteral("&Generar"), "cmdGenerar", this);
+  cmdVerApuestas_ = CrearBotonHerramienta(QStringLiteral("Ver a&puestas"), "cmdVerApuestas", this);
+  cmdVerApuestas_->setToolTip(QStringLiteral("Muestra las últimas apuestas generadas en una tabla"));
   cmdVolver_ = CrearBotonHerramienta(QStringLiteral("&Volver"), "cmdVolver", this);
   auto* abajo = new QHBoxLayout;
   abajo->addWidget(etiquetaN);
   abajo->addWidget(txtApuestas_);
   abajo->addStretch(1);
   abajo->addWidget(cmdGenerar_);
+  abajo->addWidget(cmdVerApuestas_);
   abajo->addWidget(cmdVolver_);
 
   auto* v = new QVBoxLayout(this);
@@ -114,6 +117,7 @@ frmGeneradorApuestasXPorcentaje::frmGeneradorApuestasXPorcentaje(EspacioTrabajo&
   connect(cmdAbrir_, &QPushButton::clicked, this, &frmGeneradorApuestasXPorcentaje::AbrirPorcentajes);
   connect(cmdGuardar_, &QPushButton::clicked, this, &frmGeneradorApuestasXPorcentaje::GuardarPorcentajes);
   connect(cmdGenerar_, &QPushButton::clicked, this, &frmGeneradorApuestasXPorcentaje::Generar);
+  connect(cmdVerApuestas_, &QPushButton::clicked, this, &frmGeneradorApuestasXPorcentaje::VerApuestas);
   connect(cmdVolver_, &QPushButton::clicked, this, &QDialog::accept);
   QuitarCerrarMenuSistema(this, true);
   Contador();
@@ -176,7 +180,7 @@ void frmGeneradorApuestasXPorcentaje::GuardarPorcentajes() {
 }
 
 void frmGeneradorApuestasXPorcentaje::Ocupado(bool ocupado) {
-  for (QWidget* w : std::initializer_list<QWidget*>{marco_, cmdGenerar_, txtApuestas_, cmdVolver_})
+  for (QWidget* w : std::initializer_list<QWidget*>{marco_, cmdGenerar_, cmdVerApuestas_, txtApuestas_, cmdVolver_})
     w->setEnabled(!ocupado);
 }
 
@@ -192,11 +196,17 @@ void frmGeneradorApuestasXPorcentaje::Generar() {
   try {
     Aleatorio azar;
     azar.SembrarReloj(servicios_.Ahora().SegundosDesdeMedianoche());
-    EntregarApuestasGeneradas(et_, servicios_, GenerarPorPorcentajes(p, static_cast<int32_t>(N), azar), 6);
+    generadas_ = GenerarPorPorcentajes(p, static_cast<int32_t>(N), azar);
+    EntregarApuestasGeneradas(et_, servicios_, generadas_, 6);
   } catch (const std::exception& e) {
     servicios_.Mensaje(std::string("ERROR: ") + e.what(), IconoMensaje::Error);
   }
   Ocupado(false);
+}
+
+void frmGeneradorApuestasXPorcentaje::VerApuestas() {
+  VerApuestasHerramienta(this, et_, servicios_, generadas_, "COMBIPLAN_GENERADAS.txt",
+                         QStringLiteral("Apuestas generadas por porcentajes"));
 }
 
 }  // namespace combiplan

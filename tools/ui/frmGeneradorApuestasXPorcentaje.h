@@ -32,6 +32,7 @@ class frmGeneradorApuestasXPorcentaje : public QDialog {
   void AbrirPorcentajes();
   void GuardarPorcentajes();
   void Generar();
+  void VerApuestas();
   void Ocupado(bool ocupado);
 
   EspacioTrabajo& et_;
@@ -41,7 +42,8 @@ class frmGeneradorApuestasXPorcentaje : public QDialog {
   QLabel *lblTitNumeros_ = nullptr, *lblSumaPorcentajes_ = nullptr;
   QLineEdit* txtApuestas_ = nullptr;
   QPushButton *cmdGenerar_ = nullptr, *cmdVolver_ = nullptr, *cmdAbrir_ = nullptr, *cmdGuardar_ = nullptr,
-              *imgINI_ = nullptr;
+              *imgINI_ = nullptr, *cmdVerApuestas_ = nullptr;
+  MatrizApuestas generadas_;  // las de la última generación
 };
 
 }  // namespace combiplan

@@ -275,7 +275,7 @@ QWidget* frmSistemasPropios::CrearBotones() {
   const char* textos[3] = {"&Guardar", "Ve&r", "&Imprimir"};  // "&Volver" lleva la V
   const char* nombres[3] = {"cmdGuardar", "cmdVer", "cmdImprimir"};
   const char* ayudas[3] = {"Guarda las apuestas del sistema propio en un fichero de apuestas",
-                           "Muestra las apuestas del sistema propio en el editor de texto",
+                           "Muestra las apuestas del sistema propio en una tabla",
                            "Imprime las apuestas del sistema propio en boletos"};
   QPushButton** botones[3] = {&cmdGuardar_, &cmdVer_, &cmdImprimir_};
   for (int i = 0; i < 3; ++i) {
@@ -576,8 +576,8 @@ void frmSistemasPropios::Guardar() {
 
 void frmSistemasPropios::Ver() {
   if (Generar())
-    VerApuestasEnEditor(et_, servicios_, "COMBIPLAN_SISTEMAPROPIO.txt", apuestasSistemaPropio_,
-                        extras_.empty() ? nullptr : &extras_);
+    VerApuestasHerramienta(this, et_, servicios_, apuestasSistemaPropio_, "COMBIPLAN_SISTEMAPROPIO.txt",
+                           QStringLiteral("Sistema Propio"), &extras_);
 }
 
 void frmSistemasPropios::Imprimir() {

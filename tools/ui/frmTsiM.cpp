@@ -17,6 +17,7 @@
 #include "services/Formato.h"
 #include "services/ui/AyudasVentana.h"
 #include "tools/ApuestasHerramientas.h"
+#include "tools/ui/ComunHerramientas.h"
 #include "tools/ui/PanelNumerosHerramienta.h"
 
 namespace combiplan {
@@ -126,7 +127,7 @@ frmTsiM::frmTsiM(EspacioTrabajo& et, IServicios& servicios, QWidget* padre)
   cmdGuardarASCII_->setToolTip(QStringLiteral("Guarda las apuestas de la mejor reducción en un fichero de texto"));
   cmdVerBlocNotas_ = new QPushButton(QStringLiteral("Ver &Apuestas"), this);
   cmdVerBlocNotas_->setObjectName(QStringLiteral("cmdVerBlocNotas"));
-  cmdVerBlocNotas_->setToolTip(QStringLiteral("Muestra las apuestas de la mejor reducción en el editor de texto"));
+  cmdVerBlocNotas_->setToolTip(QStringLiteral("Muestra las apuestas de la mejor reducción en una tabla"));
   cmdVolver_ = new QPushButton(QStringLiteral("&Volver"), this);
   cmdVolver_->setObjectName(QStringLiteral("cmdVolver"));
 
@@ -220,7 +221,8 @@ void frmTsiM::GuardarASCII() {
 }
 
 void frmTsiM::VerApuestas() {
-  if (HayApuestas()) VerApuestasEnEditor(et_, servicios_, "COMBIPLAN_TSIM.txt", resultado_.apuestas);
+  VerApuestasHerramienta(this, et_, servicios_, resultado_.apuestas, "COMBIPLAN_TSIM.txt",
+                         QStringLiteral("Reductor T si M"));
 }
 
 void frmTsiM::MostrarEspera(bool visible) {

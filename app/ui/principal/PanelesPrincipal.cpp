@@ -277,7 +277,12 @@ PanelApuestas::PanelApuestas(QWidget* padre) : QGroupBox(QStringLiteral("Apuesta
                                      "Imprimir el informe de las apuestas", 22, picOpcionesGuardar);
   cmdVerenBlocdeNotas =
       Boton("cmdVerenBlocdeNotas", Icono::BlocNotas, "Ver las apuestas en el editor de texto", 22, picOpcionesGuardar);
+  // Las apuestas resultado en una tabla del programa, junto a verlas en el editor.
+  cmdVerApuestas = new QPushButton(QStringLiteral("&Ver apuestas"), picOpcionesGuardar);
+  cmdVerApuestas->setObjectName(QStringLiteral("cmdVerApuestas"));
+  cmdVerApuestas->setToolTip(QStringLiteral("Ver las apuestas resultado en una tabla"));
   for (QWidget* b : {imgGuardarReduccion, cmdImprimirInformeApuestas, cmdVerenBlocdeNotas}) filaGuardar->addWidget(b);
+  filaGuardar->addWidget(cmdVerApuestas);
   capa->addWidget(picOpcionesGuardar);
   capa->addStretch(1);
 }

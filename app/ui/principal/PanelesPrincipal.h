@@ -60,7 +60,7 @@ class PanelApuestas : public QGroupBox {
   explicit PanelApuestas(QWidget* padre);
   QLineEdit *txtApuestasIniciales, *txtApuestasCondicionadas, *txtApuestasReducidas;
   QLabel *lblTipoReduccion, *lblNumeroFiltrosActivados;
-  QPushButton *cmdFiltros, *cmdVerOpcionesReduccion, *lblCalcular;
+  QPushButton *cmdFiltros, *cmdVerOpcionesReduccion, *lblCalcular, *cmdVerApuestas;
   BotonImagen *cmdVerInformeEliminadas, *imgGuardarReduccion, *cmdImprimirInformeApuestas, *cmdVerenBlocdeNotas;
   QFrame* picOpcionesGuardar;
   QCheckBox* chkGuardarAutomaticamente;

@@ -10,6 +10,7 @@
 #include "app/ui/frmAcercaDe.h"
 #include "app/ui/frmComprobarVersion.h"
 #include "engine/ui/frmReduccion.h"
+#include "files/ui/VentanasFicheros.h"
 #include "filters/ui/frmFiltros.h"
 #include "printing/ui/VentanasImpresion.h"
 #include "scrutiny/ui/VentanasEscrutinio.h"
@@ -89,6 +90,7 @@ std::span<const EntradaVentana> TablaVentanas() {
     {V::Filtros,              "Filtros",                                 false, false, false, nullptr,                            "cmdFiltros",                 AbrirFiltros},
     {V::OpcionesReduccion,    "Opciones de Reducción",                   false, false, false, nullptr,                            "cmdVerOpcionesReduccion",    AbrirOpcionesReduccion},
     {V::AcercaDe,             "Acerca de ...",                           false, false, false, "menuAcercade",                     nullptr,                      AbrirAcercaDe},
+    {V::VerApuestas,          "Ver apuestas",                            true,  true,  false, nullptr,                            "cmdVerApuestas",             AbrirfrmVerApuestas},
   };
   // clang-format on
   return tabla;

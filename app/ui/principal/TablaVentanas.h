@@ -37,6 +37,7 @@ enum class VentanaExterna {
   Filtros,            // frmFiltros
   OpcionesReduccion,  // frmReduccion
   AcercaDe,           // frmAcercaDe
+  VerApuestas,        // frmVerApuestas
 };
 
 // Una fila de la tabla: qué pide la ventana antes de abrirse, dónde se engancha y cómo se abre.

@@ -143,6 +143,7 @@ void frmPrincipal::CalcularCombinacion() {
   };
   const ResultadoCalculo r = combiplan::CalcularCombinacion(et_, servicios_, progreso, ganchos);
   Refrescar();
+  if (r.fin == FinCalculo::SinResultado) servicios_.Mensaje("Proceso detenido: sin resultado", IconoMensaje::Aviso);
   // Un sistema menor de la biblioteca para la misma combinación se ofrece en lugar del resultado.
   Aplicar(OfrecerSistemaDeBiblioteca(et_, servicios_, r));
 }
