@@ -166,6 +166,38 @@ TEST(Optimizador, ReproducibleConSemillaEIteraciones) {
   }
 }
 
+// Cada juego de instrucciones que tiene la máquina (POPCNT, AVX2) da lo mismo que la base x86-64: con filtro,
+// sobre el desarrollo completo (con las series simétricas) y en "(n-1)".
+TEST(Optimizador, LosJuegosDeInstruccionesDanLoMismo) {
+  struct Caso {
+    int V, t;
+    bool filtro;
+  };
+  const auto disponibles = InstruccionesDisponibles();
+  ASSERT_EQ(disponibles.front(), InstruccionesOptimizador::Base);
+  for (const Caso c : {Caso{13, 2, true}, Caso{13, 2, false}, Caso{12, 1, false}}) {
+    SCOPED_TRACE(testing::Message() << "V=" << c.V << " t=" << c.t << (c.filtro ? " con filtro" : ""));
+    const MatrizApuestas cond =
+        c.filtro ? Condicionadas(c.V, 6, [](const uint8_t* a) { return FiltroSencillo(a, 6); }) : Condicionadas(c.V, 6);
+    const auto todas = MascarasDe(cond);
+    ParametrosOptimizador p;
+    p.V = c.V;
+    p.K = 6;
+    p.t = c.t;
+    p.iteraciones = 20000;
+    p.semilla = 3;
+    p.instrucciones = InstruccionesOptimizador::Base;
+    const ResultadoOptimizador base = OptimizarCobertura(todas, todas, p);
+    ASSERT_TRUE(base.mejorado);
+    for (const auto i : disponibles) {
+      p.instrucciones = i;
+      const ResultadoOptimizador r = OptimizarCobertura(todas, todas, p);
+      EXPECT_EQ(r.apuestas, base.apuestas) << static_cast<int>(i);
+      EXPECT_EQ(r.sinCubrir, base.sinCubrir);
+    }
+  }
+}
+
 // "(n-3)" sobre 20 números: el recocido sin simetría se queda en 13 apuestas; las búsquedas simétricas
 // (ciclos de 5 o de 10) llegan a 10, la mejor cuenta conocida.
 TEST(Optimizador, LasSimetricasLleganALaMejorConocida) {
