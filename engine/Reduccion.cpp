@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #ifdef __linux__
@@ -217,9 +218,20 @@ void Reductor::OptimizarResultado() {
   AvisosOptimizador avisos;
   avisos.ceder = [this] { Ceder(); };
   avisos.detener = &detener;
+  const auto comienzo = std::chrono::steady_clock::now();
+  int quedaMostrado = -1;
   avisos.avance = [&](int32_t cuenta, int porcentaje) {
     Barra(porcentaje);
     if (cuenta != mostrada) p_.Optimizando(mostrada = cuenta);
+    const double pasado = std::chrono::duration<double>(std::chrono::steady_clock::now() - comienzo).count();
+    double queda = -1;
+    if (par.segundos > 0)
+      queda = std::max(0.0, par.segundos - pasado);
+    else if (porcentaje > 0)
+      queda = pasado * (100 - porcentaje) / porcentaje;
+    if (queda < 0) return;
+    const int q = static_cast<int>(std::ceil(queda));
+    if (q != quedaMostrado) p_.QuedaOptimizar(quedaMostrado = q);
   };
   const ResultadoOptimizador res = OptimizarCobertura(MascarasDe(*e_.condicionadas), inicio, par, avisos);
   if (res.mejorado) {

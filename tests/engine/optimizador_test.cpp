@@ -118,6 +118,21 @@ TEST(Optimizador, MejoraLaReduccionVoraz) {
   EXPECT_EQ(x.progreso.optimizando.back(), x.reducidas.NumApuestas());
 }
 
+// Con presupuesto de tiempo, la ventana cuenta los segundos que quedan: a la baja, desde el presupuesto
+// hasta 0 al acabar.
+TEST(Optimizador, CuentaElTiempoQueQueda) {
+  const MatrizApuestas cond = Condicionadas(12, 6);
+  const auto lista = ListaPrueba(12);
+  Ejecucion x;
+  x.opciones = ConOptimizar(1, 0);
+  x.opciones.SegundosOptimizar = 2;
+  Ejecutar(x, cond, lista, 12, 6, true, true);
+  ASSERT_GE(x.progreso.quedan.size(), 2u);
+  EXPECT_EQ(x.progreso.quedan.front(), 2);
+  EXPECT_EQ(x.progreso.quedan.back(), 0);
+  EXPECT_TRUE(std::is_sorted(x.progreso.quedan.rbegin(), x.progreso.quedan.rend()));
+}
+
 // Sin la opción, el resultado es el de la reducción, apuesta por apuesta.
 TEST(Optimizador, SinLaOpcionNadaCambia) {
   const MatrizApuestas cond = Condicionadas(10, 6);
