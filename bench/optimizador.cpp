@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "engine/Desarrollo.h"
+#include "engine/Optimizador.h"
 #include "engine/Reduccion.h"
 
 using namespace combiplan;
@@ -71,7 +72,34 @@ void Optimizar(benchmark::State& estado, int V, int t, int32_t objetivo) {
   estado.counters["s_hasta_objetivo"] = hasta;
 }
 
+// La misma búsqueda con presupuesto fijo de movimientos (el mismo resultado) con cada juego de
+// instrucciones: la base x86-64 frente al mejor de la máquina.
+void JuegoDeInstrucciones(benchmark::State& estado, int V, int t, InstruccionesOptimizador juego) {
+  std::vector<MascaraApuesta> todas;
+  MatrizApuestas cond;
+  DesarrollarApuestas(cond, V, 6);
+  todas = MascarasDe(cond);
+  ParametrosOptimizador p;
+  p.V = V;
+  p.K = 6;
+  p.t = t;
+  p.iteraciones = 2'000'000;
+  p.instrucciones = juego;
+  size_t cuenta = 0;
+  for (auto _ : estado) cuenta = OptimizarCobertura(todas, todas, p).apuestas.size();
+  estado.counters["apuestas"] = static_cast<double>(cuenta);
+}
+
 }  // namespace
+
+BENCHMARK_CAPTURE(JuegoDeInstrucciones, C_15_6_5_6_base, 15, 1, InstruccionesOptimizador::Base)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(JuegoDeInstrucciones, C_15_6_5_6_maquina, 15, 1, InstruccionesOptimizador::Maquina)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 // C(V,6,6−t,6): los objetivos del trabajo y, para las demás, la mejor cuenta conocida.
 BENCHMARK_CAPTURE(Optimizar, C_12_6_5_6, 12, 1, 38)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include <unistd.h>
+
 #include "app/CatalogoTiposJuego.h"
 #include "services/Ficheros.h"
 #include "services/Formato.h"
@@ -29,6 +31,15 @@ void ProgresoConsola::MejorCuenta(int32_t cuenta, double ciclo) {
     std::cerr << "Mejor resultado: " << FormatoCantidad(cuenta)
               << " apuestas (Obtenida en el ciclo: " << static_cast<long long>(ciclo) << ")\n";
 }
+
+void ProgresoConsola::Optimizando(int32_t mejorCuenta) {
+  // La primera es la cuenta de partida (la de la reducción).
+  if (terminal && optimizada_ > 0 && mejorCuenta < optimizada_)
+    std::cerr << "Optimizando: " << FormatoCantidad(mejorCuenta) << " apuestas" << std::endl;
+  if (optimizada_ == 0 || mejorCuenta < optimizada_) optimizada_ = mejorCuenta;
+}
+
+bool EsTerminalErrores() { return isatty(fileno(stderr)) != 0; }
 
 CarpetasPrograma CarpetasConsola() {
   namespace fs = std::filesystem;

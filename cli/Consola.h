@@ -17,6 +17,9 @@ class ServiciosConParada : public ServiciosConsola {
   void CederEventos() override;
 };
 
+// La salida de errores es un terminal.
+bool EsTerminalErrores();
+
 // Progreso del cálculo en la consola: `ciclos` > 0 detiene la reducción justo tras el ciclo N. Con
 // `avisarMejores` (ciclos hasta Ctrl-C) cada resultado menor se anuncia por la salida de errores.
 class ProgresoConsola : public IProgresoCalculo {
@@ -27,11 +30,16 @@ class ProgresoConsola : public IProgresoCalculo {
   void CerrarReduccion() override { s_.detenerReduccion = nullptr; }
   void CicloCompletado(double ciclos) override;
   void MejorCuenta(int32_t cuenta, double ciclo) override;
+  // En un terminal, cada cuenta menor de la optimización se anuncia por la salida de errores.
+  void Optimizando(int32_t mejorCuenta) override;
+
+  bool terminal = EsTerminalErrores();
 
  private:
   ServiciosConParada& s_;
   long long ciclos_;
   bool avisarMejores_;
+  int32_t optimizada_ = 0;  // la última cuenta de la optimización (0: aún no empezó)
 };
 
 // Carpetas del programa en la consola: recursos en ~/.config/COMBIPLAN y junto al ejecutable;

@@ -17,6 +17,10 @@ using MascaraApuesta = uint64_t;
 // Hasta 64 números (una máscara de 64 bits); con más, la optimización no se hace.
 inline constexpr int kMaxNumerosOptimizar = 64;
 
+// Juego de instrucciones de las búsquedas: el mejor que tiene la máquina o uno fijo (todos dan el mismo
+// resultado; uno que la máquina no tiene se cambia por el mejor que tiene).
+enum class InstruccionesOptimizador { Maquina, Base, Popcnt, Avx2 };
+
 struct ParametrosOptimizador {
   int V = 0;
   int K = 0;
@@ -26,7 +30,11 @@ struct ParametrosOptimizador {
   uint64_t semilla = 1;
   int busquedas = 0;  // búsquedas independientes; 0 = una por hilo (al menos 2) con tiempo, 2 con iteraciones
   int hilos = 0;      // 0 = los núcleos de la máquina
+  InstruccionesOptimizador instrucciones = InstruccionesOptimizador::Maquina;
 };
+
+// Los juegos de instrucciones que este programa puede usar en esta máquina, de menos a más (Base siempre).
+std::vector<InstruccionesOptimizador> InstruccionesDisponibles();
 
 // Lo que la optimización cuenta y lee mientras trabaja; todo en el hilo que la llama.
 struct AvisosOptimizador {

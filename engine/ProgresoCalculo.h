@@ -41,6 +41,8 @@ class IProgresoCalculo {
   virtual void AvanceReduccion(int /*porcentaje*/) {}
   // Optimización tras la reducción: la mejor cuenta hasta ahora (se muestra en lugar de los ciclos).
   virtual void Optimizando(int32_t /*mejorCuenta*/) {}
+  // Segundos que quedan de la optimización (con presupuesto de iteraciones, estimados por su avance).
+  virtual void QuedaOptimizar(int /*segundos*/) {}
   // Título de la reducción y si se puede detener.
   virtual void TituloReduccion(const std::string& /*texto*/) {}
   virtual void MostrarDetenerReduccion(bool /*visible*/) {}

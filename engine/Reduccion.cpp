@@ -4,7 +4,12 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <chrono>
 #include <cmath>
+#include <cstddef>
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 #include "engine/AjusteExacto.h"
 #include "engine/Binomiales.h"
@@ -88,6 +93,23 @@ inline int Comunes(const uint8_t* a, const uint8_t* b, int K) {
     }
   }
   return c;
+}
+
+// Las tablas de la ruta de máxima cobertura se leen y escriben al azar: con páginas grandes (si el sistema
+// las da) hay muchos menos fallos de TLB. Deja el vector con n elementos de valor v.
+template <class T>
+void AsignarGrande(std::vector<T>& x, size_t n, T v) {
+  if (x.capacity() < n) {
+    std::vector<T>().swap(x);
+    x.reserve(n);
+#ifdef __linux__
+    constexpr uintptr_t kPagina = uintptr_t{2} << 20;
+    const auto desde = (reinterpret_cast<uintptr_t>(x.data()) + kPagina - 1) & ~(kPagina - 1);
+    const auto hasta = (reinterpret_cast<uintptr_t>(x.data() + n)) & ~(kPagina - 1);
+    if (hasta > desde) (void)madvise(reinterpret_cast<void*>(desde), hasta - desde, MADV_HUGEPAGE);
+#endif
+  }
+  x.assign(n, v);
 }
 
 }  // namespace
@@ -196,9 +218,20 @@ void Reductor::OptimizarResultado() {
   AvisosOptimizador avisos;
   avisos.ceder = [this] { Ceder(); };
   avisos.detener = &detener;
+  const auto comienzo = std::chrono::steady_clock::now();
+  int quedaMostrado = -1;
   avisos.avance = [&](int32_t cuenta, int porcentaje) {
     Barra(porcentaje);
     if (cuenta != mostrada) p_.Optimizando(mostrada = cuenta);
+    const double pasado = std::chrono::duration<double>(std::chrono::steady_clock::now() - comienzo).count();
+    double queda = -1;
+    if (par.segundos > 0)
+      queda = std::max(0.0, par.segundos - pasado);
+    else if (porcentaje > 0)
+      queda = pasado * (100 - porcentaje) / porcentaje;
+    if (queda < 0) return;
+    const int q = static_cast<int>(std::ceil(queda));
+    if (q != quedaMostrado) p_.QuedaOptimizar(quedaMostrado = q);
   };
   const ResultadoOptimizador res = OptimizarCobertura(MascarasDe(*e_.condicionadas), inicio, par, avisos);
   if (res.mejorado) {
@@ -386,7 +419,7 @@ void Reductor::ReducirRapido() {
 void Reductor::PrepararTablas() {
   if (V_ > 53) throw ErrorCombiplan("Demasiados números para la reducción por claves");
   auto& m = t_.MatrizIncidencia;
-  m.assign(static_cast<size_t>(N_) + 1, 0);
+  AsignarGrande<uint64_t>(m, static_cast<size_t>(N_) + 1, 0);
   for (int32_t b = 1; b <= N_; ++b) {
     const uint8_t* a = e_.condicionadas->Apuesta(b);
     uint64_t x = 0;
@@ -415,8 +448,8 @@ void Reductor::PrepararTablas() {
         t_.IndiceApuesta[static_cast<size_t>(b)] = BusquedaBinaria(static_cast<double>(m[static_cast<size_t>(b)] + 1));
     }
   }
-  t_.ContadoresCobertura.assign(X + 2, 0);
-  t_.Cubierta.assign(X + 2, 0);
+  AsignarGrande<int32_t>(t_.ContadoresCobertura, X + 2, 0);
+  AsignarGrande<uint8_t>(t_.Cubierta, X + 2, 0);
 }
 
 int32_t Reductor::BusquedaBinaria(double clave) const {
@@ -525,19 +558,22 @@ void Reductor::DescontarBolaCompleta(uint64_t u) {
       menores[nc++] = cuenta;
     }
   }
+  // Primero los lugares (pidiendo ya sus líneas de memoria), después las restas: los accesos al azar se
+  // solapan en lugar de esperar uno tras otro.
+  uint64_t lugares[12 * 90];
+  int n = 0;
   for (int j = 1; j <= K_; ++j) {
     const int cj = bit[j];
     for (int z = 0; z < nc; ++z) {
       const int b = ceros[z];
-      const int n = menores[z];
-      uint64_t r;
-      if (b > cj)
-        r = P[j - 1] + (S[n] - S[j]) + C[b][n] + (T - P[n]);
-      else
-        r = P[n] + C[b][n + 1] + (U[j - 1] - U[n]) + (T - P[j]);
-      --cont[r];
+      const int m = menores[z];
+      const uint64_t r = b > cj ? P[j - 1] + (S[m] - S[j]) + C[b][m] + (T - P[m])
+                                : P[m] + C[b][m + 1] + (U[j - 1] - U[m]) + (T - P[j]);
+      __builtin_prefetch(&cont[r], 1);
+      lugares[n++] = r;
     }
   }
+  for (int i = 0; i < n; ++i) --cont[lugares[i]];
 }
 
 void Reductor::DescontarBola(uint64_t vector) {
@@ -581,21 +617,37 @@ bool Reductor::ContarCoberturaInicial() {
 
 void Reductor::ElegirApuesta() {
   const int32_t* c = t_.ContadoresCobertura.data() + 1;
+  const int32_t* orden = orden_.data();
   int32_t mejorValor = 0;
   for (;;) {
     bool encontrado = false;
-    for (int32_t lugar = inicio_; lugar <= N_; ++lugar) {
-      const int32_t ap = orden_[static_cast<size_t>(lugar)];
-      const int32_t v = c[IndiceDeApuesta(ap)];
-      if (v > mejorValor) {
-        elegida_ = ap;
-        mejorValor = v;
-        if (v == objetivo_) {
-          inicio_ = lugar + 1;
-          encontrado = true;
-          break;
+    // Por bloques de lugares: un bloque cuya cota no pasa de la mejor hasta ahora no puede cambiar la
+    // elección y se salta; el que se recorre entero deja su máximo como cota (los contadores solo bajan).
+    for (int32_t lugar = inicio_; lugar <= N_ && !encontrado;) {
+      const auto bloque = static_cast<size_t>(lugar) >> kBitsBloque;
+      const int32_t fin = std::min<int32_t>(N_, static_cast<int32_t>(((bloque + 1) << kBitsBloque) - 1));
+      if (cotas_[bloque] <= mejorValor) {
+        lugar = fin + 1;
+        continue;
+      }
+      const bool entero = lugar <= std::max<int32_t>(1, static_cast<int32_t>(bloque << kBitsBloque));
+      int32_t maximo = 0;
+      for (; lugar <= fin; ++lugar) {
+        if (lugar + kAdelanto <= N_) __builtin_prefetch(&c[IndiceDeApuesta(orden[lugar + kAdelanto])]);
+        const int32_t ap = orden[lugar];
+        const int32_t v = c[IndiceDeApuesta(ap)];
+        maximo = std::max(maximo, v);
+        if (v > mejorValor) {
+          elegida_ = ap;
+          mejorValor = v;
+          if (v == objetivo_) {
+            inicio_ = lugar + 1;
+            encontrado = true;
+            break;
+          }
         }
       }
+      if (!encontrado && entero) cotas_[bloque] = maximo;
     }
     if (encontrado || inicio_ == 1) break;
     inicio_ = 1;
@@ -639,6 +691,7 @@ void Reductor::ReducirMaximaCobertura() {
     int32_t n = 0;
     objetivo_ = objetivoInicial;
     inicio_ = 1;
+    cotas_.assign((static_cast<size_t>(N_) >> kBitsBloque) + 1, objetivoInicial);
     if (radio > 0) std::fill(t_.Cubierta.begin(), t_.Cubierta.end(), 0);
     for (;;) {
       ElegirApuesta();

@@ -94,6 +94,10 @@ class Reductor {
   // Ruta de máxima cobertura.
   int32_t objetivo_ = 0;
   int32_t inicio_ = 1;
+  // Cota del contador más alto de cada bloque de 2^kBitsBloque lugares del orden (ElegirApuesta).
+  static constexpr int kBitsBloque = 6;
+  static constexpr int32_t kAdelanto = 16;  // lugares que se adelanta la lectura de contadores
+  std::vector<int32_t> cotas_;
   int32_t elegida_ = 0;
   uint64_t vector_ = 0;
   // Barrido.

@@ -26,6 +26,14 @@ QLabel* Valor(const char* nombre, QWidget* padre) {
   return l;
 }
 
+// "45 s", "3 min 05 s", "2 h 05 min".
+QString TextoTiempo(int segundos) {
+  if (segundos < 60) return QStringLiteral("%1 s").arg(segundos);
+  if (segundos < 3600)
+    return QStringLiteral("%1 min %2 s").arg(segundos / 60).arg(segundos % 60, 2, 10, QLatin1Char('0'));
+  return QStringLiteral("%1 h %2 min").arg(segundos / 3600).arg(segundos / 60 % 60, 2, 10, QLatin1Char('0'));
+}
+
 }  // namespace
 
 frmVentanaProceso::frmVentanaProceso(EspacioTrabajo& espacio, QWidget* padre) : QDialog(padre) {
@@ -102,7 +110,19 @@ void frmVentanaProceso::AnalizandoCobertura() { lblCiclos_->setText(QStringLiter
 
 void frmVentanaProceso::Optimizando(int32_t mejorCuenta) {
   lblTitCicloActual_->setText(QStringLiteral("Optimizado :"));
-  lblCiclos_->setText(QString::fromStdString(FormatoCantidad(mejorCuenta)));
+  optimizada_ = mejorCuenta;
+  MostrarOptimizacion();
+}
+
+void frmVentanaProceso::QuedaOptimizar(int segundos) {
+  quedan_ = std::max(segundos, 0);
+  MostrarOptimizacion();
+}
+
+void frmVentanaProceso::MostrarOptimizacion() {
+  QString texto = QString::fromStdString(FormatoCantidad(optimizada_));
+  if (quedan_ >= 0) texto += QStringLiteral(" · quedan ") + TextoTiempo(quedan_);
+  lblCiclos_->setText(texto);
 }
 
 void frmVentanaProceso::Barra(int ancho) {

@@ -30,6 +30,8 @@ class frmVentanaProceso : public QDialog {
   void AnalizandoCobertura();
   // Durante la optimización, lblCiclos muestra la mejor cuenta hallada.
   void Optimizando(int32_t mejorCuenta);
+  // Durante la optimización, tras la mejor cuenta: el tiempo que queda ("quedan 3 min 05 s").
+  void QuedaOptimizar(int segundos);
   // Anchura de la barra en unidades de 0..3300, a escala de la ventana.
   void Barra(int ancho);
   // Avance del paso en curso, 0..100.
@@ -52,6 +54,10 @@ class frmVentanaProceso : public QDialog {
   BotonImagen* cmdDETENER_ = nullptr;
   bool* detener_ = nullptr;
   int ancho_ = 0;
+  int32_t optimizada_ = 0;
+  int quedan_ = -1;  // segundos que quedan de la optimización (−1: aún no se sabe)
+
+  void MostrarOptimizacion();
 };
 
 }  // namespace combiplan

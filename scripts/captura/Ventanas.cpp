@@ -275,6 +275,17 @@ const std::vector<VentanaCapturable>& Ventanas() {
          v->Barra(2100);
          return v;
        }},
+      {"frmVentanaProceso-optimizando",
+       [](EspacioTrabajo& et, IServicios&) -> QWidget* {
+         auto* v = new frmVentanaProceso(et);
+         v->Titulo("Optimizando ...");
+         v->TipoYMetodo("3 (n-3)", "Optimus");
+         v->MejorCuenta(341, 1);
+         v->Optimizando(163456);
+         v->QuedaOptimizar(86399);
+         v->Barra(1200);
+         return v;
+       }},
       {"frmASD",
        [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
          DatosASD d;

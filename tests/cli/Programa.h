@@ -44,18 +44,30 @@ inline std::vector<std::string> Palabras(const std::string& linea) {
 // Ejecuta combiplan-cli con los argumentos dados (sin pasar por el intérprete de órdenes) y con las
 // variables de entorno añadidas ("NOMBRE=valor"). `antesDeCtrlC`, si se da, se espera una vez instalado
 // el manejador de Ctrl-C del programa (recibe lo escrito en la salida de errores hasta ese momento y dice
-// si ya es hora); entonces se envía SIGINT.
+// si ya es hora); entonces se envía SIGINT. Con `erroresEnTerminal`, la salida de errores es un terminal
+// (un seudoterminal cuyo texto se recoge en `err`, con los finales de línea "\r\n" del terminal).
 inline Salida EjecutarCli(const std::filesystem::path& carpeta, const std::vector<std::string>& argumentos,
                           const std::vector<std::string>& entorno = {},
-                          const std::function<bool(const std::string& err)>& antesDeCtrlC = {}) {
+                          const std::function<bool(const std::string& err)>& antesDeCtrlC = {},
+                          bool erroresEnTerminal = false) {
   namespace fs = std::filesystem;
   fs::create_directories(carpeta);
   const fs::path out = carpeta / "salida.txt", err = carpeta / "errores.txt";
+  int maestro = -1, esclavo = -1;
+  if (erroresEnTerminal) {
+    maestro = posix_openpt(O_RDWR | O_NOCTTY);
+    if (maestro < 0 || grantpt(maestro) != 0 || unlockpt(maestro) != 0) return {};
+    esclavo = open(ptsname(maestro), O_RDWR | O_NOCTTY);
+    if (esclavo < 0) return {};
+  }
   posix_spawn_file_actions_t acciones;
   posix_spawn_file_actions_init(&acciones);
   posix_spawn_file_actions_addopen(&acciones, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&acciones, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&acciones, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (erroresEnTerminal)
+    posix_spawn_file_actions_adddup2(&acciones, esclavo, 2);
+  else
+    posix_spawn_file_actions_addopen(&acciones, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   std::vector<std::string> args = {COMBIPLAN_CLI};
   args.insert(args.end(), argumentos.begin(), argumentos.end());
   std::vector<char*> argv;
@@ -70,6 +82,7 @@ inline Salida EjecutarCli(const std::filesystem::path& carpeta, const std::vecto
   Salida s;
   const int r = posix_spawn(&pid, argv[0], &acciones, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&acciones);
+  if (esclavo >= 0) close(esclavo);  // el programa tiene el suyo: al acabar, el terminal se cierra
   if (r != 0) return s;
   int st = 0;
   bool terminado = false;
@@ -93,10 +106,16 @@ inline Salida EjecutarCli(const std::filesystem::path& carpeta, const std::vecto
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   }
+  if (erroresEnTerminal) {
+    // Se lee mientras el programa escribe (el terminal guarda poco); acaba cuando se cierra su lado.
+    char bloque[4096];
+    for (ssize_t n; (n = read(maestro, bloque, sizeof bloque)) > 0;) s.err.append(bloque, static_cast<size_t>(n));
+    close(maestro);
+  }
   if (!terminado) waitpid(pid, &st, 0);
   s.estado = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   s.out = LeerFichero(out);
-  s.err = LeerFichero(err);
+  if (!erroresEnTerminal) s.err = LeerFichero(err);
   return s;
 }
 

@@ -61,6 +61,34 @@ TEST(CliReducir, OptimizarConIteracionesEsReproducible) {
   EXPECT_LT(Lineas(a.out), Lineas(sin.out));
 }
 
+// En un terminal, cada cuenta menor de la optimización sale por la salida de errores según se halla; en un
+// fichero, no (la salida es la misma).
+TEST(CliReducir, EnUnTerminalAnunciaCadaMejoraDeLaOptimizacion) {
+  const std::string orden = kDiez + "--nivel 1 --metodo optimus --iteraciones 30000";
+  const auto fichero = Ejecutar(orden);
+  ASSERT_EQ(fichero.estado, 0) << fichero.err;
+  EXPECT_EQ(fichero.err.find("Optimizando"), std::string::npos) << fichero.err;
+  const auto t = combiplan::pruebas::EjecutarCli(kCarpeta, Palabras(orden), {}, {}, true);
+  std::filesystem::remove_all(kCarpeta);
+  ASSERT_EQ(t.estado, 0) << t.err;
+  EXPECT_EQ(t.out, fichero.out);
+  std::vector<int> cuentas;
+  std::istringstream err(t.err);
+  int antes = 0;
+  for (std::string linea; std::getline(err, linea);) {
+    if (linea.rfind("Optimizando: ", 0) == 0) {
+      EXPECT_EQ(linea.substr(linea.size() - 10), " apuestas\r") << linea;
+      cuentas.push_back(std::stoi(linea.substr(13)));
+    }
+    if (linea.rfind("Antes de optimizar: ", 0) == 0) antes = std::stoi(linea.substr(20));
+  }
+  ASSERT_FALSE(cuentas.empty()) << t.err;
+  EXPECT_LT(cuentas.front(), antes);
+  EXPECT_TRUE(std::is_sorted(cuentas.rbegin(), cuentas.rend()));
+  EXPECT_EQ(std::adjacent_find(cuentas.begin(), cuentas.end()), cuentas.end());
+  EXPECT_EQ(cuentas.back(), Lineas(t.out));
+}
+
 TEST(CliReducir, NumeroDeApuestasYExactas) {
   const auto s = Ejecutar(kDiez + "--nivel 1 --metodo fast --apuestas 4");
   EXPECT_EQ(Lineas(s.out), 4);

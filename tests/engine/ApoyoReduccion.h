@@ -41,6 +41,7 @@ struct ProgresoAnotado : IProgresoCalculo {
   std::vector<std::string> rotulosCiclos;  // "Analizando ..." o los ciclos completados
   std::vector<int> barras;                 // porcentajes
   std::vector<int32_t> optimizando;        // mejores cuentas durante la optimización
+  std::vector<int> quedan;                 // segundos que quedan de la optimización
   bool detenerVisible = true;
   int contadores = 0;
   std::function<void()> alCeder;
@@ -62,6 +63,7 @@ struct ProgresoAnotado : IProgresoCalculo {
   }
   void AvanceReduccion(int a) override { barras.push_back(a); }
   void Optimizando(int32_t c) override { optimizando.push_back(c); }
+  void QuedaOptimizar(int q) override { quedan.push_back(q); }
   void TituloReduccion(const std::string& t) override { titulo = t; }
   void MostrarDetenerReduccion(bool v) override { detenerVisible = v; }
   void ContadoresCambiados() override { ++contadores; }

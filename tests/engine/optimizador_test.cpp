@@ -118,6 +118,21 @@ TEST(Optimizador, MejoraLaReduccionVoraz) {
   EXPECT_EQ(x.progreso.optimizando.back(), x.reducidas.NumApuestas());
 }
 
+// Con presupuesto de tiempo, la ventana cuenta los segundos que quedan: a la baja, desde el presupuesto
+// hasta 0 al acabar.
+TEST(Optimizador, CuentaElTiempoQueQueda) {
+  const MatrizApuestas cond = Condicionadas(12, 6);
+  const auto lista = ListaPrueba(12);
+  Ejecucion x;
+  x.opciones = ConOptimizar(1, 0);
+  x.opciones.SegundosOptimizar = 2;
+  Ejecutar(x, cond, lista, 12, 6, true, true);
+  ASSERT_GE(x.progreso.quedan.size(), 2u);
+  EXPECT_EQ(x.progreso.quedan.front(), 2);
+  EXPECT_EQ(x.progreso.quedan.back(), 0);
+  EXPECT_TRUE(std::is_sorted(x.progreso.quedan.rbegin(), x.progreso.quedan.rend()));
+}
+
 // Sin la opción, el resultado es el de la reducción, apuesta por apuesta.
 TEST(Optimizador, SinLaOpcionNadaCambia) {
   const MatrizApuestas cond = Condicionadas(10, 6);
@@ -163,6 +178,38 @@ TEST(Optimizador, ReproducibleConSemillaEIteraciones) {
     EXPECT_EQ(resultados[0], resultados[2]);
     p.semilla = 8;
     EXPECT_NE(OptimizarCobertura(todas, inicio, p).apuestas, resultados[0]);
+  }
+}
+
+// Cada juego de instrucciones que tiene la máquina (POPCNT, AVX2) da lo mismo que la base x86-64: con filtro,
+// sobre el desarrollo completo (con las series simétricas) y en "(n-1)".
+TEST(Optimizador, LosJuegosDeInstruccionesDanLoMismo) {
+  struct Caso {
+    int V, t;
+    bool filtro;
+  };
+  const auto disponibles = InstruccionesDisponibles();
+  ASSERT_EQ(disponibles.front(), InstruccionesOptimizador::Base);
+  for (const Caso c : {Caso{13, 2, true}, Caso{13, 2, false}, Caso{12, 1, false}}) {
+    SCOPED_TRACE(testing::Message() << "V=" << c.V << " t=" << c.t << (c.filtro ? " con filtro" : ""));
+    const MatrizApuestas cond =
+        c.filtro ? Condicionadas(c.V, 6, [](const uint8_t* a) { return FiltroSencillo(a, 6); }) : Condicionadas(c.V, 6);
+    const auto todas = MascarasDe(cond);
+    ParametrosOptimizador p;
+    p.V = c.V;
+    p.K = 6;
+    p.t = c.t;
+    p.iteraciones = 20000;
+    p.semilla = 3;
+    p.instrucciones = InstruccionesOptimizador::Base;
+    const ResultadoOptimizador base = OptimizarCobertura(todas, todas, p);
+    ASSERT_TRUE(base.mejorado);
+    for (const auto i : disponibles) {
+      p.instrucciones = i;
+      const ResultadoOptimizador r = OptimizarCobertura(todas, todas, p);
+      EXPECT_EQ(r.apuestas, base.apuestas) << static_cast<int>(i);
+      EXPECT_EQ(r.sinCubrir, base.sinCubrir);
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <tuple>
 
 #include "tests/engine/ApoyoReduccion.h"
 #include "tests/engine/ReduccionLiteral.h"
@@ -93,6 +94,14 @@ std::vector<Caso> Casos() {
     c.o.Tipo = 1;
     c.o.Metodo = kMetodoFast;
     c.o.ActivarCiclos = 0;
+    casos.push_back(c);
+  }
+  // Miles de apuestas: la elección recorre muchos bloques de lugares y da muchas vueltas al orden, en dos
+  // ciclos; con V ≥ 25 y el desarrollo completo, los lugares de las vecinas salen de sumas parciales.
+  for (const auto& [V, K, eliminar] : {std::tuple{26, 4, 0}, std::tuple{26, 4, 3}}) {
+    Caso c{V, K, {}, eliminar, 2};
+    c.o.Tipo = 1;
+    c.o.Metodo = kMetodoOptimus;
     casos.push_back(c);
   }
   for (int V : {9, 12}) {  // desordenadas con V ≤ 24

@@ -69,6 +69,32 @@ class PruebaVentanasAuxiliares : public QObject {
     QVERIFY(!parada->isVisible());
   }
 
+  // Durante la optimización, la mejor cuenta y el tiempo que queda; la ventana no cambia de tamaño.
+  void optimizacionMejorCuentaYTiempoQueQueda() {
+    frmVentanaProceso v(*et);
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    const QSize tamano = v.size();
+    auto* ciclos = Control<QLabel>(&v, "lblCiclos");
+    v.Optimizando(1234);
+    QCOMPARE(Control<QLabel>(&v, "lblTitCicloActual")->text(), QStringLiteral("Optimizado :"));
+    QCOMPARE(ciclos->text(), QStringLiteral("1.234"));
+    struct Caso {
+      int segundos;
+      const char* texto;
+    };
+    for (const Caso c : {Caso{45, "1.234 · quedan 45 s"}, Caso{185, "1.234 · quedan 3 min 05 s"},
+                         Caso{86400, "1.234 · quedan 24 h 00 min"}, Caso{7500, "1.234 · quedan 2 h 05 min"},
+                         Caso{0, "1.234 · quedan 0 s"}}) {
+      v.QuedaOptimizar(c.segundos);
+      QCOMPARE(ciclos->text(), QString::fromUtf8(c.texto));
+    }
+    v.Optimizando(1200);  // una cuenta mejor no borra el tiempo
+    QCOMPARE(ciclos->text(), QStringLiteral("1.200 · quedan 0 s"));
+    QTest::qWait(20);
+    QCOMPARE(v.size(), tamano);
+  }
+
   void acercaDeConVersionFechaYEstrellas() {
     frmAcercaDe a(*et, s);
     a.show();

@@ -68,6 +68,10 @@ void ProgresoPantalla::Optimizando(int32_t mejorCuenta) {
   if (reduccion_) reduccion_->Optimizando(mejorCuenta);
 }
 
+void ProgresoPantalla::QuedaOptimizar(int segundos) {
+  if (reduccion_) reduccion_->QuedaOptimizar(segundos);
+}
+
 void ProgresoPantalla::AvanceReduccion(int porcentaje) {
   if (reduccion_) reduccion_->Avance(porcentaje);
 }

@@ -29,6 +29,7 @@ class ProgresoPantalla : public IProgresoCalculo {
   void AnalizandoCobertura() override;
   void Ciclos(double completados) override;
   void Optimizando(int32_t mejorCuenta) override;
+  void QuedaOptimizar(int segundos) override;
   void AvanceReduccion(int porcentaje) override;
   void TituloReduccion(const std::string& texto) override;
   void MostrarDetenerReduccion(bool visible) override;
