@@ -90,7 +90,7 @@ frmGeneradorApuestasNumeros::frmGeneradorApuestasNumeros(EspacioTrabajo& et, ISe
   connect(cmdGenerar_, &QPushButton::clicked, this, &frmGeneradorApuestasNumeros::Generar);
   connect(cmdVolver_, &QPushButton::clicked, this, &QDialog::accept);
   TraducirFormulario(this, "FGENERADORAPUESTASNUMEROS", et.Principal.idioma, et.Carpetas);
-  QuitarCerrarMenuSistema(this, true);
+  QuitarCerrarMenuSistema(this, true, cmdVolver_);
   Refrescar();
 }
 

@@ -115,7 +115,7 @@ frmGeneradorApuestasXPorcentaje::frmGeneradorApuestasXPorcentaje(EspacioTrabajo&
   connect(cmdGuardar_, &QPushButton::clicked, this, &frmGeneradorApuestasXPorcentaje::GuardarPorcentajes);
   connect(cmdGenerar_, &QPushButton::clicked, this, &frmGeneradorApuestasXPorcentaje::Generar);
   connect(cmdVolver_, &QPushButton::clicked, this, &QDialog::accept);
-  QuitarCerrarMenuSistema(this, true);
+  QuitarCerrarMenuSistema(this, true, cmdVolver_);
   Contador();
 }
 

@@ -36,7 +36,7 @@ frmTsiM::frmTsiM(EspacioTrabajo& et, IServicios& servicios, QWidget* padre)
   setModal(true);
 
   numeros_ = new PanelNumerosHerramienta(QStringLiteral("Números"), QStringLiteral("lblNumero"),
-                                         QStringLiteral("Al azar"), servicios, this);
+                                         QStringLiteral("Al a&zar"), servicios, this);
   numeros_->FijarMaximo(et.NumeroMaximo, K_);
 
   auto* parametros = new QGroupBox(QStringLiteral("Parámetros"), this);
@@ -117,6 +117,10 @@ frmTsiM::frmTsiM(EspacioTrabajo& et, IServicios& servicios, QWidget* padre)
   ve->addWidget(lbltituloProgress_);
   ve->addWidget(lblProgressBar_);
   ve->addLayout(fe);
+  // Oculto guarda su sitio: la ventana no crece al empezar a reducir ni se queda grande al acabar.
+  QSizePolicy sitio = picVentanaEspera_->sizePolicy();
+  sitio.setRetainSizeWhenHidden(true);
+  picVentanaEspera_->setSizePolicy(sitio);
   picVentanaEspera_->hide();
 
   cmdReducir_ = new QPushButton(QStringLiteral("&Reducir"), this);
@@ -129,6 +133,9 @@ frmTsiM::frmTsiM(EspacioTrabajo& et, IServicios& servicios, QWidget* padre)
   cmdVerBlocNotas_->setToolTip(QStringLiteral("Muestra las apuestas de la mejor reducción en el editor de texto"));
   cmdVolver_ = new QPushButton(QStringLiteral("&Volver"), this);
   cmdVolver_->setObjectName(QStringLiteral("cmdVolver"));
+  // Intro en una caja de texto no pulsa ningún botón.
+  for (QPushButton* b : {cmdStop_, cmdReducir_, cmdGuardarASCII_, cmdVerBlocNotas_, cmdVolver_})
+    b->setAutoDefault(false);
 
   auto* derecha = new QVBoxLayout;
   derecha->addWidget(parametros);
@@ -169,7 +176,7 @@ frmTsiM::frmTsiM(EspacioTrabajo& et, IServicios& servicios, QWidget* padre)
     resultado_.apuestas.Liberar();
     accept();
   });
-  QuitarCerrarMenuSistema(this, true);
+  QuitarCerrarMenuSistema(this, true, cmdVolver_);
   Refrescar();
 }
 
