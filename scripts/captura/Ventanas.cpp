@@ -46,6 +46,8 @@
 #include "tools/ui/frmTsiM.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -366,6 +368,29 @@ const std::vector<VentanaCapturable>& Ventanas() {
        [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
          auto* v = new frmTsiM(et, s);
          for (int n : {3, 7, 12, 18, 22, 30, 31, 40, 45, 49}) PulsarCasilla(v, "lblNumero", n - 1);
+         return v;
+       }},
+      {"frmTsiM-teclado",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         // El foco en la rejilla, con la casilla actual enmarcada (el 14, tras dos flechas).
+         auto* v = new frmTsiM(et, s);
+         for (int n : {3, 7, 12, 18, 22, 30, 31, 40, 45, 49}) PulsarCasilla(v, "lblNumero", n - 1);
+         QTimer::singleShot(100, v, [v]() {
+           v->activateWindow();
+           auto* rejilla = v->findChild<RejillaNumeros*>();
+           rejilla->setFocus(Qt::TabFocusReason);
+           for (Qt::Key k : {Qt::Key_Home, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right})
+             QCoreApplication::postEvent(rejilla, new QKeyEvent(QEvent::KeyPress, k, Qt::NoModifier));
+         });
+         return v;
+       }},
+      {"frmTsiM-reduciendo",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         // Como durante una búsqueda: la rejilla deshabilitada con sus marcas y el progreso a la vista.
+         auto* v = new frmTsiM(et, s);
+         for (int n : {3, 7, 12, 18, 22, 30, 31, 40, 45, 49}) PulsarCasilla(v, "lblNumero", n - 1);
+         v->findChild<RejillaNumeros*>()->parentWidget()->setEnabled(false);
+         v->findChild<QWidget*>(QStringLiteral("picVentanaEspera"))->show();
          return v;
        }},
       {"frmAlgebra",

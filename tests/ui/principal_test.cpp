@@ -439,8 +439,8 @@ class PruebaPrincipal : public QObject {
       Combo("cboTipoJuego")->setCurrentIndex(tipo);
       QCoreApplication::processEvents();
       const QSize minimo = v->minimumSizeHint().expandedTo(v->minimumSize());
-      QVERIFY2(minimo.width() <= 1024 && minimo.height() <= 740, qPrintable(QString::number(tipo)));
-      QVERIFY2(v->width() <= 1024 && v->height() <= 740, qPrintable(QString::number(tipo)));
+      QVERIFY2(minimo.width() <= 1024 && minimo.height() <= 706, qPrintable(QString::number(tipo)));
+      QVERIFY2(v->width() <= 1024 && v->height() <= 706, qPrintable(QString::number(tipo)));
       // Sin extras (Bonoloto, 6/49, 7/39) no queda un marco de extras vacío.
       QCOMPARE(Control<QWidget>(v.get(), "picREINTEGROS")->isVisible(), tipo <= 2 || tipo >= 6);
     }
