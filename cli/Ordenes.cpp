@@ -1,5 +1,6 @@
 #include "cli/Ordenes.h"
 
+#include "cli/Biblioteca.h"
 #include "cli/Calcular.h"
 #include "cli/Escrutar.h"
 #include "cli/Estadisticas.h"
@@ -18,7 +19,7 @@ const std::vector<Orden>& Ordenes() {
       {"estadisticas", &OrdenEstadisticas}, {"garantias", &OrdenGarantias},
       {"verificar", &OrdenVerificar},       {"tsim", &OrdenTsiM},
       {"generar", &OrdenGenerar},           {"algebra", &OrdenAlgebra},
-      {"fraccionar", &OrdenFraccionar},
+      {"fraccionar", &OrdenFraccionar},     {"biblioteca", &OrdenBiblioteca},
   };
   return tabla;
 }

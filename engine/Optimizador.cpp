@@ -19,19 +19,6 @@ namespace {
 
 const auto& kC = kBinomiales;
 
-// La máscara de K unos con ese rango colex.
-uint64_t DesdeRango(uint64_t r, int K, int V) {
-  uint64_t m = 0;
-  int c = V - 1;
-  for (int i = K; i >= 1; --i) {
-    while (kC.c[c][i] > r) --c;
-    m |= uint64_t{1} << c;
-    r -= kC.c[c][i];
-    --c;
-  }
-  return m;
-}
-
 // Generador propio de la optimización (xoshiro256**): el del programa tiene 24 bits de estado y su
 // periodo (16 millones) se agota en segundos. Solo enteros: el mismo resultado en toda máquina.
 class Generador {
@@ -71,31 +58,6 @@ class Generador {
   std::array<uint64_t, 4> s_{};
 };
 
-// Las máscaras de los subconjuntos de s elementos de m, en `salida`.
-void Subconjuntos(uint64_t m, int s, std::vector<uint64_t>& salida) {
-  salida.clear();
-  int e[64];
-  int n = 0;
-  for (uint64_t x = m; x; x &= x - 1) e[n++] = std::countr_zero(x);
-  if (s > n) return;
-  if (s == 0) {
-    salida.push_back(0);
-    return;
-  }
-  int idx[64];
-  for (int i = 0; i < s; ++i) idx[i] = i;
-  for (;;) {
-    uint64_t w = 0;
-    for (int i = 0; i < s; ++i) w |= uint64_t{1} << e[idx[i]];
-    salida.push_back(w);
-    int i = s - 1;
-    while (i >= 0 && idx[i] == n - s + i) --i;
-    if (i < 0) break;
-    ++idx[i];
-    for (int j = i + 1; j < s; ++j) idx[j] = idx[j - 1] + 1;
-  }
-}
-
 // Las condicionadas sin repetir, cada una con su índice 0..M−1.
 class Universo {
  public:
@@ -110,7 +72,7 @@ class Universo {
     completo_ = rangos.size() == total;
     if (completo_) return;
     mascaras_.reserve(rangos.size());
-    for (uint64_t r : rangos) mascaras_.push_back(DesdeRango(r, K, V));
+    for (uint64_t r : rangos) mascaras_.push_back(MascaraDeRangoColex(r, K, V));
     if (total <= (uint64_t{40} << 20)) {
       denso_.assign(static_cast<size_t>(total), -1);
       for (size_t i = 0; i < rangos.size(); ++i) denso_[static_cast<size_t>(rangos[i])] = static_cast<int32_t>(i);
@@ -132,7 +94,7 @@ class Universo {
     return (it != rangos_.end() && *it == r) ? static_cast<int32_t>(it - rangos_.begin()) : -1;
   }
   uint64_t Mascara(int32_t i) const {
-    return completo_ ? DesdeRango(static_cast<uint64_t>(i), K_, V_) : mascaras_[static_cast<size_t>(i)];
+    return completo_ ? MascaraDeRangoColex(static_cast<uint64_t>(i), K_, V_) : mascaras_[static_cast<size_t>(i)];
   }
 
  private:
@@ -332,8 +294,8 @@ template <class F>
 void RecorrerBola(uint64_t b, int V, int t, std::vector<uint64_t>& quitar, std::vector<uint64_t>& poner, F&& f) {
   const uint64_t fuera = ~b & (V == 64 ? ~uint64_t{0} : (uint64_t{1} << V) - 1);
   for (int s = 0; s <= t; ++s) {
-    Subconjuntos(b, s, quitar);
-    Subconjuntos(fuera, s, poner);
+    SubconjuntosDeMascara(b, s, quitar);
+    SubconjuntosDeMascara(fuera, s, poner);
     for (uint64_t q : quitar)
       for (uint64_t p : poner) f((b ^ q) | p);
   }
@@ -604,8 +566,8 @@ class Busqueda : public Recocido<Busqueda> {
     const auto s = static_cast<int32_t>(j);
     const int32_t antes = Coste();
     const uint64_t todos = u_.V() == 64 ? ~uint64_t{0} : (uint64_t{1} << u_.V()) - 1;
-    Subconjuntos(b & ~a, K_ - t_ - 1, quitar_);
-    Subconjuntos(todos & ~(b | c), t_, poner_);
+    SubconjuntosDeMascara(b & ~a, K_ - t_ - 1, quitar_);
+    SubconjuntosDeMascara(todos & ~(b | c), t_, poner_);
     for (uint64_t q : quitar_)
       for (uint64_t p : poner_) {
         const uint64_t y = q | p | a;
@@ -712,7 +674,7 @@ class Clases {
     for (uint64_t r = 0; r < total; ++r) {
       if (de_[static_cast<size_t>(r)] >= 0) continue;
       if (rep_.size() % 4096 == 0 && parar.load(std::memory_order_relaxed)) return;
-      const uint64_t y = DesdeRango(r, K, V);
+      const uint64_t y = MascaraDeRangoColex(r, K, V);
       const auto id = static_cast<int32_t>(rep_.size());
       rep_.push_back(y);
       for (int k = 0; k < g.m(); ++k) de_[static_cast<size_t>(RangoColex(g.Imagen(k, y)))] = id;
@@ -798,8 +760,8 @@ class BusquedaOrbitas : public Recocido<BusquedaOrbitas> {
     const uint64_t b = reps_[j];
     const auto s = static_cast<int32_t>(j);
     const uint64_t todos = V_ == 64 ? ~uint64_t{0} : (uint64_t{1} << V_) - 1;
-    Subconjuntos(b & ~a, K_ - t_ - 1, quitar_);
-    Subconjuntos(todos & ~(b | c), t_, poner_);
+    SubconjuntosDeMascara(b & ~a, K_ - t_ - 1, quitar_);
+    SubconjuntosDeMascara(todos & ~(b | c), t_, poner_);
     for (uint64_t q : quitar_)
       for (uint64_t p : poner_) {
         const int32_t k = cl_.De(q | p | a);

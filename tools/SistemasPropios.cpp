@@ -107,6 +107,16 @@ MatrizApuestas AplicarSistemaPropio(const MatrizApuestas& origen, const TablaSis
   return r;
 }
 
+SistemaApuestas OrigenDeBiblioteca(const MatrizApuestas& posiciones, const std::string& nombre) {
+  SistemaApuestas s;
+  s.apuestas = posiciones;
+  s.ruta = nombre;
+  s.frecuencias.assign(91, 0);
+  for (int32_t b = 1; b <= posiciones.NumApuestas(); ++b)
+    for (int e = 1; e <= posiciones.K(); ++e) ++s.frecuencias[posiciones(b, e)];
+  return s;
+}
+
 std::vector<int> OrdenAlAzar(const std::vector<int>& origen, double segundosReloj) {
   const int n = static_cast<int>(origen.size());
   // La misma mezcla que "Al azar" sobre las posiciones 1..n, aplicada a la lista.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/MatrizApuestas.h"
+#include "tools/Algebra.h"
 
 namespace combiplan {
 
@@ -44,6 +45,10 @@ std::string ComprobarSistemaPropio(int32_t apuestas, const std::vector<int>& ori
 inline constexpr int32_t kCadenciaSistemaPropio = 8000;
 MatrizApuestas AplicarSistemaPropio(const MatrizApuestas& origen, const TablaSistemaPropio& tabla,
                                     const std::function<void(int32_t)>& progreso = {});
+
+// Un sistema de la biblioteca (posiciones 1..V) como sistema ORIGEN: sus números son 1..V; `nombre` va en
+// su ruta.
+SistemaApuestas OrigenDeBiblioteca(const MatrizApuestas& posiciones, const std::string& nombre);
 
 // "Orden al azar": la lista de origen barajada (semilla del reloj; para b = 1..n intercambia copia[b]
 // con copia[r], r = parte entera de aleatorio × n + 1).

@@ -454,6 +454,24 @@ const std::vector<VentanaCapturable>& Ventanas() {
          v->findChild<QAbstractButton*>(QStringLiteral("cmdAlazarOrden"))->click();
          return v;
        }},
+      {"frmSistemasPropios-biblioteca",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+  // El "5 si 6" de 15 números de la biblioteca pasado a 15 números.
+#ifdef COMBIPLAN_DIR_RECURSOS
+         et.Carpetas.recursos.insert(et.Carpetas.recursos.begin(), COMBIPLAN_DIR_RECURSOS);
+#endif
+         auto* v = new frmSistemasPropios(et, s);
+         auto elegir = [v](const char* lista, int valor) {
+           auto* c = v->findChild<QComboBox*>(QString::fromLatin1(lista));
+           c->setCurrentIndex(std::max(0, c->findData(valor)));
+         };
+         elegir("cboBibliotecaV", 15);
+         elegir("cboBibliotecaM", 6);
+         elegir("cboBibliotecaT", 5);
+         v->findChild<QAbstractButton*>(QStringLiteral("cmdBiblioteca"))->click();
+         for (int n : {2, 5, 9, 13, 17, 21, 24, 28, 31, 33, 36, 40, 42, 45, 48}) PulsarCasilla(v, "lblNumeroFINAL", n - 1);
+         return v;
+       }},
       {"frmSistemasPropios90",
        [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
          // El juego libre con 90 números: la ventana más alta.

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 
 #include "app/Calculo.h"
+#include "app/OfrecerBiblioteca.h"
+#include "engine/BibliotecaSistemas.h"
+#include "engine/CoberturaTsiM.h"
 #include "engine/Desarrollo.h"
+#include "services/Ficheros.h"
 #include "tests/support/ServiciosFalsos.h"
 
 using namespace combiplan;
@@ -348,4 +355,53 @@ TEST_F(Calculo, ConLosFiltrosDeVerdadYSuRegistro) {
   EXPECT_EQ(et->NumCondicionadas(), conservadas);
   EXPECT_EQ(et->Principal.apuestasCondicionadas, conservadas);
   EXPECT_FALSE(et->DesarrolloCompleto);
+}
+
+// Tras la reducción sin filtros: la biblioteca tiene C(10,6,5,6) con menos apuestas y se ofrece; "Sí" lo pone
+// como resultado sobre los números elegidos, "No" deja el de la reducción. Con filtros o sin la garantía
+// entera no se ofrece.
+TEST_F(Calculo, UnSistemaMenorDeLaBibliotecaSeOfreceEnLugarDelResultado) {
+  const auto dir = std::filesystem::temp_directory_path() / ("calculo_biblioteca_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const ParametrosCoberturaTsiM c{.V = 10, .K = 6, .T = 5, .M = 6, .iteraciones = 200'000};
+  SistemaBiblioteca sistema{{10, 6, 5, 6, 0, 0}, CubrirTsiM({}, c)};
+  sistema.ficha.apuestas = static_cast<int32_t>(sistema.apuestas.size());
+  std::string error;
+  ASSERT_TRUE(EscribirFicheroAtomico(dir / kFicheroBiblioteca, BytesBiblioteca({sistema}), error));
+  et->Carpetas.recursos = {dir};
+  et->Opciones.Tipo = 1;
+  BibliotecaSistemas b;
+  ASSERT_TRUE(b.Leer(dir / kFicheroBiblioteca, error));
+  MatrizApuestas esperadas;
+  ASSERT_TRUE(SistemaEnNumeros(b, 6, 5, 6, {3, 7, 12, 18, 22, 30, 31, 40, 45, 49}, esperadas, error));
+
+  auto r = Calcular();
+  const int32_t reducidas = et->NumReducidas();
+  ASSERT_GT(reducidas, sistema.ficha.apuestas);  // la reducción voraz no llega a la biblioteca
+  s.respuestas.push_back(Respuesta::No);
+  EXPECT_EQ(OfrecerSistemaDeBiblioteca(*et, s, r), kCambioNada);
+  EXPECT_EQ(s.Ultimo().texto, "La biblioteca de sistemas tiene el sistema C(10,6,5,6) (5 si 6) con " +
+                                  std::to_string(sistema.ficha.apuestas) + " apuestas, menos que las " +
+                                  std::to_string(reducidas) + " de la reducción.\n¿Desea usarlo como resultado?");
+  EXPECT_EQ(et->NumReducidas(), reducidas);
+  s.respuestas.push_back(Respuesta::Si);
+  EXPECT_EQ(OfrecerSistemaDeBiblioteca(*et, s, r), kCambioContadores);
+  EXPECT_EQ(et->ApuestasReducidas, esperadas);
+  EXPECT_FALSE(et->CombinacionGuardada);
+
+  // Sin la garantía entera, con filtros o sin reducción no se pregunta.
+  const size_t preguntas = s.mensajes.size();
+  et->Opciones.Porcentaje = 90;
+  r = Calcular();
+  EXPECT_EQ(OfrecerSistemaDeBiblioteca(*et, s, r), kCambioNada);
+  et->Opciones.Porcentaje = 100;
+  Eliminar([](int32_t b, const uint8_t*) { return b == 7; });
+  r = Calcular();
+  EXPECT_EQ(OfrecerSistemaDeBiblioteca(*et, s, r), kCambioNada);
+  g.condicionar = {};
+  et->Opciones.Tipo = 0;
+  r = Calcular();
+  EXPECT_EQ(OfrecerSistemaDeBiblioteca(*et, s, r), kCambioNada);
+  EXPECT_EQ(s.mensajes.size(), preguntas);
+  std::filesystem::remove_all(dir);
 }

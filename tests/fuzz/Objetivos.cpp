@@ -10,6 +10,7 @@
 #include "app/CatalogoTiposJuego.h"
 #include "app/ComprobarVersion.h"
 #include "app/EspacioTrabajo.h"
+#include "engine/BibliotecaSistemas.h"
 #include "files/BaseXML.h"
 #include "files/ImportarApuestas.h"
 #include "filters/FicheroGruposApuestas.h"
@@ -166,6 +167,17 @@ void PenaXML(std::string_view d) {
   (void)LeerPenaXML(Fichero("pena.xml", d), pena, error);
 }
 
+// La biblioteca de sistemas: el índice y las apuestas de cada sistema.
+void Biblioteca(std::string_view d) {
+  BibliotecaSistemas b;
+  std::string causa;
+  if (!b.Leer(Fichero(kFicheroBiblioteca, d), causa)) return;
+  for (const FichaSistema& f : b.Fichas()) {
+    MatrizApuestas m;
+    (void)b.Apuestas(f.V, f.K, f.T, f.M, m, causa);
+  }
+}
+
 // Un objetivo nuevo es una línea más de esta tabla (y una carpeta de semillas en corpus/).
 constexpr ObjetivoFuzz kObjetivos[] = {
     {"base_xml", BaseXML},
@@ -186,6 +198,7 @@ constexpr ObjetivoFuzz kObjetivos[] = {
     {"ajustes_version", AjustesVersionIni},
     {"numeros_base_sistema_propio", NumerosBaseSistemaPropio},
     {"pena_xml", PenaXML},
+    {"biblioteca_sistemas", Biblioteca},
 };
 
 }  // namespace

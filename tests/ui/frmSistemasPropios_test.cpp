@@ -1,12 +1,16 @@
 // Sistemas propios: carga del origen y porcentajes, cambio de K, destino de una base, casillas de orden,
 // generar por rango y por orden (guardar, ver, imprimir) con extras.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QtTest>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,11 +18,15 @@
 #include <sstream>
 
 #include "app/EspacioTrabajo.h"
+#include "engine/BibliotecaSistemas.h"
+#include "engine/CoberturaTsiM.h"
 #include "filters/ui/RejillaNumeros.h"
 #include "printing/ui/frmImprimir.h"
+#include "services/Ficheros.h"
 #include "tests/files/Ayuda.h"
 #include "tests/support/AyudaVentanas.h"
 #include "tests/support/ServiciosFalsos.h"
+#include "tools/ApuestasHerramientas.h"
 #include "tools/ui/frmSistemasPropios.h"
 
 using namespace combiplan;
@@ -50,6 +58,12 @@ class PruebaSistemasPropios : public QObject {
   }
   static void Elegir(frmSistemasPropios& f, int destino, int origen) {
     Casilla(f, destino)->setCurrentIndex(Casilla(f, destino)->findData(origen));
+  }
+  // Alt + letra sobre un botón: su pulsación llega tras la animación del botón.
+  static void PulsarConTecla(frmSistemasPropios& f, Qt::Key letra, const char* boton) {
+    QSignalSpy pulsado(Control<QPushButton>(&f, boton), &QPushButton::clicked);
+    QTest::keyClick(&f, letra, Qt::AltModifier);
+    while (pulsado.isEmpty()) QTest::qWait(10);
   }
   std::string GuardarYLeer(frmSistemasPropios& f, const std::string& nombre) {
     s.EncolarFichero((dir / nombre).string());
@@ -245,6 +259,69 @@ class PruebaSistemasPropios : public QObject {
     QCOMPARE(origen, 2);
     QCOMPARE(apuestas, 2);
     QCOMPARE(f.Extras().size(), size_t{3});
+  }
+
+  // La biblioteca, con el teclado: se eligen V, M y T, se usa el sistema como ORIGEN y se guarda sobre los
+  // números del DESTINO; las apuestas son las del sistema pasadas a esos números.
+  void bibliotecaConElTeclado() {
+    // Una biblioteca pequeña: C(8,6,4,5), C(9,6,4,5) (con cuenta publicada) y C(9,6,3,3).
+    std::vector<SistemaBiblioteca> sistemas;
+    for (const auto& [V, T, M, conocida] : {std::array{8, 4, 5, 0}, std::array{9, 4, 5, 3}, std::array{9, 3, 3, 0}}) {
+      const ParametrosCoberturaTsiM p{.V = V, .K = 6, .T = T, .M = M, .iteraciones = 20000};
+      SistemaBiblioteca b{{V, 6, T, M, 0, conocida}, CubrirTsiM({}, p)};
+      b.ficha.apuestas = static_cast<int32_t>(b.apuestas.size());
+      sistemas.push_back(std::move(b));
+    }
+    std::string error;
+    QVERIFY(EscribirFicheroAtomico(dir / kFicheroBiblioteca, BytesBiblioteca(sistemas), error));
+    et->Carpetas.recursos = {dir};
+    BibliotecaSistemas biblioteca;
+    QVERIFY(biblioteca.Leer(dir / kFicheroBiblioteca, error));
+
+    frmSistemasPropios f(*et, s);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    // Cada tecla rápida (Alt + letra) lleva a un solo control.
+    std::set<QChar> teclas;
+    const QRegularExpression tecla(QStringLiteral("&([^&])"));
+    for (QWidget* w : f.findChildren<QWidget*>()) {
+      QString texto;
+      if (auto* b = qobject_cast<QAbstractButton*>(w)) texto = b->text();
+      if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy()) texto = l->text();
+      const auto m = tecla.match(texto);
+      if (m.hasMatch()) QVERIFY2(teclas.insert(m.captured(1).at(0).toLower()).second, qPrintable(texto));
+    }
+    auto* V = Control<QComboBox>(&f, "cboBibliotecaV");
+    auto* M = Control<QComboBox>(&f, "cboBibliotecaM");
+    auto* rotulo = Control<QLabel>(&f, "lblBibliotecaApuestas");
+    QTest::keyClick(&f, Qt::Key_N, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), V);
+    QTest::keyClick(V, Qt::Key_Down);
+    QCOMPARE(V->currentText(), QStringLiteral("9"));
+    const auto c945 = *biblioteca.Buscar(9, 6, 4, 5);
+    QCOMPARE(rotulo->text(),
+             QStringLiteral("C(9,6,4,5) (4 si 5): %1 apuestas (mejor publicada: 3)").arg(c945.apuestas));
+    // Con M = 3 solo hay T = 3; de vuelta a M = 5, T = 4.
+    QTest::keyClick(&f, Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), M);
+    QTest::keyClick(M, Qt::Key_Down);
+    QVERIFY(rotulo->text().startsWith(QStringLiteral("C(9,6,3,3) (3 si 3): ")));
+    QTest::keyClick(M, Qt::Key_Up);
+    QTest::keyClick(&f, Qt::Key_A, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), Control<QComboBox>(&f, "cboBibliotecaT"));
+    QCOMPARE(Control<QComboBox>(&f, "cboBibliotecaT")->currentText(), QStringLiteral("4"));
+    PulsarConTecla(f, Qt::Key_U, "cmdBiblioteca");
+    QCOMPARE(Control<QLineEdit>(&f, "txtApuCargadas")->text(), QString::number(c945.apuestas));
+    QCOMPARE(Control<QLabel>(&f, "lblTitNumerosORIGEN")->text(), QStringLiteral("9"));
+    QVERIFY(Control<QLineEdit>(&f, "txtFicheroASCII")->text().contains(QStringLiteral("C(9,6,4,5)")));
+
+    const std::vector<uint8_t> numeros = {3, 7, 12, 18, 22, 30, 31, 40, 45};
+    for (int n : numeros) Pulsar(Control<CeldaNumero>(&f, "lblNumeroFINAL", n - 1));
+    MatrizApuestas esperadas;
+    QVERIFY(SistemaEnNumeros(biblioteca, 6, 4, 5, numeros, esperadas, error));
+    s.EncolarFichero((dir / "biblioteca").string());
+    PulsarConTecla(f, Qt::Key_G, "cmdGuardar");
+    QCOMPARE(LeerTodo(dir / "biblioteca.txt"), TextoMatriz(esperadas));
   }
 };
 

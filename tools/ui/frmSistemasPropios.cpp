@@ -27,6 +27,7 @@
 #include "services/ui/TecladoRejilla.h"
 #include "tools/ApuestasHerramientas.h"
 #include "tools/ui/ComunHerramientas.h"
+#include "tools/ui/PanelBibliotecaSistemas.h"
 #include "tools/ui/PanelExtrasHerramienta.h"
 
 namespace combiplan {
@@ -70,6 +71,10 @@ frmSistemasPropios::frmSistemasPropios(EspacioTrabajo& et, IServicios& servicios
   izquierda->addWidget(extrasPanel_);
   auto* derecha = new QVBoxLayout;
   derecha->addWidget(CrearDestino());
+  // La biblioteca de sistemas: K la del juego; V hasta el número más alto del juego.
+  bibliotecaPanel_ = new PanelBibliotecaSistemas(et.Carpetas, servicios, TipoK_SistemasPropios, maximo_, this);
+  derecha->addWidget(bibliotecaPanel_);
+  connect(bibliotecaPanel_, &PanelBibliotecaSistemas::sistemaElegido, this, &frmSistemasPropios::CargarDeBiblioteca);
   derecha->addStretch(1);
   derecha->addWidget(CrearBotones());
   auto* h = new QHBoxLayout(this);
@@ -80,6 +85,13 @@ frmSistemasPropios::frmSistemasPropios(EspacioTrabajo& et, IServicios& servicios
   QWidget* orden[] = {cboK_,           cmdDesdeFichero_, cboTipoOrdenacion_, txtPorcentajesNumeros_, chkElegirOrden_,
                       cmdAlazarOrden_, cboNumeros_,      cmdAlazar_,         cmdCargarNumerosXML_};
   for (size_t i = 1; i < std::size(orden); ++i) setTabOrder(orden[i - 1], orden[i]);
+  // La biblioteca, tras el origen de un fichero.
+  QWidget* anterior = cmdDesdeFichero_;
+  for (QWidget* w : bibliotecaPanel_->OrdenTabulador()) {
+    setTabOrder(anterior, w);
+    anterior = w;
+  }
+  setTabOrder(anterior, cboTipoOrdenacion_);
   setTabOrder(cmdCargarNumerosXML_, cboOrden_[0]);
   for (size_t i = 1; i < cboOrden_.size(); ++i) setTabOrder(cboOrden_[i - 1], cboOrden_[i]);
   QWidget* botones[] = {cmdGuardar_, cmdVer_, cmdImprimir_, cmdVolver_};
@@ -265,7 +277,7 @@ QWidget* frmSistemasPropios::CrearBotones() {
   v->addWidget(picVentanaEspera_);
 
   auto* fila = new QHBoxLayout;
-  const char* textos[3] = {"&Guardar", "Ve&r", "&Imprimir"};
+  const char* textos[3] = {"&Guardar", "Ve&r", "&Imprimir"};  // "&Volver" lleva la V
   const char* nombres[3] = {"cmdGuardar", "cmdVer", "cmdImprimir"};
   const char* ayudas[3] = {"Guarda las apuestas del sistema propio en un fichero de apuestas",
                            "Muestra las apuestas del sistema propio en el editor de texto",
@@ -342,6 +354,21 @@ void frmSistemasPropios::CargarOrigen() {
                               maximo_))
     MostrarOrigen();
   Ocupado(false);
+}
+
+// Un sistema de la biblioteca pasa a ser el ORIGEN: sus números son 1..V y se pasa a los del DESTINO como
+// cualquier otro.
+void frmSistemasPropios::CargarDeBiblioteca() {
+  const auto& s = bibliotecaPanel_->Elegido();
+  cboK_->setCurrentIndex(s.ficha.K - 2);  // otra K vacía antes el origen
+  apuestasSistemaPropio_.Liberar();
+  const std::string nombre = "Biblioteca " + NombreSistema(s.ficha.V, s.ficha.K, s.ficha.T, s.ficha.M) + " " +
+                             std::to_string(s.ficha.T) + " si " + std::to_string(s.ficha.M);
+  origen_ = OrigenDeBiblioteca(s.posiciones, nombre);
+  txtFicheroASCII_->setText(QString::fromStdString(nombre));
+  txtFicheroASCII_->setToolTip(QString::fromStdString(nombre));
+  txtApuCargadas_->setText(QString::fromStdString(FormatoCantidad(origen_.N())));
+  MostrarOrigen();
 }
 
 void frmSistemasPropios::MostrarOrigen() {

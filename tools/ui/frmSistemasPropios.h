@@ -20,6 +20,7 @@ namespace combiplan {
 struct EspacioTrabajo;
 class IServicios;
 class CeldaNumero;
+class PanelBibliotecaSistemas;
 class PanelExtrasHerramienta;
 class RejillaNumeros;
 
@@ -46,6 +47,7 @@ class frmSistemasPropios : public QDialog {
   QWidget* CrearBotones();
   void CambiarK();
   void CargarOrigen();
+  void CargarDeBiblioteca();
   void MostrarOrigen();
   void MostrarPorcentajes();
   void DestinoCambiado();
@@ -90,6 +92,7 @@ class frmSistemasPropios : public QDialog {
   std::vector<QComboBox*> cboOrden_;
   QCheckBox* chkElegirOrden_ = nullptr;
   PanelExtrasHerramienta* extrasPanel_ = nullptr;
+  PanelBibliotecaSistemas* bibliotecaPanel_ = nullptr;
   QFrame* BordeApuestas_[3] = {};
   QFrame* picVentanaEspera_ = nullptr;
   QProgressBar* lblProgressBar_ = nullptr;

@@ -8,6 +8,7 @@
 #include "app/Calculo.h"
 #include "app/EspacioTrabajo.h"
 #include "app/Extras.h"
+#include "app/OfrecerBiblioteca.h"
 #include "app/OperacionesPrincipal.h"
 #include "app/ui/principal/ProgresoPantalla.h"
 #include "app/ui/principal/frmPrincipal.h"
@@ -140,8 +141,10 @@ void frmPrincipal::CalcularCombinacion() {
     op.rotulo = [&p](const std::string& t) { p.TituloEspera(t); };
     GenerarADisco(e, servicios_, op);
   };
-  combiplan::CalcularCombinacion(et_, servicios_, progreso, ganchos);
+  const ResultadoCalculo r = combiplan::CalcularCombinacion(et_, servicios_, progreso, ganchos);
   Refrescar();
+  // Un sistema menor de la biblioteca para la misma combinación se ofrece en lugar del resultado.
+  Aplicar(OfrecerSistemaDeBiblioteca(et_, servicios_, r));
 }
 
 }  // namespace combiplan
