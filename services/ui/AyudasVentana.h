@@ -14,6 +14,11 @@ class IServicios;
 // se traga con un pitido de los servicios. El texto pegado o soltado se filtra con la misma regla.
 void AplicarFiltroTeclas(QLineEdit* caja, int modo, IServicios& servicios);
 
+// Caja de un importe: las teclas de kImporte y, al acabar de escribir (Intro o al perder el foco), el importe
+// tal como se ha leído ("65.000" pasa a "65.000,00"). Un importe que no se entiende o que se puede leer de
+// dos maneras se queda como está y se dice con un mensaje de error que nombra la caja (`nombreCaja`).
+void AplicarCajaImporte(QLineEdit* caja, const QString& nombreCaja, IServicios& servicios);
+
 // Intro en la caja hace `accion` (aquello para lo que es la caja, como añadir lo escrito) y no sigue
 // hacia la ventana. Se pone después de AplicarFiltroTeclas: va antes que el filtro, que tragaría Intro.
 void IntroHace(QLineEdit* caja, std::function<void()> accion);
