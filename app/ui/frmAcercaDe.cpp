@@ -78,7 +78,7 @@ frmAcercaDe::frmAcercaDe(EspacioTrabajo& espacio, IServicios& servicios, QWidget
   temporizador_->setInterval(16);
   connect(temporizador_, &QTimer::timeout, this, &frmAcercaDe::Pasada);
   TraducirFormulario(this, "FACERCADE", espacio.Principal.idioma, espacio.Carpetas);
-  QuitarCerrarMenuSistema(this, true);
+  QuitarCerrarMenuSistema(this, true, volver);
 }
 
 void frmAcercaDe::Colocar(Estrella& e, bool alInicio) {

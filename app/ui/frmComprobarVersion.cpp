@@ -70,7 +70,7 @@ frmComprobarVersion::frmComprobarVersion(EspacioTrabajo& espacio, IServicios&, Q
   sp.setRetainSizeWhenHidden(true);
   lblComprobando_->setSizePolicy(sp);
 
-  cmdComprobar_ = new QPushButton(QStringLiteral("Comprobar"), this);
+  cmdComprobar_ = new QPushButton(QStringLiteral("&Comprobar"), this);
   cmdComprobar_->setObjectName(QStringLiteral("cmdComprobar"));
   cmdComprobar_->setDefault(true);
   auto* cmdVolver = new QPushButton(QStringLiteral("&Volver"), this);
@@ -110,7 +110,7 @@ frmComprobarVersion::frmComprobarVersion(EspacioTrabajo& espacio, IServicios&, Q
   txtEstado_->clear();
   txtNovedades_->clear();
   TraducirFormulario(this, "FCOMPROBARVERSION", et_.Principal.idioma, et_.Carpetas);
-  QuitarCerrarMenuSistema(this, true);
+  QuitarCerrarMenuSistema(this, true, cmdVolver);
   cmdComprobar_->setFocus();
 }
 

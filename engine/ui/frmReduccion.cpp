@@ -144,7 +144,7 @@ frmReduccion::frmReduccion(EspacioTrabajo& espacio, IServicios& servicios, QWidg
   optTipo_[item]->setChecked(true);
   ElegirTipo(item);
   TraducirFormulario(this, "FREDUCCION", et_.Principal.idioma, et_.Carpetas);
-  QuitarCerrarMenuSistema(this, true);
+  QuitarCerrarMenuSistema(this, true, volver);
 }
 
 void frmReduccion::ElegirTipo(int item) {

@@ -77,6 +77,9 @@ frmASD::frmASD(EspacioTrabajo& espacio, IServicios& servicios, const DatosASD& d
   cmdGuardar_->setObjectName(QStringLiteral("cmdGuardar"));
   cmdCancelar_ = new QPushButton(QStringLiteral("&Cancelar"), this);
   cmdCancelar_->setObjectName(QStringLiteral("cmdCancelar"));
+  // Un formulario: Intro en una caja guarda; Esc cancela.
+  cmdGuardar_->setDefault(true);
+  cmdCancelar_->setAutoDefault(false);
   connect(cmdGuardar_, &QPushButton::clicked, this, &frmASD::Guardar);
   connect(cmdCancelar_, &QPushButton::clicked, this, &QDialog::reject);
   auto* pie = new QHBoxLayout;
@@ -90,7 +93,7 @@ frmASD::frmASD(EspacioTrabajo& espacio, IServicios& servicios, const DatosASD& d
   capa->addWidget(picFondoProgressBar_);
   capa->addLayout(pie);
   setMinimumWidth(440);
-  QuitarCerrarMenuSistema(this, true);
+  QuitarCerrarMenuSistema(this, true, cmdCancelar_);  // aquí Esc es "Cancelar"
 }
 
 void frmASD::Habilitar(bool habilitar) {

@@ -31,12 +31,13 @@ DialogoFiltro::DialogoFiltro(EspacioTrabajo& et, IServicios& servicios, int filt
   auto* pie = new QHBoxLayout;
   pie->addStretch();
   auto* volver = CrearBoton(QStringLiteral("&Volver"), "cmdVolver");
+  volver_ = volver;
   volver->setAutoDefault(false);
   volver->setMinimumWidth(110);
   pie->addWidget(volver);
   capa_->addLayout(pie);
   connect(volver, &QPushButton::clicked, this, &DialogoFiltro::Volver);
-  QuitarCerrarMenuSistema(this, true);
+  QuitarCerrarMenuSistema(this, true, volver);
 }
 
 void DialogoFiltro::Anadir(QWidget* w) { capa_->insertWidget(capa_->count() - 1, w); }

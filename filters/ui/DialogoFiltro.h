@@ -61,6 +61,7 @@ class DialogoFiltro : public QDialog {
   // Barra de página: "-" (cmdMENOSBloque), rótulo y "+" (cmdMASBloque); `cambiar` recibe la página pedida.
   QHBoxLayout* CrearBarraPaginas(QLabel* rotulo, std::function<void(int)> cambiar);
   void MostrarBarraPaginas(int pagina, int ultima);
+  QPushButton* BotonVolver() const { return volver_; }
   // Añade contenido encima de "&Volver".
   void Anadir(QWidget* w);
   void Anadir(QLayout* l);
@@ -74,6 +75,7 @@ class DialogoFiltro : public QDialog {
 
  private:
   QVBoxLayout* capa_;
+  QPushButton* volver_ = nullptr;
   std::function<bool(int)> casillaPanel_;
   int ultimoAviso_ = -1;  // -1 ninguno, 1 encendido, 0 apagado
   QPushButton *menos_ = nullptr, *mas_ = nullptr;

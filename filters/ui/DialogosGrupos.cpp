@@ -52,7 +52,7 @@ frmFiltroGRUPOS::frmFiltroGRUPOS(EspacioTrabajo& et, IServicios& s, QWidget* pad
   pagina_->setObjectName(QStringLiteral("lblPagina"));
   Anadir(CrearBarraPaginas(pagina_, [this](int p) { MostrarPagina(p); }));
   auto* fila = new QHBoxLayout;
-  fila->setSpacing(18);
+  fila->setSpacing(12);
   for (int c = 0; c < 3; ++c) {
     auto* caja = new QGroupBox(this);
     auto* v = new QVBoxLayout(caja);
@@ -62,6 +62,7 @@ frmFiltroGRUPOS::frmFiltroGRUPOS(EspacioTrabajo& et, IServicios& s, QWidget* pad
     rotulo->setStyleSheet(QStringLiteral("font-weight:bold;color:#404040;"));
     rotulo->setAlignment(Qt::AlignCenter);
     auto* rejilla = new RejillaNumeros(QString::fromLatin1(kNombresRejillas[c]), 90, 10, caja);
+    rejilla->CeldasPequenas();  // tres rejillas en 1024 px
     rejilla->FijarVisibles(et.NumeroMaximo);
     auto* g = new QGridLayout;
     aciertos_[static_cast<size_t>(c)] = CrearCajaAciertos("txtAciertos", c);
@@ -148,7 +149,7 @@ void frmFiltroGRUPOS::closeEvent(QCloseEvent* evento) {
   DialogoFiltro::closeEvent(evento);
 }
 
-void frmFiltroGRUPOS::reject() { Volver(); }
+void frmFiltroGRUPOS::reject() { BotonVolver()->click(); }  // Esc y la caja de cerrar: como "&Volver"
 
 // ---- GRUPOS RELACIONADOS ----
 frmFiltroGRURELACIONADOS::frmFiltroGRURELACIONADOS(EspacioTrabajo& et, IServicios& s, QWidget* padre)
@@ -164,6 +165,7 @@ frmFiltroGRURELACIONADOS::frmFiltroGRURELACIONADOS(EspacioTrabajo& et, IServicio
     auto* caja = new QGroupBox(QStringLiteral("SUBGRUPO %1").arg(sg + 1), contenedor);
     auto* v = new QVBoxLayout(caja);
     auto* rejilla = new RejillaNumeros(QString::fromLatin1(kNombresRejillas[sg]), 90, 10, caja);
+    rejilla->CeldasPequenas();
     rejilla->FijarVisibles(et.NumeroMaximo);
     auto* imgs = new QHBoxLayout;
     auto* todos = Imagen(caja, "imgALLNumeros", sg, QStyle::SP_DialogApplyButton, QStringLiteral("Todos"),
@@ -214,8 +216,9 @@ frmFiltroGRURELACIONADOS::frmFiltroGRURELACIONADOS(EspacioTrabajo& et, IServicio
   desplazable->setWidget(contenedor);
   desplazable->setWidgetResizable(true);
   desplazable->setFrameShape(QFrame::NoFrame);
-  desplazable->setMinimumSize(qMin(contenedor->sizeHint().width() + 24, 1180),
-                              qMin(contenedor->sizeHint().height() + 8, 760));
+  // Todo a la vista si cabe en una pantalla de 1024 × 768; si no, se desplaza.
+  desplazable->setMinimumSize(qMin(contenedor->sizeHint().width() + 24, 990),
+                              qMin(contenedor->sizeHint().height() + 8, 580));
   Anadir(desplazable);
   MostrarPagina(et.Paginas.gruposRelacionados);
 }
@@ -267,6 +270,7 @@ frmFiltroPOSICIONES::frmFiltroPOSICIONES(EspacioTrabajo& et, IServicios& s, QWid
     auto* caja = new QGroupBox(QStringLiteral("BOLA %1").arg(b), this);
     auto* v = new QVBoxLayout(caja);
     auto* rejilla = new RejillaNumeros(QString::fromLatin1(kNombresRejillas[b - 1]), 49, 10, caja);
+    rejilla->CeldasPequenas();
     rejilla->FijarHabilitados(elegidos.data());
     rejilla->MostrarFila(et.Filtros.Bola[static_cast<size_t>(b)].data());
     auto* imgs = new QHBoxLayout;

@@ -4,6 +4,8 @@
 #include <QGridLayout>
 #include <QMouseEvent>
 
+#include "services/ui/TecladoRejilla.h"
+
 namespace combiplan {
 
 CeldaNumero::CeldaNumero(const QString& texto, QWidget* padre) : QLabel(texto, padre) {
@@ -39,7 +41,11 @@ void CeldaNumero::changeEvent(QEvent* evento) {
 
 void CeldaNumero::Pintar() {
   QString estilo;
-  if (!isEnabled())
+  // Deshabilitada (una búsqueda en marcha, un número que no se puede elegir) la marca se sigue viendo,
+  // más apagada.
+  if (!isEnabled() && marcada_)
+    estilo = QStringLiteral("background:#8c8c8c;color:#f4f4f4;border:1px solid #8c8c8c;font-weight:bold;");
+  else if (!isEnabled())
     estilo = QStringLiteral("background:%1;color:#c0c0c0;border:1px solid #e4e4e4;")
                  .arg(fondoBlanco_ ? QStringLiteral("white") : QStringLiteral("transparent"));
   else if (marcada_)
@@ -66,6 +72,18 @@ RejillaNumeros::RejillaNumeros(const QString& nombreCeldas, int cantidad, int co
     celdas_.push_back(c);
   }
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  // Con el teclado: una parada del tabulador, flechas y Espacio (una pulsación, como el ratón).
+  new TecladoRejilla(this, std::vector<QWidget*>(celdas_.begin(), celdas_.end()), columnas,
+                     [this](int i) { emit numeroPulsado(i + 1); });
+}
+
+void RejillaNumeros::CeldasPequenas() {
+  for (CeldaNumero* c : celdas_) c->setFixedSize(27, 22);
+}
+
+void RejillaNumeros::SoloMostrar() {
+  setFocusPolicy(Qt::NoFocus);
+  for (CeldaNumero* c : celdas_) c->setCursor(Qt::ArrowCursor);
 }
 
 void RejillaNumeros::FijarVisibles(int maximo) {

@@ -30,7 +30,8 @@ class CeldaNumero : public QLabel {
 };
 
 // Rejilla de números 1..cantidad en filas de `columnas`; cada celda se llama `nombreCeldas` con la
-// propiedad "Index" = número − 1. No guarda nada: quien la usa decide qué hace una pulsación.
+// propiedad "Index" = número − 1. No guarda nada: quien la usa decide qué hace una pulsación. Se maneja
+// también con el teclado (TecladoRejilla): Tab, flechas y Espacio.
 class RejillaNumeros : public QWidget {
   Q_OBJECT
  public:
@@ -45,6 +46,10 @@ class RejillaNumeros : public QWidget {
   // Marca los números de una fila (fila[n] == 1, n = 1..cantidad).
   void MostrarFila(const uint8_t* fila);
   void FijarMarcado(int numero, bool marcado) { Celda(numero)->FijarMarcada(marcado); }
+  // Casillas más pequeñas, para las ventanas con varias rejillas de 90 números en una fila.
+  void CeldasPequenas();
+  // Rejilla que solo enseña números: no toma el foco ni parece que se pueda pulsar.
+  void SoloMostrar();
   bool Marcado(int numero) const { return Celda(numero)->Marcada(); }
 
  signals:

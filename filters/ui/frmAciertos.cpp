@@ -8,6 +8,7 @@
 
 #include "filters/ui/RejillaNumeros.h"
 #include "services/ui/AyudasVentana.h"
+#include "services/ui/TecladoRejilla.h"
 
 namespace combiplan {
 
@@ -15,10 +16,12 @@ frmAciertos::frmAciertos(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmAciertos"));
   setWindowTitle(QStringLiteral("ACIERTOS"));
   auto* capa = new QVBoxLayout(this);
-  auto* fila = new QHBoxLayout;
+  auto* rejilla = new QWidget(this);
+  auto* fila = new QHBoxLayout(rejilla);
+  fila->setContentsMargins(0, 0, 0, 0);
   fila->setSpacing(3);
   for (int i = 0; i <= 12; ++i) {
-    auto* e = new CeldaNumero(QString::number(i), this);
+    auto* e = new CeldaNumero(QString::number(i), rejilla);
     e->setObjectName(QStringLiteral("lblAciertos"));
     e->setProperty("Index", i);
     e->setFixedSize(34, 30);
@@ -30,7 +33,9 @@ frmAciertos::frmAciertos(QWidget* padre) : QDialog(padre) {
     etiquetas_[static_cast<size_t>(i)] = e;
     fila->addWidget(e);
   }
-  capa->addLayout(fila);
+  capa->addWidget(rejilla);
+  new TecladoRejilla(rejilla, std::vector<QWidget*>(etiquetas_.begin(), etiquetas_.end()), 13,
+                     [this](int i) { emit etiquetas_[static_cast<size_t>(i)]->pulsada(); });
 
   auto* botones = new QHBoxLayout;
   auto* todos = new QToolButton(this);
@@ -53,7 +58,7 @@ frmAciertos::frmAciertos(QWidget* padre) : QDialog(padre) {
   connect(todos, &QToolButton::clicked, this, [this]() { MarcarRango(1); });
   connect(ninguno, &QToolButton::clicked, this, [this]() { MarcarRango(0); });
   connect(volver, &QPushButton::clicked, this, &QDialog::accept);
-  QuitarCerrarMenuSistema(this, true);
+  QuitarCerrarMenuSistema(this, true, volver);
 }
 
 void frmAciertos::OcultarCero() { etiquetas_[0]->hide(); }

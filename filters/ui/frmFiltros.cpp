@@ -144,7 +144,7 @@ frmFiltros::frmFiltros(EspacioTrabajo& et, IServicios& servicios, QWidget* padre
   });
   connect(informe, &QToolButton::clicked, this, [this]() { VerInformeEliminadas(et_, servicios_); });
   connect(volver, &QPushButton::clicked, this, &frmFiltros::Volver);
-  QuitarCerrarMenuSistema(this, true);
+  QuitarCerrarMenuSistema(this, true, volver);
   Cargar();
 }
 

@@ -81,8 +81,9 @@ int ControlesBoletos::Modo() const { return opciones[1]->isChecked() ? 1 : opcio
 ControlesBoletos CrearControlesBoletos(QWidget* grupo, IServicios& servicios, bool conRotulos,
                                        std::function<void()> alCambiarOpcion) {
   ControlesBoletos c;
-  const char* textos[3] = {"IMPRIMIR &TODOS LOS BOLETOS", "IMPRIMIR UN IN&TERVALO DE BOLETOS",
-                           "IMPRIMIR UN S&OLO BOLETO"};
+  // Sin atajos: el grupo es una parada del tabulador y se elige con las flechas (las letras hacen falta
+  // para los demás controles de las ventanas de impresión).
+  const char* textos[3] = {"IMPRIMIR TODOS LOS BOLETOS", "IMPRIMIR UN INTERVALO DE BOLETOS", "IMPRIMIR UN SOLO BOLETO"};
   for (int i = 0; i < 3; ++i) {
     c.opciones[i] = new QRadioButton(QString::fromUtf8(textos[i]), grupo);
     c.opciones[i]->setObjectName(QStringLiteral("optImBoletos"));

@@ -12,6 +12,9 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include "app/EspacioTrabajo.h"
@@ -49,7 +52,7 @@ frmImprimir::frmImprimir(EspacioTrabajo& et, IServicios& servicios, int origen, 
   CambiarTipoPapel();
   CambiarModoBoletos();
   picREVBoleto_->Mostrar(PlantillaBoleto(kModelo118));
-  QuitarCerrarMenuSistema(this, true);
+  QuitarCerrarMenuSistema(this, true, cmdVolver_);
 }
 
 void frmImprimir::Construir() {
@@ -88,15 +91,15 @@ void frmImprimir::Construir() {
     g->addWidget(control, f++, 1);
     if (etiqueta) *etiqueta = l;
   };
-  fila("Tipo de &Papel :", cboTipoPapel_);
+  fila("Tipo &de Papel :", cboTipoPapel_);
   fila("&Modelo de Boleto :", cboTipoBoleto_, &lblTipoBoleto_);
-  fila("Tipo de &Sorteo :", cboTipoSorteo_);
+  fila("&Tipo de Sorteo :", cboTipoSorteo_);
   fila("&Orientación :", cboOrientacion_);
-  fila("&Marca :", cboTipoFondoCuadro_);
-  fila("&Apuestas por Boleto :", cboApuestasPorBoleto_);
+  fila("M&arca :", cboTipoFondoCuadro_);
+  fila("Ap&uestas por Boleto :", cboApuestasPorBoleto_);
   g->addWidget(new QLabel(QStringLiteral("Nº Boletos :"), config), f, 0);
   g->addWidget(lblBoletos_, f++, 1);
-  fila("Im&presora :", cboNombreImpresora_);
+  fila("Imp&resora :", cboNombreImpresora_);
   txtNombreQuinielaBase_ = Caja(config, "txtNombreQuinielaBase", QString());
   fila("&Nombre :", txtNombreQuinielaBase_);
   columnas->addWidget(config);
@@ -125,10 +128,10 @@ void frmImprimir::Construir() {
   auto* casillas = new QGroupBox(QStringLiteral("Opciones"), ajustes_);
   auto* gc = new QVBoxLayout(casillas);
   chkCabeceraBoleto_ = Marcable(casillas, "chkCabeceraBoleto", "Imprimir &Cabecera/Pie y Nº Boleto");
-  chkResumenBoleto_ = Marcable(casillas, "chkResumenBoleto", "Imprimir res&umen en último boleto");
-  chkInfoCombi_ = Marcable(casillas, "chkInfoCombi", "Imprimir &Información Numérica");
+  chkResumenBoleto_ = Marcable(casillas, "chkResumenBoleto", "Imprimir resumen en último boleto");
+  chkInfoCombi_ = Marcable(casillas, "chkInfoCombi", "Imprimir In&formación Numérica");
   chkCodigoBarras_ = Marcable(casillas, "chkCodigoBarras", "Imprimir Códigos de &Barras");
-  chkREINTEGRO_ = Marcable(casillas, "chkREINTEGRO", "Imprimir y Marcar &REINTEGROS");
+  chkREINTEGRO_ = Marcable(casillas, "chkREINTEGRO", "Imprimir &y Marcar REINTEGROS");
   chkJOKER_ = Marcable(casillas, "chkJOKER", "Imprimir y Marcar casilla de &JOKER");
   for (QCheckBox* c :
        {chkCabeceraBoleto_, chkResumenBoleto_, chkInfoCombi_, chkCodigoBarras_, chkREINTEGRO_, chkJOKER_})
@@ -147,12 +150,13 @@ void frmImprimir::Construir() {
   columnas->addWidget(boletos);
   raiz->addWidget(ajustes_);
 
-  // Lienzo del boleto y visor de códigos QR.
-  auto* vista = new QHBoxLayout;
-  picREVBoleto_ = new LienzoImpresion(kAnchoBoleto, kAltoBoleto, this);
+  // Lienzo del boleto y visor de códigos QR, uno en el sitio del otro: abrir el visor no cambia el
+  // tamaño de la ventana.
+  vista_ = new QStackedWidget(this);
+  picREVBoleto_ = new LienzoImpresion(kAnchoBoleto, kAltoBoleto, vista_);
   picREVBoleto_->setObjectName(QStringLiteral("picREVBoleto"));
-  vista->addWidget(picREVBoleto_, 3);
-  picContenedor_ = new QFrame(this);
+  vista_->addWidget(picREVBoleto_);
+  picContenedor_ = new QFrame(vista_);
   picContenedor_->setObjectName(QStringLiteral("picContenedor"));
   picContenedor_->setFrameShape(QFrame::Box);
   auto* vq = new QVBoxLayout(picContenedor_);
@@ -178,9 +182,8 @@ void frmImprimir::Construir() {
   siguiente->setToolTip(QStringLiteral("Boleto siguiente"));
   ultimo->setToolTip(QStringLiteral("Último boleto"));
   vq->addLayout(nav);
-  picContenedor_->hide();
-  vista->addWidget(picContenedor_, 1);
-  raiz->addLayout(vista, 1);
+  vista_->addWidget(picContenedor_);
+  raiz->addWidget(vista_, 1);
   connect(cmdCerrar, &QPushButton::clicked, this, &frmImprimir::CerrarVisorQR);
   connect(primero, &QPushButton::clicked, this, [this] { MostrarBoletoQR(1, false); });
   connect(anterior, &QPushButton::clicked, this, [this] {
@@ -200,7 +203,7 @@ void frmImprimir::Construir() {
   cmdGraficoAyudaImpresionReverso_ = Boton(this, "cmdGraficoAyudaImpresionReverso", "?");
   cmdGraficoAyudaImpresionReverso_->setToolTip(QStringLiteral("Reverso del boleto y sus casillas"));
   cmdVisorQR_ = Boton(this, "cmdVisorQR", "Ver código &QR");
-  cmdVistaPrevia_ = Boton(this, "cmdVistaPrevia", "Vista pre&via");
+  cmdVistaPrevia_ = Boton(this, "cmdVistaPrevia", "Vista &previa");
   cmdVistaPrevia_->setToolTip(QStringLiteral("Las hojas tal como se imprimirán en la impresora elegida"));
   cmdVolver_ = Boton(this, "cmdVolver", "&Volver");
   for (QPushButton* b : {cmdImprimir_, cmdImprimirBoletoSiguiente_, cmdImprimirResumen_, cmdPrueba_,
@@ -376,6 +379,12 @@ void frmImprimir::VistaPrevia() {
   QPrintPreviewDialog vista(&impresora, this);
   vista.setObjectName(QStringLiteral("dlgVistaPrevia"));
   vista.setWindowTitle(QStringLiteral("Vista previa"));
+  // Abre con la barra de herramientas entera (sin el botón ">>"), dentro de la pantalla.
+  if (const auto* barra = vista.findChild<QToolBar*>()) {
+    QSize tamano(barra->sizeHint().width() + 24, 680);
+    if (screen()) tamano = tamano.boundedTo(screen()->availableGeometry().size() - QSize(0, 40));
+    vista.resize(tamano);
+  }
   connect(&vista, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
     TrabajoImpresion t = Trabajo();
     t.preguntarTodos = false;
@@ -418,7 +427,7 @@ void frmImprimir::AbrirVisorQR() {
     return;
   }
   HabilitarAjustes(false);
-  picContenedor_->show();
+  vista_->setCurrentWidget(picContenedor_);
   MostrarBoletoQR(1, true);
 }
 
@@ -446,7 +455,7 @@ void frmImprimir::MostrarBoletoQR(int32_t s, bool alAbrir) {
 }
 
 void frmImprimir::CerrarVisorQR() {
-  picContenedor_->hide();
+  vista_->setCurrentWidget(picREVBoleto_);
   HabilitarAjustes(true);
 }
 

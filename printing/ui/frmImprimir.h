@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QStackedWidget;
 
 namespace combiplan {
 
@@ -73,6 +74,7 @@ class frmImprimir : public QDialog {
   QWidget* ajustes_;
   LienzoImpresion* picREVBoleto_;
   QFrame* picContenedor_;
+  QStackedWidget* vista_;
   QLabel *picQR_, *lblNumeroBoletoVisorQR_;
 };
 

@@ -44,7 +44,6 @@ frmImprimirInformePDF::frmImprimirInformePDF(EspacioTrabajo& et, IServicios& ser
   lblCabecera_->setText(QString::fromStdString(TextoCabeceraInforme(reparto_, apuestas_.N())));
   CambiarNumeroPaginas();
   MostrarPagina(1);
-  QuitarCerrarMenuSistema(this, true);
 }
 
 void frmImprimirInformePDF::Construir() {
@@ -117,7 +116,7 @@ void frmImprimirInformePDF::Construir() {
   auto* cmdAbrirImagen = Boton(this, "cmdAbrirImagen", "...");
   cmdAbrirImagen->setToolTip(QStringLiteral("Elegir el logotipo"));
   auto* cmdIniImagen = Boton(this, "cmdIniImagen", "&Quitar logotipo");
-  auto* l1 = new QLabel(QStringLiteral("&Páginas :"), this);
+  auto* l1 = new QLabel(QStringLiteral("Pá&ginas :"), this);
   l1->setBuddy(cboNumeroPaginas_);
   auto* l2 = new QLabel(QStringLiteral("Im&presora :"), this);
   l2->setBuddy(cboNombreImpresora_);
@@ -158,6 +157,7 @@ void frmImprimirInformePDF::Construir() {
   connect(cmdSiguiente_, &QPushButton::clicked, this, [this] { MostrarPagina(pagina_ + 1); });
   connect(cmdImprimir, &QPushButton::clicked, this, &frmImprimirInformePDF::Imprimir);
   connect(cmdVolver, &QPushButton::clicked, this, &QDialog::accept);
+  QuitarCerrarMenuSistema(this, true, cmdVolver);
   resize(1000, 700);
 }
 

@@ -44,7 +44,6 @@ frmImprimirMultiple::frmImprimirMultiple(EspacioTrabajo& et, IServicios& servici
   CambiarModoBoletos();
   ActualizarCuenta();
   picREVBoleto_->Mostrar(PlantillaBoleto(kModelo117));
-  QuitarCerrarMenuSistema(this, true);
 }
 
 void frmImprimirMultiple::Construir() {
@@ -56,7 +55,7 @@ void frmImprimirMultiple::Construir() {
   auto* entrada = new QHBoxLayout;
   txtApuesta_ = Caja(lista, "txtApuesta", QString());
   AplicarFiltroTeclas(txtApuesta_, kDigitosYComas, servicios_);
-  auto* lblApuesta = new QLabel(QStringLiteral("&Apuesta :"), lista);
+  auto* lblApuesta = new QLabel(QStringLiteral("Ap&uesta :"), lista);
   lblApuesta->setBuddy(txtApuesta_);
   entrada->addWidget(lblApuesta);
   entrada->addWidget(txtApuesta_, 1);
@@ -76,7 +75,7 @@ void frmImprimirMultiple::Construir() {
   auto* cmdDelAll = Boton(lista, "cmdDELALL", "Quitar &todas");
   auto* cmdAyuda = Boton(lista, "cmdAyudaFormatos", "?");
   cmdAyuda->setToolTip(QStringLiteral("Tamaños de apuesta múltiple"));
-  auto* cmdAbrir = Boton(lista, "cmdAbrirASCII", "A&brir...");
+  auto* cmdAbrir = Boton(lista, "cmdAbrirASCII", "Ab&rir...");
   auto* cmdGuardar = Boton(lista, "cmdGuardarASCII", "&Guardar...");
   auto* cmdBloc = Boton(lista, "cmdVerBlocDeNotas", "Ver en &editor");
   gl->addWidget(cmdDel, 0, 0);
@@ -118,7 +117,7 @@ void frmImprimirMultiple::Construir() {
     g->addWidget(l, f, 0);
     g->addWidget(control, f++, 1);
   };
-  fila("Tipo de &Papel :", cboTipoPapel_);
+  fila("Tipo &de Papel :", cboTipoPapel_);
   fila("&Modelo de Boleto :", cboTipoBoleto_);
   fila("Tipo de &Sorteo :", cboTipoSorteo_);
   fila("&Orientación :", cboOrientacion_);
@@ -128,7 +127,7 @@ void frmImprimirMultiple::Construir() {
   fila("&Nombre :", txtNombreQuinielaBase_);
   g->addWidget(new QLabel(QStringLiteral("Los márgenes permiten valores negativos"), config), f++, 0, 1, 2);
   chkJOKER_ = Marcable(config, "chkJOKER", "Imprimir y Marcar casilla de &JOKER");
-  chkInfoCombi_ = Marcable(config, "chkInfoCombi", "Imprimir &Información Numérica");
+  chkInfoCombi_ = Marcable(config, "chkInfoCombi", "Imprimir In&formación Numérica");
   chkCodigoBarras_ = Marcable(config, "chkCodigoBarras", "Imprimir Códigos de &Barras");
   chkCabeceraBoleto_ = Marcable(config, "chkCabeceraBoleto", "Imprimir &Cabecera/Pie y Nº Boleto");
   chkInfoCombi_->setChecked(true);
@@ -166,7 +165,7 @@ void frmImprimirMultiple::Construir() {
   connect(lstCombinacionesMultiples_->model(), &QAbstractItemModel::rowsRemoved, this,
           &frmImprimirMultiple::ActualizarCuenta);
   connect(cmdADD, &QPushButton::clicked, this, &frmImprimirMultiple::Anadir);
-  connect(txtApuesta_, &QLineEdit::returnPressed, this, &frmImprimirMultiple::Anadir);
+  IntroHace(txtApuesta_, [this] { Anadir(); });
   connect(cmdDel, &QPushButton::clicked, this, &frmImprimirMultiple::Borrar);
   connect(cmdDelAll, &QPushButton::clicked, this, &frmImprimirMultiple::BorrarTodas);
   connect(cmdAyuda, &QPushButton::clicked, this,
@@ -181,6 +180,7 @@ void frmImprimirMultiple::Construir() {
     picREVBoleto_->Mostrar(PlantillaBoleto(cboTipoBoleto_->currentIndex() == 1 ? kModelo342 : kModelo117));
   });
   connect(cmdVolver, &QPushButton::clicked, this, &frmImprimirMultiple::Volver);
+  QuitarCerrarMenuSistema(this, true, cmdVolver);
 }
 
 std::vector<std::string> frmImprimirMultiple::Lista() const {

@@ -27,6 +27,7 @@
 #include "printing/ui/frmImprimirInformePDF.h"
 #include "printing/ui/frmImprimirMultiple.h"
 #include "scrutiny/ui/frmAnalisis.h"
+#include "scrutiny/ui/frmBoletosPremiados.h"
 #include "scrutiny/ui/frmCalculadoraPremios.h"
 #include "scrutiny/ui/frmEscrutarSimple.h"
 #include "scrutiny/ui/frmEstadisticas.h"
@@ -46,6 +47,8 @@
 #include "tools/ui/frmTsiM.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -71,7 +74,8 @@ QWidget* Dialogo(int f, EspacioTrabajo& et, IServicios& s) {
   return CrearDialogoFiltro(f, et, s, nullptr).release();  // la captura se queda con la ventana
 }
 
-// La ventana principal tras pasar por "01: Juego Libre" y elegir el tipo, a 1024 × 768 menos el marco.
+// La ventana principal tras pasar por "01: Juego Libre" y elegir el tipo, en una pantalla de 1024 × 768
+// con un panel de 32 px y la barra de título.
 QWidget* PrincipalConTipo(EspacioTrabajo& et, IServicios& s, int tipo) {
   auto* v = new frmPrincipal(et, s);
   auto* tipos = v->findChild<QComboBox*>(QStringLiteral("cboTipoJuego"));
@@ -79,7 +83,7 @@ QWidget* PrincipalConTipo(EspacioTrabajo& et, IServicios& s, int tipo) {
   tipos->setCurrentIndex(tipo);
   for (int n : {3, 7, 12, 18, 22, 30}) ConmutarNumero(et, n);
   v->Refrescar();
-  v->resize(1024, 740);
+  v->resize(1024, 706);
   return v;
 }
 
@@ -378,6 +382,29 @@ const std::vector<VentanaCapturable>& Ventanas() {
          for (int n : {3, 7, 12, 18, 22, 30, 31, 40, 45, 49}) PulsarCasilla(v, "lblNumero", n - 1);
          return v;
        }},
+      {"frmTsiM-teclado",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         // El foco en la rejilla, con la casilla actual enmarcada (el 14, tras dos flechas).
+         auto* v = new frmTsiM(et, s);
+         for (int n : {3, 7, 12, 18, 22, 30, 31, 40, 45, 49}) PulsarCasilla(v, "lblNumero", n - 1);
+         QTimer::singleShot(100, v, [v]() {
+           v->activateWindow();
+           auto* rejilla = v->findChild<RejillaNumeros*>();
+           rejilla->setFocus(Qt::TabFocusReason);
+           for (Qt::Key k : {Qt::Key_Home, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right})
+             QCoreApplication::postEvent(rejilla, new QKeyEvent(QEvent::KeyPress, k, Qt::NoModifier));
+         });
+         return v;
+       }},
+      {"frmTsiM-reduciendo",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         // Como durante una búsqueda: la rejilla deshabilitada con sus marcas y el progreso a la vista.
+         auto* v = new frmTsiM(et, s);
+         for (int n : {3, 7, 12, 18, 22, 30, 31, 40, 45, 49}) PulsarCasilla(v, "lblNumero", n - 1);
+         v->findChild<RejillaNumeros*>()->parentWidget()->setEnabled(false);
+         v->findChild<QWidget*>(QStringLiteral("picVentanaEspera"))->show();
+         return v;
+       }},
       {"frmAlgebra",
        [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
          auto& f = dynamic_cast<pruebas::ServiciosFalsos&>(s);
@@ -496,6 +523,15 @@ const std::vector<VentanaCapturable>& Ventanas() {
            for (int i = 1; i <= 5; ++i) et.ApuestasReducidas(b, i) = static_cast<uint8_t>(b * 10 + i * 11);
          et.Ganadora.numeros = {0, 21, 32, 43, 54, 65};
          return new frmEscrutarSimple(et, s);
+       }},
+      {"frmBoletosPremiados",
+       [](EspacioTrabajo& et, IServicios& s) -> QWidget* {
+         ApuestasDeEjemplo(et);
+         et.Principal.guardarExtras = true;
+         static ResultadoEscrutinio r;  // la ventana lo lee mientras vive
+         r = EscrutarConComplementario(et.ApuestasReducidas, 30, et.Ganadora.numeros, et.Ganadora.indiceComplementario,
+                                       true, et.ExtrasPorApuesta, et.Ganadora.indiceReintegro);
+         return new frmBoletosPremiados(et, s, r, 0, "Todas");
        }},
       {"frmCalculadoraPremios",
        [](EspacioTrabajo& et, IServicios& s) -> QWidget* {

@@ -128,8 +128,8 @@ frmAnalisis::frmAnalisis(EspacioTrabajo& espacio, IServicios&, QWidget* padre) :
   setTabOrder(detalle, volver);
 
   TraducirFormulario(this, "FANALISIS", et_.Principal.idioma, et_.Carpetas);
-  QuitarCerrarMenuSistema(this, true);
-  resize(1000, 740);
+  QuitarCerrarMenuSistema(this, true, volver);
+  resize(1000, 700);
 }
 
 void frmAnalisis::showEvent(QShowEvent* e) {

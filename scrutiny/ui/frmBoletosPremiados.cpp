@@ -84,7 +84,7 @@ frmBoletosPremiados::frmBoletosPremiados(EspacioTrabajo& et, IServicios& servici
   capa->addWidget(tabla, 1);
   capa->addLayout(pie);
   resize(640, 520);
-  QuitarCerrarMenuSistema(this, true);
+  QuitarCerrarMenuSistema(this, true, volver);
 }
 
 void frmBoletosPremiados::Guardar() {

@@ -64,7 +64,7 @@ frmCalculadoraPremios::frmCalculadoraPremios(EspacioTrabajo& et, IServicios& ser
   cboTipoJuego_->setCurrentIndex(0);
   ActualizarJuego();
   CalcularTotales();
-  QuitarCerrarMenuSistema(this, true);
+  QuitarCerrarMenuSistema(this, true, volver);
 }
 
 QWidget* frmCalculadoraPremios::CrearCalculadora() {

@@ -23,6 +23,7 @@
 #include "services/FiltrarTecla.h"
 #include "services/Servicios.h"
 #include "services/ui/AyudasVentana.h"
+#include "services/ui/TecladoRejilla.h"
 
 namespace combiplan {
 
@@ -49,7 +50,7 @@ frmEscrutarSimple::frmEscrutarSimple(EspacioTrabajo& et, IServicios& servicios, 
   cboComplementario_ = new QComboBox(this);
   cboComplementario_->setObjectName(QStringLiteral("cboComplementario"));
   lblComplementario_->setBuddy(cboComplementario_);
-  lblTitReintegro_ = Etiqueta(QStringLiteral("&Reintegro :"), "lblTitReintegro", this);
+  lblTitReintegro_ = Etiqueta(QStringLiteral("Rein&tegro :"), "lblTitReintegro", this);
   cboReintegro_ = new QComboBox(this);
   cboReintegro_->setObjectName(QStringLiteral("cboReintegro"));
   lblTitReintegro_->setBuddy(cboReintegro_);
@@ -93,7 +94,7 @@ frmEscrutarSimple::frmEscrutarSimple(EspacioTrabajo& et, IServicios& servicios, 
   auto* derecha = new QVBoxLayout;
   derecha->addWidget(CrearBoleto(), 1);
 
-  cmdVerBoletosPremiados_ = Boton(QStringLiteral("V&er"), "cmdVerBoletosPremiados", this);
+  cmdVerBoletosPremiados_ = Boton(QStringLiteral("Ve&r"), "cmdVerBoletosPremiados", this);
   cmdVerBoletosPremiados_->setToolTip(QStringLiteral("Ver las apuestas premiadas"));
   cboTipoPremioaMostrar_ = new QComboBox(this);
   cboTipoPremioaMostrar_->setObjectName(QStringLiteral("cboTipoPremioaMostrar"));
@@ -130,7 +131,7 @@ frmEscrutarSimple::frmEscrutarSimple(EspacioTrabajo& et, IServicios& servicios, 
   connect(cmdVerBoletosPremiados_, &QPushButton::clicked, this, &frmEscrutarSimple::VerPremiados);
   connect(cmdCalculadoraPremios_, &QPushButton::clicked, this, &frmEscrutarSimple::AbrirCalculadora);
   connect(cmdVolver_, &QPushButton::clicked, this, &frmEscrutarSimple::Volver);
-  QuitarCerrarMenuSistema(this, true);
+  QuitarCerrarMenuSistema(this, true, cmdVolver_);
   resize(1000, 700);
 }
 
@@ -141,12 +142,17 @@ QWidget* frmEscrutarSimple::CrearRejilla() {
   g->setSpacing(2);
   for (int n = 1; n <= 90; ++n) {
     auto* c = new CeldaGanadora(n, caja);
-    c->setToolTip(QStringLiteral("Botón izquierdo: marcar; botón derecho: fijar para el sorteo automático"));
+    c->setToolTip(
+        QStringLiteral("Botón izquierdo o Espacio: marcar; botón derecho o Mayús+F10: fijar para el "
+                       "sorteo automático"));
     g->addWidget(c, (n - 1) / 10, (n - 1) % 10);
     connect(c, &CeldaGanadora::izquierda, this, &frmEscrutarSimple::PulsarNumero);
     connect(c, &CeldaGanadora::derecha, this, &frmEscrutarSimple::PulsarChincheta);
     numeros_.push_back(c);
   }
+  new TecladoRejilla(
+      caja, std::vector<QWidget*>(numeros_.begin(), numeros_.end()), 10, [this](int i) { PulsarNumero(i + 1); },
+      [this](int i) { PulsarChincheta(i + 1); });
   return caja;
 }
 

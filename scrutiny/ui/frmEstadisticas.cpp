@@ -51,11 +51,11 @@ frmEstadisticas::frmEstadisticas(EspacioTrabajo& et, IServicios& servicios, QWid
   auto* gf = new QGridLayout(fraFichero_);
   txtFicheroASCII_ = Caja("txtFicheroASCII", {}, fraFichero_);
   txtFicheroASCII_->setReadOnly(true);
-  cmdDesdeFichero_ = Boton(QStringLiteral("&Ascii"), "cmdDesdeFichero", fraFichero_);
+  cmdDesdeFichero_ = Boton(QStringLiteral("As&cii"), "cmdDesdeFichero", fraFichero_);
   cmdDesdeFichero_->setToolTip(QStringLiteral("Cargar un fichero de sorteos"));
   imgINIFichero_ =
       Imagen("imgINIFichero", QStyle::SP_DialogResetButton, QStringLiteral("Quitar el fichero cargado"), fraFichero_);
-  chkSolo6Numeros_ = new QCheckBox(QStringLiteral("Cargar sólo &combinaciones de 6 números (sin fechas)"), fraFichero_);
+  chkSolo6Numeros_ = new QCheckBox(QStringLiteral("Cargar sólo combinaciones de 6 números (sin &fechas)"), fraFichero_);
   chkSolo6Numeros_->setObjectName(QStringLiteral("chkSolo6Numeros"));
   txtSorteosCargados_ = Caja("txtSorteosCargados", QStringLiteral("0"), fraFichero_);
   txtSorteosCargados_->setReadOnly(true);
@@ -172,7 +172,7 @@ frmEstadisticas::frmEstadisticas(EspacioTrabajo& et, IServicios& servicios, QWid
   for (size_t i = 0; i < optFiltro_.size(); ++i)
     optFiltro_[i]->setStyleSheet(i == 0 ? QStringLiteral("color:black;") : QStringLiteral("color:#808080;"));
   DibujarGrafico();
-  QuitarCerrarMenuSistema(this, true);
+  QuitarCerrarMenuSistema(this, true, cmdVolver_);
   resize(1000, 700);
 }
 

@@ -194,7 +194,7 @@ frmGarantiasTOTAL::frmGarantiasTOTAL(EspacioTrabajo& espacio, IServicios& servic
   optTipoGarantias_[1]->setEnabled(importado);
   lblTituloApuestas_->setText(QString::fromStdString(FormatoCantidad(et_.NumReducidas()) + " "));
   TraducirFormulario(this, "FGARANTIAS", et_.Principal.idioma, et_.Carpetas);
-  QuitarCerrarMenuSistema(this, true);
+  QuitarCerrarMenuSistema(this, true, cmdVolver_);
   optTipoGarantias_[0]->setChecked(true);
   ElegirSistema(0);
   resize(940, 600);

@@ -128,9 +128,13 @@ frmMultiEscrutinio::frmMultiEscrutinio(EspacioTrabajo& et, IServicios& servicios
   barra_->setObjectName(QStringLiteral("lblProgressBar"));
   barra_->setRange(0, 1000);
   esp->addWidget(barra_, 1);
-  cmdStop_ = Boton(QStringLiteral("&Detener"), "cmdStop", picEspera_);
+  cmdStop_ = Boton(QStringLiteral("Dete&ner"), "cmdStop", picEspera_);
   connect(cmdStop_, &QPushButton::clicked, this, [this] { detener_ = true; });
   esp->addWidget(cmdStop_);
+  // Oculto guarda su sitio: escrutar no cambia el tamaño de la ventana ni mueve lo de debajo.
+  QSizePolicy sitio = picEspera_->sizePolicy();
+  sitio.setRetainSizeWhenHidden(true);
+  picEspera_->setSizePolicy(sitio);
   picEspera_->setVisible(false);
 
   txtInforme_ = new QPlainTextEdit(this);
@@ -173,7 +177,7 @@ frmMultiEscrutinio::frmMultiEscrutinio(EspacioTrabajo& et, IServicios& servicios
   connect(cmdVolver_, &QPushButton::clicked, this, &frmMultiEscrutinio::Volver);
   optTipo_[0]->setChecked(true);
   ElegirModo(0);
-  QuitarCerrarMenuSistema(this, true);
+  QuitarCerrarMenuSistema(this, true, cmdVolver_);
   resize(1000, 700);
 }
 

@@ -1,8 +1,10 @@
 #include "services/ui/AyudasVentana.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QValidator>
 #include <QVariant>
 #include <QWidget>
@@ -76,9 +78,31 @@ class ValidadorTeclas : public QValidator {
   IServicios& servicios_;
 };
 
+class FiltroIntro : public QObject {
+ public:
+  FiltroIntro(QLineEdit* caja, std::function<void()> accion) : QObject(caja), caja_(caja), accion_(std::move(accion)) {
+    setObjectName(QStringLiteral("filtroIntro"));
+  }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (objeto != caja_ || evento->type() != QEvent::KeyPress) return false;
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter) return false;
+    if ((tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    accion_();
+    return true;
+  }
+
+ private:
+  QLineEdit* caja_;
+  std::function<void()> accion_;
+};
+
 class FiltroCierre : public QObject {
  public:
   explicit FiltroCierre(QWidget* ventana) : QObject(ventana) { setObjectName(QStringLiteral("filtroCierre")); }
+  void FijarVolver(QAbstractButton* volver) { volver_ = volver; }
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override {
@@ -87,9 +111,16 @@ class FiltroCierre : public QObject {
       evento->ignore();
       return true;
     }
-    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) return true;
+    // Esc llega a la ventana cuando el control con el foco no la usa (una lista desplegada sí la usa).
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
+      if (volver_ && volver_->isVisible() && volver_->isEnabled()) volver_->click();
+      return true;
+    }
     return false;
   }
+
+ private:
+  QPointer<QAbstractButton> volver_;
 };
 
 }  // namespace
@@ -97,6 +128,10 @@ class FiltroCierre : public QObject {
 void AplicarFiltroTeclas(QLineEdit* caja, int modo, IServicios& servicios) {
   caja->installEventFilter(new FiltroTeclas(caja, modo, servicios));
   caja->setValidator(new ValidadorTeclas(caja, modo, servicios));
+}
+
+void IntroHace(QLineEdit* caja, std::function<void()> accion) {
+  caja->installEventFilter(new FiltroIntro(caja, std::move(accion)));
 }
 
 void AplicarCajaImporte(QLineEdit* caja, const QString& nombreCaja, IServicios& servicios) {
@@ -116,11 +151,15 @@ void AplicarCajaImporte(QLineEdit* caja, const QString& nombreCaja, IServicios& 
   });
 }
 
-void QuitarCerrarMenuSistema(QWidget* ventana, bool quitar) {
+void QuitarCerrarMenuSistema(QWidget* ventana, bool quitar, QAbstractButton* volver) {
   auto* anterior = ventana->findChild<FiltroCierre*>(QStringLiteral("filtroCierre"), Qt::FindDirectChildrenOnly);
   const bool visible = ventana->isVisible();
   if (quitar) {
-    if (!anterior) ventana->installEventFilter(new FiltroCierre(ventana));
+    if (!anterior) {
+      anterior = new FiltroCierre(ventana);
+      ventana->installEventFilter(anterior);
+    }
+    if (volver) anterior->FijarVolver(volver);
     ventana->setWindowFlag(Qt::CustomizeWindowHint, true);
     ventana->setWindowFlag(Qt::WindowTitleHint, true);
     ventana->setWindowFlag(Qt::WindowCloseButtonHint, false);

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
+#include <functional>
 
+class QAbstractButton;
 class QLineEdit;
 class QWidget;
 
@@ -17,9 +19,14 @@ void AplicarFiltroTeclas(QLineEdit* caja, int modo, IServicios& servicios);
 // dos maneras se queda como está y se dice con un mensaje de error que nombra la caja (`nombreCaja`).
 void AplicarCajaImporte(QLineEdit* caja, const QString& nombreCaja, IServicios& servicios);
 
-// Con `quitar`, la ventana pierde su botón de cerrar y rechaza las peticiones de cierre (la tecla Esc
-// incluida): solo se cierra con sus propios botones. Sin `quitar`, vuelve a lo normal.
-void QuitarCerrarMenuSistema(QWidget* ventana, bool quitar);
+// Intro en la caja hace `accion` (aquello para lo que es la caja, como añadir lo escrito) y no sigue
+// hacia la ventana. Se pone después de AplicarFiltroTeclas: va antes que el filtro, que tragaría Intro.
+void IntroHace(QLineEdit* caja, std::function<void()> accion);
+
+// Con `quitar`, la ventana pierde su botón de cerrar y rechaza las peticiones de cierre: solo se cierra
+// con sus propios botones. La tecla Esc pulsa `volver` (con sus comprobaciones y preguntas; nada si está
+// deshabilitado u oculto); sin `volver`, Esc no hace nada. Sin `quitar`, vuelve a lo normal.
+void QuitarCerrarMenuSistema(QWidget* ventana, bool quitar, QAbstractButton* volver = nullptr);
 
 // Busca un control por su nombre (objectName) y, en una matriz de controles, por su propiedad "Index".
 QWidget* BuscarControl(QWidget* raiz, const QString& nombre, int indice = -1);

@@ -28,6 +28,20 @@ QWidget* Propietario() {
 
 }  // namespace
 
+void FormatoQtEnEspanol() {
+  // Qt lee el entorno la primera vez que se pide QLocale::system() y se queda con lo leído: se pide con
+  // LC_ALL en español y se deja el entorno como estaba antes de que la aplicación fije el de C.
+  const bool habia = qEnvironmentVariableIsSet("LC_ALL");
+  const QByteArray anterior = qgetenv("LC_ALL");
+  qputenv("LC_ALL", "es_ES.UTF-8");
+  (void)QLocale::system();
+  if (habia)
+    qputenv("LC_ALL", anterior);
+  else
+    qunsetenv("LC_ALL");
+  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+}
+
 bool InstalarTraduccionesQt() {
   auto* app = QCoreApplication::instance();
   if (!app) return false;

@@ -29,6 +29,12 @@ class ServiciosQt : public IServicios {
   QElapsedTimer ultimaCesion_;
 };
 
+// Antes de crear la aplicación: lo que Qt formatea por su cuenta (fechas y tamaños de los diálogos de
+// ficheros, nombres de tipos) sale en español aunque el entorno del usuario sea otro ("C" incluido),
+// como los textos del programa. La biblioteca de C sigue con el entorno del usuario, y los formatos
+// propios del programa (FormatoCantidad, FormatoImporte) no dependen de ninguno.
+void FormatoQtEnEspanol();
+
 // Instala en la aplicación las traducciones al español de Qt (qtbase: diálogos de ficheros, botones
 // de las cajas de mensaje, menús contextuales). Devuelve false si no se encuentran.
 bool InstalarTraduccionesQt();

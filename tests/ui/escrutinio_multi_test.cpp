@@ -88,7 +88,13 @@ class PruebaMultiEscrutinio : public QObject, public pruebas::EntornoEscrutinio 
     QCOMPARE(Control<QLineEdit>(&v, "txtFicheroASCIISORTEOS")->text(), QStringLiteral("s.txt"));
     QVERIFY(!Control<QLineEdit>(&v, "txtColumnaSencilla")->isEnabled());
     Pulsar(Control<QCheckBox>(&v, "chkTipoListadoPremios"));
+    // A su tamaño más pequeño, escrutar (con el panel de espera mientras tanto) no cambia la ventana.
+    v.resize(v.minimumSizeHint());
+    QCoreApplication::processEvents();
+    const QSize tamano = v.size();
     Pulsar(Control<QPushButton>(&v, "cmdEscrutar"));
+    QCoreApplication::processEvents();
+    QCOMPARE(v.size(), tamano);
     const QString informe = Control<QPlainTextEdit>(&v, "txtInforme")->toPlainText();
     QVERIFY2(
         informe.contains(QStringLiteral("  Sorteo nº 2: 01 02 03 04 08 09\n    De 6 : 0 De 5 : 0 De 4 : 2 De 3 : 1")),

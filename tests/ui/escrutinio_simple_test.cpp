@@ -148,6 +148,42 @@ class PruebaEscrutarSimple : public QObject {
     QCOMPARE(et->Ganadora.indiceReintegro, 2);
   }
 
+  // La combinación ganadora sin ratón: la rejilla es una parada del tabulador, Espacio marca el número
+  // actual y Mayús+F10 (el botón derecho) lo fija para el sorteo automático. Escrutar no cambia el
+  // tamaño de la ventana.
+  void combinacionConTecladoYEscrutarSinSaltos() {
+    Apuestas();
+    frmEscrutarSimple v(*et, s);
+    v.show();
+    v.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&v));
+    auto* uno = Control<QLabel>(&v, "lblNumero", 0);
+    QWidget* rejilla = uno->parentWidget();
+    Control<QPushButton>(&v, "cmdVolver")->setFocus();
+    for (int i = 0; i < 40 && QApplication::focusWidget() != rejilla; ++i)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), rejilla);
+    QTest::keyClick(rejilla, Qt::Key_Space);
+    for (int n = 2; n <= 6; ++n) {
+      QTest::keyClick(rejilla, Qt::Key_Right);
+      QTest::keyClick(rejilla, Qt::Key_Space);
+    }
+    QCOMPARE(Marcados(&v), 6);
+    QTest::keyClick(rejilla, Qt::Key_F10, Qt::ShiftModifier);
+    QVERIFY(Control<QLabel>(&v, "lblNumero", 5)->styleSheet().contains(QStringLiteral("2px solid black")));
+    QTest::keyClick(rejilla, Qt::Key_Down);  // 16: fuera del límite de seis, no se marca
+    QTest::keyClick(rejilla, Qt::Key_Space);
+    QCOMPARE(Marcados(&v), 6);
+
+    Control<QComboBox>(&v, "cboComplementario")->setCurrentIndex(7);
+    QCoreApplication::processEvents();
+    const QSize antes = v.size();
+    Pulsar(Control<QPushButton>(&v, "cmdEscrutar"));
+    QCoreApplication::processEvents();
+    QVERIFY(Control<QPlainTextEdit>(&v, "txtPremios")->toPlainText().contains(QStringLiteral("De 6      :  1")));
+    QCOMPARE(v.size(), antes);
+  }
+
   void automaticoConChinchetasYLimpiar() {
     Apuestas();
     frmEscrutarSimple v(*et, s);

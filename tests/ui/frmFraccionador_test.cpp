@@ -67,6 +67,13 @@ class PruebaFraccionador : public QObject {
     QCOMPARE(s.Ultimo().icono, IconoMensaje::Aviso);
     Pulsar(Control<QPushButton>(&f, "cmdBorrarTodas"));
     QCOMPARE(Control<QLabel>(&f, "lblTotal")->text(), QStringLiteral("Total: 0"));
+    // Intro en la caja añade lo escrito, como el botón.
+    auto* caja = Control<QLineEdit>(&f, "txtADD");
+    caja->clear();  // el valor que no cupo sigue en la caja
+    Escribir(caja, QStringLiteral("7"));
+    QTest::keyClick(caja, Qt::Key_Return);
+    QCOMPARE(lista->count(), 1);
+    QCOMPARE(Control<QLabel>(&f, "lblTotal")->text(), QStringLiteral("Total: 7"));
   }
 
   void cargaYFracciona() {

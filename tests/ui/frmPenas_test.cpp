@@ -202,6 +202,29 @@ class PruebaPenas : public QObject {
     QCOMPARE(lista->model()->rowCount(), 10001);
   }
 
+  // Intro en "Participante" lo añade (y no pulsa otro botón: ni "Abrir Imagen" ni ninguno); Esc hace lo
+  // que "Volver", con su pregunta si hay cambios sin guardar.
+  void introAnadeYEscapeVuelve() {
+    frmPenas v(*et, s);
+    v.show();
+    auto* nombre = Caja(&v, "txtNombreParticipante");
+    Escribir(nombre, QStringLiteral("Ana"));
+    QTest::keyClick(nombre, Qt::Key_Return);
+    QCOMPARE(v.Datos().participantes, std::vector<std::string>{"Ana"});
+    QVERIFY(nombre->text().isEmpty());
+    QVERIFY(s.solicitudes.empty());
+    QVERIFY(s.mensajes.empty());
+    QVERIFY(v.isVisible());
+
+    QTest::keyClick(nombre, Qt::Key_Escape);
+    QCOMPARE(s.Ultimo().texto,
+             std::string("NO HA GUARDADO LOS DATOS ACTUALES DE LA PEÑA, ¿ DESEA SALIR DE TODAS FORMAS ?"));
+    QVERIFY(v.isVisible());  // "No"
+    s.respuestas.push_back(Respuesta::Si);
+    QTest::keyClick(nombre, Qt::Key_Escape);
+    QVERIFY(!v.isVisible());
+  }
+
   void guardaYCargaPorLosDialogos() {
     frmPenas v(*et, s);
     v.show();

@@ -13,6 +13,7 @@
 
 #include "app/EspacioTrabajo.h"
 #include "files/ui/VistaApuestas.h"
+#include "filters/ui/RejillaNumeros.h"
 #include "tests/support/AyudaVentanas.h"
 #include "tests/support/ServiciosFalsos.h"
 #include "tools/ui/frmTsiM.h"
@@ -167,6 +168,77 @@ class PruebaTsiM : public QObject {
     QVERIFY(Texto(f.get(), "txtMejorReduccion").toInt() > 0);
     QVERIFY(!Control<QFrame>(f.get(), "picVentanaEspera")->isVisible());
     QVERIFY(Control<QPushButton>(f.get(), "cmdVolver")->isEnabled());
+  }
+
+  // La rejilla sin ratón: una parada del tabulador con la casilla actual enmarcada, flechas que saltan
+  // los números ocultos (solo hasta el 49) y Espacio que marca como un clic.
+  void rejillaConTeclado() {
+    auto f = Abrir();
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    auto* rejilla = Control<RejillaNumeros>(f.get(), "rejilla_lblNumero");
+    Control<QPushButton>(f.get(), "cmdVolver")->setFocus();
+    for (int i = 0; i < 40 && QApplication::focusWidget() != rejilla; ++i)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), rejilla);
+    auto* marco = Control<QFrame>(f.get(), "marcoFoco");
+    auto enMarco = [&](int n) {
+      return marco->isVisible() && marco->geometry().contains(rejilla->Celda(n)->geometry().center());
+    };
+    QVERIFY(enMarco(1));
+    struct Paso {
+      Qt::Key tecla;
+      int numero;  // la casilla actual tras la tecla
+    };
+    for (const Paso& p : {Paso{Qt::Key_Left, 1}, Paso{Qt::Key_Right, 2}, Paso{Qt::Key_Down, 12}, Paso{Qt::Key_Up, 2},
+                          Paso{Qt::Key_End, 49}, Paso{Qt::Key_Down, 49}, Paso{Qt::Key_Right, 49}, Paso{Qt::Key_Up, 39},
+                          Paso{Qt::Key_Home, 1}, Paso{Qt::Key_Right, 2}}) {
+      QTest::keyClick(rejilla, p.tecla);
+      QVERIFY2(enMarco(p.numero), qPrintable(QString::number(p.numero)));
+    }
+    QTest::keyClick(rejilla, Qt::Key_Space);
+    QVERIFY(rejilla->Marcado(2));
+    QCOMPARE(Texto(f.get(), "lblTipoCombinacion"), QStringLiteral("1 Números"));
+    QTest::keyClick(rejilla, Qt::Key_Space);
+    QVERIFY(!rejilla->Marcado(2));
+    // Un clic hace actual la casilla; Tab deja la rejilla.
+    Pulsar(rejilla->Celda(17));
+    QVERIFY(rejilla->Marcado(17));
+    QVERIFY(enMarco(17));
+    QTest::keyClick(rejilla, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != rejilla);
+    QVERIFY(!marco->isVisible());
+  }
+
+  // Durante la búsqueda la rejilla se deshabilita, pero los números elegidos se siguen viendo marcados; la
+  // ventana no cambia de tamaño ni al mostrar el progreso ni al acabar.
+  void laBusquedaNoBorraLasMarcasNiMueveLaVentana() {
+    auto f = Abrir();
+    Marcar(f.get(), 1, 12);
+    QCoreApplication::processEvents();
+    const QSize antes = f->size();
+    auto* rejilla = Control<RejillaNumeros>(f.get(), "rejilla_lblNumero");
+    // Claridad del fondo de una casilla (dentro de su borde), como se ve en la ventana.
+    auto fondo = [&f](QWidget* celda) {
+      return QColor(f->grab().toImage().pixel(celda->mapTo(f.get(), QPoint(3, celda->height() / 2)))).lightness();
+    };
+    int marcada = -1, libre = -1;
+    QSize durante;
+    s.alCeder = [&]() {
+      QCoreApplication::processEvents();  // lo que hace la cesión de verdad: la ventana se redibuja
+      if (marcada < 0) {
+        QVERIFY(!rejilla->Celda(3)->isEnabled());
+        marcada = fondo(rejilla->Celda(3));
+        libre = fondo(rejilla->Celda(20));
+        durante = f->size();
+      }
+      Pulsar(Control<QPushButton>(f.get(), "cmdStop"));
+    };
+    Pulsar(Control<QPushButton>(f.get(), "cmdReducir"));
+    QVERIFY2(marcada < 160 && libre > 200, qPrintable(QStringLiteral("%1 / %2").arg(marcada).arg(libre)));
+    QCOMPARE(durante, antes);
+    QCoreApplication::processEvents();
+    QCOMPARE(f->size(), antes);
   }
 
   void stopAntesDeLaPrimeraCoberturaYVolver() {

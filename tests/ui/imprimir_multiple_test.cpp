@@ -85,6 +85,24 @@ class PruebaImprimirMultiple : public QObject {
     QVERIFY(!Control<QWidget>(&v, "chkJOKER")->isEnabled());
   }
 
+  // Intro en la caja de la apuesta la añade, como "Añadir" (la caja solo admite cifras y comas, pero
+  // Intro no se traga); la caja se vacía para la siguiente.
+  void introAnadeLaApuesta() {
+    frmImprimirMultiple v(*et, s);
+    v.show();
+    auto* caja = Control<QLineEdit>(&v, "txtApuesta");
+    auto* lista = Control<QListWidget>(&v, "lstCombinacionesMultiples");
+    for (const char* apuesta : {"1,2,3,4,5", "7,8,9,10,11,12,13"}) {
+      Escribir(caja, QString::fromLatin1(apuesta));
+      QTest::keyClick(caja, Qt::Key_Return);
+    }
+    QCOMPARE(lista->count(), 2);
+    QCOMPARE(lista->item(1)->text(), QStringLiteral("7,8,9,10,11,12,13"));
+    QVERIFY(caja->text().isEmpty());
+    QCOMPARE(s.pitidos, 0);
+    QVERIFY(s.mensajes.empty());
+  }
+
   void ficheroDeLaListaEImpresion() {
     frmImprimirMultiple v(*et, s);
     v.show();

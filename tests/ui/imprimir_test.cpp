@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QtTest>
 #include <memory>
 #include <set>
@@ -287,14 +288,25 @@ class PruebaImprimir : public QObject {
     auto v = Abrir(Apuestas(17));
     Control<QCheckBox>(v.get(), "chkREINTEGRO")->setChecked(false);
     int paginas = -1;
+    int anchoBarra = 0, anchoPedido = 0;
+    bool extension = true;
     pruebas::AlAbrirse("dlgVistaPrevia", [&](QWidget* d) {
       // La vista previa dibuja sus páginas al abrirse; se cuentan y se cierra.
       QTest::qWait(50);
       if (auto* vista = d->findChild<QPrintPreviewWidget*>()) paginas = vista->pageCount();
+      // La barra de herramientas se ve entera: sin el botón ">>" de lo que no cabe.
+      if (auto* barra = d->findChild<QToolBar*>()) {
+        anchoBarra = barra->width();
+        anchoPedido = barra->sizeHint().width();
+        auto* mas = barra->findChild<QWidget*>(QStringLiteral("qt_toolbarext_button"));
+        extension = mas && mas->isVisible();
+      }
       d->close();
     });
     Pulsar(Control<QPushButton>(v.get(), "cmdVistaPrevia"));
     QCOMPARE(paginas, 3);
+    QVERIFY2(anchoBarra >= anchoPedido && !extension,
+             qPrintable(QStringLiteral("%1 < %2").arg(anchoBarra).arg(anchoPedido)));
     QVERIFY(s.mensajes.empty());  // sin la pregunta de todos los boletos
   }
 
@@ -316,7 +328,11 @@ class PruebaImprimir : public QObject {
     auto v = Abrir(Apuestas(17, 2));
     et->Principal.guardarExtras = true;
     Control<QComboBox>(v.get(), "cboTipoPapel")->setCurrentIndex(kPapelQRPrimitiva);
+    QCoreApplication::processEvents();
+    const QSize tamano = v->size();  // el visor no cambia el tamaño de la ventana
     Pulsar(Control<QPushButton>(v.get(), "cmdVisorQR"));
+    QCoreApplication::processEvents();
+    QCOMPARE(v->size(), tamano);
     auto* rotulo = Control<QLabel>(v.get(), "lblNumeroBoletoVisorQR");
     auto* dibujo = Control<QLabel>(v.get(), "picQR");
     QCOMPARE(rotulo->text(), QStringLiteral("Boleto 1 de 3"));
@@ -335,6 +351,8 @@ class PruebaImprimir : public QObject {
     Pulsar(Control<QPushButton>(v.get(), "cmdCerrarpicContenedor"));
     QVERIFY(!Control<QWidget>(v.get(), "picContenedor")->isVisible());
     QVERIFY(Control<QPushButton>(v.get(), "cmdImprimir")->isEnabled());
+    QCoreApplication::processEvents();
+    QCOMPARE(v->size(), tamano);
     // Varios reintegros: el visor no se abre.
     ApuestasImpresion mezcla = Apuestas(4, 1);
     mezcla.extras[3] = 5;

@@ -417,7 +417,7 @@ class PruebaPrincipal : public QObject {
     QCOMPARE(et->Principal.idioma, std::string("English"));
     QCOMPARE(et->Texto("FPRINCIPAL0004", "ERROR: No hay apuestas generadas"), std::string("No bets"));
     idioma->setCurrentIndex(0);  // el español no necesita fichero
-    QCOMPARE(filtros->text(), QStringLiteral("Filtros"));
+    QCOMPARE(filtros->text(), QStringLiteral("&Filtros"));
     QCOMPARE(calcular->toolTip(), ayudaCalcular);
     QVERIFY(s->mensajes.empty());
     QFile::remove(ingles);
@@ -425,7 +425,7 @@ class PruebaPrincipal : public QObject {
     QCOMPARE(QString::fromStdString(s->Ultimo().texto),
              QStringLiteral("ERROR: No existe el fichero de idiomas 'English.lng'"));
     QVERIFY(s->Ultimo().icono == IconoMensaje::Error);
-    QCOMPARE(filtros->text(), QStringLiteral("Filtros"));
+    QCOMPARE(filtros->text(), QStringLiteral("&Filtros"));
   }
 
   // Con cada tipo de juego la ventana cabe en 1024 × 768 (y no crece al cambiar de tipo), y a su tamaño
@@ -439,8 +439,8 @@ class PruebaPrincipal : public QObject {
       Combo("cboTipoJuego")->setCurrentIndex(tipo);
       QCoreApplication::processEvents();
       const QSize minimo = v->minimumSizeHint().expandedTo(v->minimumSize());
-      QVERIFY2(minimo.width() <= 1024 && minimo.height() <= 740, qPrintable(QString::number(tipo)));
-      QVERIFY2(v->width() <= 1024 && v->height() <= 740, qPrintable(QString::number(tipo)));
+      QVERIFY2(minimo.width() <= 1024 && minimo.height() <= 706, qPrintable(QString::number(tipo)));
+      QVERIFY2(v->width() <= 1024 && v->height() <= 706, qPrintable(QString::number(tipo)));
       // Sin extras (Bonoloto, 6/49, 7/39) no queda un marco de extras vacío.
       QCOMPARE(Control<QWidget>(v.get(), "picREINTEGROS")->isVisible(), tipo <= 2 || tipo >= 6);
     }

@@ -17,6 +17,7 @@ QPushButton* CrearBotonHerramienta(const QString& texto, const char* nombre, QWi
   auto* b = new QPushButton(texto, padre);
   b->setObjectName(QString::fromLatin1(nombre));
   if (indice >= 0) b->setProperty("Index", indice);
+  b->setAutoDefault(false);  // Intro en una caja de texto no pulsa ningún botón
   return b;
 }
 

@@ -23,6 +23,9 @@ QComboBox* Lista(const char* nombre, const QString& ayuda, QWidget* padre) {
   c->setObjectName(QString::fromLatin1(nombre));
   c->setToolTip(ayuda);
   c->setMaxVisibleItems(15);
+  // Ancho de dos cifras, lleno o vacío: la ventana no cambia de ancho sin biblioteca.
+  c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  c->setMinimumContentsLength(2);
   return c;
 }
 
@@ -63,6 +66,7 @@ PanelBibliotecaSistemas::PanelBibliotecaSistemas(const CarpetasPrograma& carpeta
   cmdBiblioteca_->setToolTip(QStringLiteral("Toma el sistema de la biblioteca como sistema ORIGEN (números 1..V)"));
   lblBibliotecaApuestas_ = new QLabel(this);
   lblBibliotecaApuestas_->setObjectName(QStringLiteral("lblBibliotecaApuestas"));
+  lblBibliotecaApuestas_->setWordWrap(true);  // una causa larga no ensancha la ventana
   auto* fila = new QHBoxLayout;
   fila->addWidget(cmdBiblioteca_);
   fila->addWidget(lblBibliotecaApuestas_, 1);

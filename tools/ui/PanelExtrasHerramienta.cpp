@@ -8,6 +8,7 @@
 #include "engine/Extras.h"
 #include "filters/ui/RejillaNumeros.h"
 #include "services/Servicios.h"
+#include "services/ui/TecladoRejilla.h"
 #include "tools/ApuestasHerramientas.h"
 
 namespace combiplan {
@@ -20,8 +21,12 @@ PanelExtrasHerramienta::PanelExtrasHerramienta(int cuantos, const std::array<boo
   auto* titulo = new QLabel(rotulo, this);
   titulo->setObjectName(QStringLiteral("lblTitReintegros"));
   g->addWidget(titulo, 0, 0, 1, 10);
+  auto* rejilla = new QWidget(this);
+  auto* gr = new QGridLayout(rejilla);
+  gr->setContentsMargins(0, 0, 0, 0);
+  gr->setSpacing(g->spacing());
   for (int i = 0; i < cuantos && i < 20; ++i) {
-    auto* c = new CeldaNumero(QString::number(i), this);
+    auto* c = new CeldaNumero(QString::number(i), rejilla);
     c->setObjectName(QStringLiteral("lblEstrella"));
     c->setProperty("Index", i);
     connect(c, &CeldaNumero::pulsada, c, [c]() { c->FijarMarcada(!c->Marcada()); });
@@ -29,8 +34,12 @@ PanelExtrasHerramienta::PanelExtrasHerramienta(int cuantos, const std::array<boo
     c->setVisible(delJuego[static_cast<size_t>(i)]);
     hayExtras_ = hayExtras_ || delJuego[static_cast<size_t>(i)];
     celdas_.push_back(c);
-    g->addWidget(c, 1 + i / 10, i % 10);
+    gr->addWidget(c, i / 10, i % 10);
   }
+  g->addWidget(rejilla, 1, 0, 2, 10, Qt::AlignLeft);
+  new TecladoRejilla(rejilla, std::vector<QWidget*>(celdas_.begin(), celdas_.end()), 10,
+                     [this](int i) { emit celdas_[static_cast<size_t>(i)]->pulsada(); });
+  if (!hayExtras_) rejilla->setFocusPolicy(Qt::NoFocus);  // sin extras del juego, nada que elegir
   cboTipoReintegros_ = new QComboBox(this);
   cboTipoReintegros_->setObjectName(QStringLiteral("cboTipoReintegros"));
   cboTipoReintegros_->addItems(

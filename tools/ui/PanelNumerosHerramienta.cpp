@@ -29,12 +29,14 @@ PanelNumerosHerramienta::PanelNumerosHerramienta(const QString& titulo, const QS
   cboNumeros_->setMaxVisibleItems(15);
   cmdAlazar_ = new QPushButton(textoAzar, this);
   cmdAlazar_->setObjectName(QStringLiteral("cmdAlazar"));
+  cmdAlazar_->setAutoDefault(false);
   cmdAlazar_->setToolTip(QStringLiteral("Marca al azar tantos números como indica la lista"));
   fila->addWidget(imgALL_);
   fila->addWidget(imgINI_);
   fila->addStretch(1);
   fila->addWidget(cboNumeros_);
   fila->addWidget(cmdAlazar_);
+  v->addStretch(1);  // si la ventana es más alta, la rejilla sigue arriba y los botones abajo
   v->addLayout(fila);
 
   connect(rejilla_, &RejillaNumeros::numeroPulsado, this, [this](int n) {

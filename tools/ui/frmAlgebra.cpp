@@ -93,13 +93,14 @@ frmAlgebra::frmAlgebra(EspacioTrabajo& et, IServicios& servicios, QWidget* padre
     resultado_.Liberar();
     accept();
   });
-  QuitarCerrarMenuSistema(this, true);
+  QuitarCerrarMenuSistema(this, true, cmdVolver_);
 }
 
 QWidget* frmAlgebra::CrearPanelSistema(int i) {
   auto* g = new QGroupBox(QStringLiteral("Sistema %1").arg(i + 1), this);
   auto* l = new QGridLayout(g);
   rejillas_[i] = new RejillaNumeros(i == 0 ? QStringLiteral("lblNumero") : QStringLiteral("lblNumeroS2"), 49, 10, g);
+  rejillas_[i]->SoloMostrar();  // los números del sistema cargado
   lblTitNumeros_[i] = new QLabel(QStringLiteral("0 Números"), g);
   lblTitNumeros_[i]->setObjectName(i == 0 ? QStringLiteral("lblTitNumerosS1") : QStringLiteral("lblTitNumerosS2"));
   txtApuCargadas_[i] = new QLineEdit(QStringLiteral("0"), g);

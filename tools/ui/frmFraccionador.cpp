@@ -36,7 +36,7 @@ frmFraccionador::frmFraccionador(EspacioTrabajo& et, IServicios& servicios, QWid
   txtApuCargadas_->setAlignment(Qt::AlignRight);
   cmdDesdeFichero_ = CrearBotonHerramienta(QStringLiteral("&Abrir..."), "cmdDesdeFichero", fuente);
   cmdDesdeFichero_->setToolTip(QStringLiteral("Abrir una combinación en ASCII"));
-  imgINICombinacion_ = CrearBotonHerramienta(QStringLiteral("&Limpiar"), "imgINICombinacion", fuente);
+  imgINICombinacion_ = CrearBotonHerramienta(QStringLiteral("Lim&piar"), "imgINICombinacion", fuente);
   imgINICombinacion_->setToolTip(QStringLiteral("Inicializa toda la combinación"));
   gf->addWidget(new QLabel(QStringLiteral("Fichero a fraccionar :"), fuente), 0, 0);
   gf->addWidget(txtFicheroASCII_, 0, 1);
@@ -106,7 +106,7 @@ frmFraccionador::frmFraccionador(EspacioTrabajo& et, IServicios& servicios, QWid
     txtFicheroASCII_->setToolTip({});
   });
   connect(cmdADD_, &QPushButton::clicked, this, &frmFraccionador::Anadir);
-  connect(txtADD_, &QLineEdit::returnPressed, this, &frmFraccionador::Anadir);
+  IntroHace(txtADD_, [this] { Anadir(); });
   connect(cmdBorrarUna_, &QPushButton::clicked, this, [this]() {
     if (lstNumeroApuestas_->currentRow() < 0 || !lstNumeroApuestas_->currentItem()->isSelected()) {
       servicios_.Mensaje("DEBE SELECCIONAR UN VALOR PARA ELIMINARLO", IconoMensaje::Aviso);
@@ -126,7 +126,7 @@ frmFraccionador::frmFraccionador(EspacioTrabajo& et, IServicios& servicios, QWid
   });
   opt_[0]->setChecked(true);
   ElegirModo(0);
-  QuitarCerrarMenuSistema(this, true);
+  QuitarCerrarMenuSistema(this, true, cmdVolver_);
 }
 
 void frmFraccionador::ElegirModo(int modo) {

@@ -94,7 +94,7 @@ frmGeneradorApuestasNumeros::frmGeneradorApuestasNumeros(EspacioTrabajo& et, ISe
   connect(cmdVerApuestas_, &QPushButton::clicked, this, &frmGeneradorApuestasNumeros::VerApuestas);
   connect(cmdVolver_, &QPushButton::clicked, this, &QDialog::accept);
   TraducirFormulario(this, "FGENERADORAPUESTASNUMEROS", et.Principal.idioma, et.Carpetas);
-  QuitarCerrarMenuSistema(this, true);
+  QuitarCerrarMenuSistema(this, true, cmdVolver_);
   Refrescar();
 }
 

@@ -119,7 +119,7 @@ frmGeneradorApuestasXPorcentaje::frmGeneradorApuestasXPorcentaje(EspacioTrabajo&
   connect(cmdGenerar_, &QPushButton::clicked, this, &frmGeneradorApuestasXPorcentaje::Generar);
   connect(cmdVerApuestas_, &QPushButton::clicked, this, &frmGeneradorApuestasXPorcentaje::VerApuestas);
   connect(cmdVolver_, &QPushButton::clicked, this, &QDialog::accept);
-  QuitarCerrarMenuSistema(this, true);
+  QuitarCerrarMenuSistema(this, true, cmdVolver_);
   Contador();
 }
 

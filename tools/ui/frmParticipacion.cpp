@@ -136,7 +136,7 @@ frmParticipacion::frmParticipacion(DatosPena& pena, const EspacioTrabajo& et, IS
   connect(cmdVolver, &QPushButton::clicked, this, &frmParticipacion::Volver);
   cboNumeroParticipaciones_->setCurrentIndex(kImprimirTodas);
   ElegirRango(kImprimirTodas);
-  QuitarCerrarMenuSistema(this, true);
+  QuitarCerrarMenuSistema(this, true, cmdVolver);
 }
 
 frmParticipacion::~frmParticipacion() = default;

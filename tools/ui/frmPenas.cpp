@@ -131,7 +131,7 @@ frmPenas::frmPenas(EspacioTrabajo& et, IServicios& servicios, QWidget* padre)
   fila->addWidget(txtApuestas_);
   fila->addWidget(Rotulo(QStringLiteral("Preci&o (euros) :"), generales, txtPrecio_));
   fila->addWidget(txtPrecio_);
-  gg->addWidget(Rotulo(QStringLiteral("&Apuestas :"), generales, txtApuestas_), 3, 0);
+  gg->addWidget(Rotulo(QStringLiteral("Ap&uestas :"), generales, txtApuestas_), 3, 0);
   gg->addLayout(fila, 3, 1);
   gg->addWidget(cmdINIGenerales, 3, 2, 1, 3);
 
@@ -175,7 +175,7 @@ frmPenas::frmPenas(EspacioTrabajo& et, IServicios& servicios, QWidget* padre)
   auto* grupoParticipantes = new QGroupBox(QStringLiteral("Participantes (uno por participación)"), this);
   auto* gl = new QGridLayout(grupoParticipantes);
   txtNombreParticipante_ = CajaPena(grupoParticipantes, QStringLiteral("txtNombreParticipante"), 100);
-  auto* cmdADD = CrearBotonHerramienta(QStringLiteral("Añadir"), "cmdADD", grupoParticipantes);
+  auto* cmdADD = CrearBotonHerramienta(QStringLiteral("&Añadir"), "cmdADD", grupoParticipantes);
   lstParticipantes_ = new QListView(grupoParticipantes);
   lstParticipantes_->setObjectName(QStringLiteral("lstParticipantes"));
   lstParticipantes_->setUniformItemSizes(true);
@@ -202,7 +202,7 @@ frmPenas::frmPenas(EspacioTrabajo& et, IServicios& servicios, QWidget* padre)
   cboFondoParticipacion_->addItem(QString::fromLatin1(TextoFondoParticipacion(kFondoColorBlanco)));
   cboFondoParticipacion_->addItem(QString::fromLatin1(TextoFondoParticipacion(kFondoBoletoOficial)));
   auto* cmdINITextos = CrearBotonHerramienta(QStringLiteral("Limpiar te&xtos"), "cmdINIDatosCombinacion", textos);
-  chkQuinielaBase_ = new QCheckBox(QStringLiteral("Desde la combinación act&ual"), textos);
+  chkQuinielaBase_ = new QCheckBox(QStringLiteral("Desde la combinación actual"), textos);
   chkQuinielaBase_->setObjectName(QStringLiteral("chkQuinielaBase"));
   txtQuinielaBase_ = TextoLargo(textos, "txtQuinielaBase", true);
   txtOtrosDatos_ = TextoLargo(textos, "txtOtrosDatos", false);
@@ -298,7 +298,7 @@ frmPenas::frmPenas(EspacioTrabajo& et, IServicios& servicios, QWidget* padre)
     Modificado();
   });
   connect(cmdADD, &QPushButton::clicked, this, &frmPenas::AnadirParticipante);
-  connect(txtNombreParticipante_, &QLineEdit::returnPressed, this, &frmPenas::AnadirParticipante);
+  IntroHace(txtNombreParticipante_, [this] { AnadirParticipante(); });
   connect(cmdDEL, &QPushButton::clicked, this, &frmPenas::QuitarParticipante);
   connect(cmdDELALL, &QPushButton::clicked, this, &frmPenas::VaciarParticipantes);
   connect(cmdINIGenerales, &QPushButton::clicked, this, [this] {
@@ -327,7 +327,7 @@ frmPenas::frmPenas(EspacioTrabajo& et, IServicios& servicios, QWidget* padre)
 
   Mostrar(DatosPenaIniciales(et_));
   guardado_ = true;
-  QuitarCerrarMenuSistema(this, true);
+  QuitarCerrarMenuSistema(this, true, cmdVolver);
   resize(980, 700);
 }
 

@@ -24,6 +24,7 @@
 #include "services/Servicios.h"
 #include "services/Texto.h"
 #include "services/ui/AyudasVentana.h"
+#include "services/ui/TecladoRejilla.h"
 #include "tools/ApuestasHerramientas.h"
 #include "tools/ui/ComunHerramientas.h"
 #include "tools/ui/PanelBibliotecaSistemas.h"
@@ -99,7 +100,7 @@ frmSistemasPropios::frmSistemasPropios(EspacioTrabajo& et, IServicios& servicios
   for (size_t i = 1; i < std::size(botones); ++i) setTabOrder(botones[i - 1], botones[i]);
 
   TraducirFormulario(this, "FSISTEMASPROPIOS", et.Principal.idioma, et.Carpetas);
-  QuitarCerrarMenuSistema(this, true);
+  QuitarCerrarMenuSistema(this, true, cmdVolver_);
   DestinoCambiado();
 }
 
@@ -137,7 +138,7 @@ QWidget* frmSistemasPropios::CrearOrigen() {
 
   rejillaOrigen_ = new RejillaNumeros(QStringLiteral("lblNumero"), 90, 10, g);
   rejillaOrigen_->FijarVisibles(maximo_);
-  for (int n = 1; n <= 90; ++n) rejillaOrigen_->Celda(n)->setCursor(Qt::ArrowCursor);  // solo se muestran
+  rejillaOrigen_->SoloMostrar();
   l->addWidget(rejillaOrigen_, 4, 0, 1, 4, Qt::AlignHCenter);
   lblTitNumerosORIGEN_ = Rotulo(QStringLiteral("0"), "lblTitNumerosORIGEN", g);
   l->addWidget(Rotulo(QStringLiteral("Números :"), "lblNumerosOrigen", g), 5, 0);
@@ -217,6 +218,11 @@ QWidget* frmSistemasPropios::CrearDestino() {
     connect(orden, &QComboBox::currentIndexChanged, this, [this, n]() { CasillaElegida(n - 1); });
   }
   v->addWidget(rejilla, 0, Qt::AlignHCenter);
+  // Con el teclado, la rejilla es una sola parada; Espacio marca o desmarca el número actual.
+  new TecladoRejilla(rejilla, celdasDestino_, 10, [this](int i) {
+    CeldaNumero* numero = lblNumeroFINAL_[static_cast<size_t>(i)];
+    if (numero->isEnabled()) emit numero->pulsada();
+  });
 
   chkElegirOrden_ = new QCheckBox(QStringLiteral("&Elegir orden"), g);
   chkElegirOrden_->setObjectName(QStringLiteral("chkElegirOrden"));

@@ -37,7 +37,7 @@ frmTsiM::frmTsiM(EspacioTrabajo& et, IServicios& servicios, QWidget* padre)
   setModal(true);
 
   numeros_ = new PanelNumerosHerramienta(QStringLiteral("Números"), QStringLiteral("lblNumero"),
-                                         QStringLiteral("Al azar"), servicios, this);
+                                         QStringLiteral("Al a&zar"), servicios, this);
   numeros_->FijarMaximo(et.NumeroMaximo, K_);
 
   auto* parametros = new QGroupBox(QStringLiteral("Parámetros"), this);
@@ -118,6 +118,10 @@ frmTsiM::frmTsiM(EspacioTrabajo& et, IServicios& servicios, QWidget* padre)
   ve->addWidget(lbltituloProgress_);
   ve->addWidget(lblProgressBar_);
   ve->addLayout(fe);
+  // Oculto guarda su sitio: la ventana no crece al empezar a reducir ni se queda grande al acabar.
+  QSizePolicy sitio = picVentanaEspera_->sizePolicy();
+  sitio.setRetainSizeWhenHidden(true);
+  picVentanaEspera_->setSizePolicy(sitio);
   picVentanaEspera_->hide();
 
   cmdReducir_ = new QPushButton(QStringLiteral("&Reducir"), this);
@@ -130,6 +134,9 @@ frmTsiM::frmTsiM(EspacioTrabajo& et, IServicios& servicios, QWidget* padre)
   cmdVerBlocNotas_->setToolTip(QStringLiteral("Muestra las apuestas de la mejor reducción en una tabla"));
   cmdVolver_ = new QPushButton(QStringLiteral("&Volver"), this);
   cmdVolver_->setObjectName(QStringLiteral("cmdVolver"));
+  // Intro en una caja de texto no pulsa ningún botón.
+  for (QPushButton* b : {cmdStop_, cmdReducir_, cmdGuardarASCII_, cmdVerBlocNotas_, cmdVolver_})
+    b->setAutoDefault(false);
 
   auto* derecha = new QVBoxLayout;
   derecha->addWidget(parametros);
@@ -170,7 +177,7 @@ frmTsiM::frmTsiM(EspacioTrabajo& et, IServicios& servicios, QWidget* padre)
     resultado_.apuestas.Liberar();
     accept();
   });
-  QuitarCerrarMenuSistema(this, true);
+  QuitarCerrarMenuSistema(this, true, cmdVolver_);
   Refrescar();
 }
 

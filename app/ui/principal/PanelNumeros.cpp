@@ -103,7 +103,7 @@ PanelNumeros::PanelNumeros(QWidget* padre) : QGroupBox(QStringLiteral("Números"
   cboNumeros_ = new QComboBox(this);
   cboNumeros_->setObjectName(QStringLiteral("cboNumeros"));
   cboNumeros_->setToolTip(QStringLiteral("Cantidad de números que se eligen al azar"));
-  auto* alAzar = new QPushButton(QStringLiteral("Al azar"), this);
+  auto* alAzar = new QPushButton(QStringLiteral("Al a&zar"), this);
   alAzar->setObjectName(QStringLiteral("cmdAlazar"));
   alAzar->setToolTip(QStringLiteral("Elige al azar la cantidad de números indicada"));
   connect(alAzar, &QPushButton::clicked, this, &PanelNumeros::alAzarPulsado);

@@ -226,7 +226,7 @@ PanelApuestas::PanelApuestas(QWidget* padre) : QGroupBox(QStringLiteral("Apuesta
   capa->addLayout(filaGarantia);
 
   auto* filaFiltros = new QHBoxLayout;
-  cmdFiltros = new QPushButton(IconoPrograma(Icono::Filtros, 18), QStringLiteral("Filtros"), this);
+  cmdFiltros = new QPushButton(IconoPrograma(Icono::Filtros, 18), QStringLiteral("&Filtros"), this);
   cmdFiltros->setObjectName(QStringLiteral("cmdFiltros"));
   cmdFiltros->setToolTip(QStringLiteral("Filtros de la combinación"));
   lblNumeroFiltrosActivados = Rotulo(QStringLiteral("(0)"), this, "lblNumeroFiltrosActivados");
@@ -237,12 +237,12 @@ PanelApuestas::PanelApuestas(QWidget* padre) : QGroupBox(QStringLiteral("Apuesta
   filaFiltros->addWidget(lblNumeroFiltrosActivados);
   filaFiltros->addWidget(cmdVerInformeEliminadas);
   capa->addLayout(filaFiltros);
-  cmdVerOpcionesReduccion = new QPushButton(QStringLiteral("Opciones"), this);
+  cmdVerOpcionesReduccion = new QPushButton(QStringLiteral("&Opciones"), this);
   cmdVerOpcionesReduccion->setObjectName(QStringLiteral("cmdVerOpcionesReduccion"));
   cmdVerOpcionesReduccion->setToolTip(QStringLiteral("Opciones de reducción"));
   capa->addWidget(cmdVerOpcionesReduccion);
 
-  lblCalcular = new QPushButton(IconoPrograma(Icono::Calcular, 28), QStringLiteral("   Calcular"), this);
+  lblCalcular = new QPushButton(IconoPrograma(Icono::Calcular, 28), QStringLiteral("   &Calcular"), this);
   lblCalcular->setObjectName(QStringLiteral("lblCalcular"));
   lblCalcular->setToolTip(QStringLiteral("Calcular la combinación"));
   lblCalcular->setIconSize(QSize(28, 28));

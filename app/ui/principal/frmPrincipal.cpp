@@ -89,8 +89,9 @@ frmPrincipal::frmPrincipal(EspacioTrabajo& espacio, IServicios& servicios, QWidg
 
   EngancharVentanas();
   OrdenTabulacion();
-  // Tamaño inicial dentro de la pantalla (la ventana cabe en 1024 × 768).
-  const QSize inicial(1180, 760);
+  // Tamaño inicial dentro de la pantalla, también en una de 1024 × 768 con un panel de 32 px y la barra
+  // de título.
+  const QSize inicial(1180, 700);
   resize(screen() ? inicial.boundedTo(screen()->availableGeometry().size()) : inicial);
   PuestaEnMarcha();
 }

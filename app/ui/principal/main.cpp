@@ -35,6 +35,7 @@ CarpetasPrograma Carpetas() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  FormatoQtEnEspanol();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("COMBIPLAN"));
   // El icono y la entrada del menú instalados (share/icons, share/applications).
