@@ -93,16 +93,24 @@ bool MismaVersion(std::string_view versionPrograma, std::string_view versionServ
   return SinEspacios(PrimerosCaracteres(versionPrograma, 4)) == SinEspacios(PrimerosCaracteres(versionServidor, 4));
 }
 
-EstadoVersion EstadoRespuestaVersion(std::string_view versionPrograma, const DocumentoVersion& documento,
-                                     std::string_view web) {
+bool RespuestaConVersion(int estadoHttp, const DocumentoVersion& documento) {
+  return estadoHttp / 100 == 2 && documento.esXML && !documento.version.empty();
+}
+
+EstadoVersion EstadoRespuestaVersion(std::string_view versionPrograma, int estadoHttp,
+                                     const DocumentoVersion& documento, std::string_view web) {
+  const std::string fallo = "No ha sido posible comprobar la versión.\n";
+  if (estadoHttp / 100 != 2)
+    return {fallo + "El servidor ha respondido con el estado HTTP " + std::to_string(estadoHttp) + ".",
+            ColorEstado::Rojo};
   if (!documento.esXML)
-    return {
-        "No ha sido posible comprobar la versión.\nError de conexión (" + std::to_string(documento.codigoError) + ").",
-        ColorEstado::Rojo};
+    return {fallo + "Error de conexión (" + std::to_string(documento.codigoError) + ").", ColorEstado::Rojo};
+  if (documento.version.empty())
+    return {fallo + "El documento recibido no trae la versión de " + kNombrePrograma + ".", ColorEstado::Rojo};
   if (MismaVersion(versionPrograma, documento.version))
     return {"Usted ya tiene la última versión.\nNo hay nueva versión disponible.", ColorEstado::Verde};
   std::string t = "Existe una nueva versión disponible\n";
-  if (!documento.version.empty()) t += "Nueva versión: " + TextoImprimible(documento.version, 40) + "\n";
+  t += "Nueva versión: " + TextoImprimible(documento.version, 40) + "\n";
   t += "Consulte más información en " + std::string(web.empty() ? std::string_view(kPaginaWeb) : web);
   return {t, ColorEstado::Rojo};
 }

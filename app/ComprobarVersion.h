@@ -62,9 +62,13 @@ struct EstadoVersion {
 // Iguales si coinciden los cuatro primeros caracteres de cada versión, sin los blancos de los extremos.
 bool MismaVersion(std::string_view versionPrograma, std::string_view versionServidor);
 
-// Resultado de una respuesta recibida: error del analizador, versión igual o versión nueva.
-EstadoVersion EstadoRespuestaVersion(std::string_view versionPrograma, const DocumentoVersion& documento,
-                                     std::string_view web);
+// Resultado de una respuesta recibida con su estado HTTP: un estado que no es 2xx, un error del analizador o
+// un documento sin la versión del programa no dicen nada de la versión (fallo, con su texto); si no, versión
+// igual o versión nueva.
+EstadoVersion EstadoRespuestaVersion(std::string_view versionPrograma, int estadoHttp,
+                                     const DocumentoVersion& documento, std::string_view web);
+// La respuesta trae una versión que mostrar (y sus novedades).
+bool RespuestaConVersion(int estadoHttp, const DocumentoVersion& documento);
 
 // Resultado de una descarga fallida (sin red, servidor inalcanzable, tiempo agotado, respuesta rechazada):
 // el número del fallo y, si la hay, su causa en una tercera línea.

@@ -136,10 +136,7 @@ int EscrutinioSimple(const Argumentos& a, ServiciosConsola& sv, EspacioTrabajo& 
 int Multiple(const Argumentos& a, ServiciosConsola& sv, EspacioTrabajo& et) {
   ReferenciaEscrutinio ref;
   if (!a.sorteos.empty()) {
-    OpcionesImportacion op;
-    op.K = 6;
-    ref.n = ImportarApuestasASCII(et, sv, a.sorteos, ref.combinaciones, op);
-    if (ref.n == 0) return 1;
+    if (CargarSorteosReferencia(et, sv, a.sorteos, ref) == 0) return 1;
     ref.nombre = a.sorteos;
   } else {
     std::string error;

@@ -91,6 +91,8 @@ int OrdenGenerar(const std::vector<std::string>& a) {
         return 1;
       }
       std::sort(numeros.begin(), numeros.end());
+      const std::string aviso = AvisoApuestasPosibles(static_cast<int>(numeros.size()), static_cast<int>(K), N);
+      if (!aviso.empty()) servicios.Mensaje(aviso, IconoMensaje::Aviso);
       m = GenerarPorNumeros(numeros, static_cast<int>(K), static_cast<int32_t>(N), azar);
     } else {
       PorcentajesNumeros p{};

@@ -84,9 +84,9 @@ bool HojasBoletos(const TrabajoImpresion& t, const RepartoBoletos& r, int32_t pr
   });
 }
 
-// Hojas de códigos QR: seis por hoja.
+// Hojas de códigos QR: seis por hoja, donde diga la colocación.
 bool HojasQR(const TrabajoImpresion& t, const RepartoBoletos& r, int32_t primero, int32_t ultimo, bool agrupado,
-             JuegoQR g, ISalidaImpresion& salida, int32_t& paginas) {
+             JuegoQR g, const ColocacionQR& sitio, ISalidaImpresion& salida, int32_t& paginas) {
   const ClsQrCode qr;
   const OpcionesQR op = OpcionesDeQR(t, g);
   PaginaImpresion p;
@@ -106,7 +106,7 @@ bool HojasQR(const TrabajoImpresion& t, const RepartoBoletos& r, int32_t primero
         if (imagen->lado == 0) throw ErrorCombiplan(std::string(kMsgErrorQR) + "(code4)");
         if (t.alTextoQR) t.alTextoQR(texto);
         const std::string titulo = DireccionWebImpresa() + " - " + RotuloBoleto(b, r.numBoletos);
-        DibujarCeldaQR(p, t.margenIzquierdo, t.margenSuperior, celda, titulo, t.boleto.cabecera, std::move(*imagen));
+        DibujarCeldaQR(p, sitio.x0, sitio.y0, celda, titulo, t.boleto.cabecera, std::move(*imagen), sitio.escala);
         if (++celda == kCeldasPaginaQR) volcar();
         return !salida.Detener();
       });
@@ -210,15 +210,28 @@ ResultadoImpresion ImprimirCombinacion(const TrabajoImpresion& t, IServicios& sv
   }
   const bool qr = t.tipoPapel != kPapelBoletos;
   const JuegoQR g = t.tipoPapel == kPapelQRBonoloto ? JuegoQR::Bonoloto : JuegoQR::Primitiva;
+  ColocacionQR sitio;
+  if (qr) {
+    if (const std::string error = ComprobarApuestasQR(*t.apuestas); !error.empty()) {
+      sv.Mensaje(error, IconoMensaje::Error);
+      return res;
+    }
+    sitio = ColocarPaginaQR(t.margenIzquierdo, t.margenSuperior, salida.Hoja(Apaisada(t)));
+    if (!sitio.error.empty()) {
+      sv.Mensaje(sitio.error, IconoMensaje::Error);
+      return res;
+    }
+  }
   bool agrupado = false;
   if (t.boleto.reintegro && !(qr && g == JuegoQR::Bonoloto)) {
     const Reintegros rr = ComprobarReintegros(t, sv);
     if (rr == Reintegros::Parar) return res;
     agrupado = rr == Reintegros::Agrupar;
   }
+  if (!sitio.aviso.empty()) sv.Mensaje(sitio.aviso, IconoMensaje::Aviso);
   try {
     if (!salida.Empezar(Apaisada(t))) return res;
-    const bool terminado = qr ? HojasQR(t, r, rango.primero, rango.ultimo, agrupado, g, salida, res.paginas)
+    const bool terminado = qr ? HojasQR(t, r, rango.primero, rango.ultimo, agrupado, g, sitio, salida, res.paginas)
                               : HojasBoletos(t, r, rango.primero, rango.ultimo, agrupado, salida, res.paginas);
     if (!terminado) {
       res.detenido = true;

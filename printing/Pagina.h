@@ -39,7 +39,14 @@ struct ImagenQR {
   }
 };
 
-// Un elemento dibujado en la página, en twips.
+// Hoja de papel, en twips: A4 en vertical.
+inline constexpr int kAnchoA4 = 11906, kAltoA4 = 16838;
+struct TamanoHoja {
+  int ancho = kAnchoA4, alto = kAltoA4;
+};
+
+// Un elemento dibujado en la página, en twips. Un Texto no sale de su caja (lo que no cabe se corta); un
+// TextoCentrado se centra en la suya aunque la pase (los rótulos pequeños de las casillas).
 struct ElementoPagina {
   enum Tipo { Rectangulo, Texto, TextoCentrado, CodigoQR, Marco, Imagen } tipo = Rectangulo;
   int x = 0, y = 0, ancho = 0, alto = 0;
@@ -86,6 +93,10 @@ class ISalidaImpresion {
   virtual void Terminar() = 0;
   // Deja atender eventos y dice si hay que parar (la consola con Ctrl-C).
   virtual bool Detener() { return false; }
+  // Ancho y alto de la hoja, en twips, con esa orientación (A4 si la salida no sabe de otro papel).
+  virtual TamanoHoja Hoja(bool apaisada) {
+    return apaisada ? TamanoHoja{kAltoA4, kAnchoA4} : TamanoHoja{kAnchoA4, kAltoA4};
+  }
 };
 
 }  // namespace combiplan

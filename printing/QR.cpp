@@ -3,6 +3,7 @@
 #include <qrencode.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace combiplan {
@@ -80,12 +81,46 @@ CeldaQR CeldaPaginaQR(int i) {
 }
 
 void DibujarCeldaQR(PaginaImpresion& p, int x0, int y0, int i, const std::string& titulo, bool conTitulo,
-                    ImagenQR imagen) {
+                    ImagenQR imagen, double escala) {
   const CeldaQR c = CeldaPaginaQR(i);
-  if (conTitulo) p.Texto(x0 + c.xTitulo, y0 + c.yTitulo, 4215, 480, titulo, {Fuente::Courier, 8.25, true});
+  const auto e = [escala](int v) { return static_cast<int>(std::lround(v * escala)); };
+  if (conTitulo)
+    p.Texto(x0 + e(c.xTitulo), y0 + e(c.yTitulo), e(4215), e(480), titulo, {Fuente::Courier, 8.25 * escala, true});
   // El código, cuadrado, centrado en su caja de 4215 × 3975.
   constexpr int lado = 3975;
-  p.QR(x0 + c.xDibujo + (4215 - lado) / 2, y0 + c.yDibujo, lado, lado, std::move(imagen));
+  p.QR(x0 + e(c.xDibujo + (4215 - lado) / 2), y0 + e(c.yDibujo), e(lado), e(lado), std::move(imagen));
+}
+
+ColocacionQR ColocarPaginaQR(int margenIzquierdo, int margenSuperior, const TamanoHoja& hoja) {
+  ColocacionQR c;
+  c.x0 = margenIzquierdo;
+  c.y0 = margenSuperior;
+  if (c.x0 >= 0 && c.y0 >= 0 && c.x0 + kAnchoPaginaQR <= hoja.ancho && c.y0 + kAltoPaginaQR <= hoja.alto) return c;
+  c.x0 = std::clamp(margenIzquierdo, 0, hoja.ancho);
+  c.y0 = std::clamp(margenSuperior, 0, hoja.alto);
+  c.escala = std::min({1.0, static_cast<double>(hoja.ancho - c.x0) / kAnchoPaginaQR,
+                       static_cast<double>(hoja.alto - c.y0) / kAltoPaginaQR});
+  if (c.escala < kEscalaMinimaQR) {
+    c.error =
+        "ERROR: Con la orientación y los márgenes elegidos los códigos QR no caben en la hoja ni reducidos a la "
+        "mitad. Elija otra orientación o márgenes más pequeños.";
+    return c;
+  }
+  if (c.escala >= 1) {
+    c.aviso = "AVISO: Con los márgenes elegidos los códigos QR se saldrían de la hoja: se imprimen desde su borde.";
+    return c;
+  }
+  c.escala = std::floor(c.escala * 100) / 100;
+  c.aviso = "AVISO: Con la orientación y los márgenes elegidos los códigos QR no caben en la hoja: se imprimen al " +
+            std::to_string(static_cast<int>(std::lround(c.escala * 100))) + " % de su tamaño.";
+  return c;
+}
+
+std::string ComprobarApuestasQR(const ApuestasImpresion& a) {
+  const int K = a.numeros.K();
+  if (K == 6) return {};
+  return "ERROR: Un código QR de boleto solo lleva apuestas sencillas de 6 números y estas apuestas tienen " +
+         std::to_string(K) + ". Imprímalas en el papel \"En reverso Boletos\".";
 }
 
 }  // namespace combiplan

@@ -48,9 +48,26 @@ struct CeldaQR {
   int xTitulo, yTitulo, xDibujo, yDibujo;
 };
 CeldaQR CeldaPaginaQR(int i);
-// Pone en la celda i, con el origen del lienzo en (x0, y0), el título (si se muestra) y el código.
+inline constexpr int kAnchoPaginaQR = 9255, kAltoPaginaQR = 14540;
+// Pone en la celda i, con el origen del lienzo en (x0, y0) y el lienzo a esa escala, el título (si se
+// muestra) y el código.
 void DibujarCeldaQR(PaginaImpresion& p, int x0, int y0, int i, const std::string& titulo, bool conTitulo,
-                    ImagenQR imagen);
+                    ImagenQR imagen, double escala = 1.0);
+
+// Dónde va el lienzo de códigos QR en la hoja: en los márgenes y a tamaño real si cabe entero; si no, desde
+// los márgenes (los negativos, desde el borde) y reducido hasta caber, con un aviso; si ni reducido a la
+// mitad cabe, no se imprime (error).
+struct ColocacionQR {
+  int x0 = 0, y0 = 0;
+  double escala = 1.0;
+  std::string aviso;  // "AVISO: …" si se reduce
+  std::string error;  // "ERROR: …" si no cabe
+};
+inline constexpr double kEscalaMinimaQR = 0.5;
+ColocacionQR ColocarPaginaQR(int margenIzquierdo, int margenSuperior, const TamanoHoja& hoja);
+
+// Un código QR de boleto lleva apuestas sencillas de seis números: error ("ERROR: …") si no lo son, o "".
+std::string ComprobarApuestasQR(const ApuestasImpresion& a);
 
 inline constexpr const char* kMsgErrorQR = "ERROR: NO SE PUEDE GENERAR EL CODIGO QR";
 inline constexpr const char* kMsgErrorImprimirQR = "ERROR: SE HA PRODUCIDO UN ERROR AL IMPRIMIR EL CODIGO QR (";

@@ -9,7 +9,7 @@
 namespace combiplan {
 namespace {
 
-constexpr double kAnchoA4 = 595.28, kAltoA4 = 841.89;
+constexpr double kAnchoA4Puntos = 595.28, kAltoA4Puntos = 841.89;
 constexpr int kObjCatalogo = 1, kObjPaginas = 2, kPrimeraFuente = 3;
 constexpr const char* kFuentes[] = {"Courier", "Courier-Bold", "Helvetica", "Helvetica-Bold"};
 
@@ -99,8 +99,15 @@ std::string SalidaPDF::ContenidoPagina(const PaginaImpresion& pagina, double alt
           px += (e.ancho / 20.0 - AnchoTexto(e.texto, e.fuente)) / 2;
           base = y(e.y) - (e.alto / 20.0 + e.fuente.puntos * 0.7) / 2;
         }
-        c += "BT /F" + std::to_string(IndiceFuente(e.fuente) + 1) + " " + Num(e.fuente.puntos) + " Tf " + Num(px) +
-             " " + Num(base) + " Td " + CadenaPDF(e.texto) + " Tj ET\n";
+        const std::string texto = "BT /F" + std::to_string(IndiceFuente(e.fuente) + 1) + " " + Num(e.fuente.puntos) +
+                                  " Tf " + Num(px) + " " + Num(base) + " Td " + CadenaPDF(e.texto) + " Tj ET\n";
+        if (e.tipo == ElementoPagina::TextoCentrado) {
+          c += texto;
+        } else {
+          // Lo que no cabe en la caja se corta.
+          c += "q " + Num(x(e.x)) + " " + Num(y(e.y + e.alto)) + " " + Num(e.ancho / 20.0) + " " + Num(e.alto / 20.0) +
+               " re W n\n" + texto + "Q\n";
+        }
         break;
       }
       case ElementoPagina::Imagen: break;
@@ -123,7 +130,8 @@ std::string SalidaPDF::ContenidoPagina(const PaginaImpresion& pagina, double alt
 
 void SalidaPDF::Pagina(const PaginaImpresion& pagina) {
   if (!fichero_) throw ErrorCombiplan("documento sin empezar");
-  const double ancho = pagina.apaisada ? kAltoA4 : kAnchoA4, alto = pagina.apaisada ? kAnchoA4 : kAltoA4;
+  const double ancho = pagina.apaisada ? kAltoA4Puntos : kAnchoA4Puntos,
+               alto = pagina.apaisada ? kAnchoA4Puntos : kAltoA4Puntos;
   const std::string contenido = ContenidoPagina(pagina, alto);
   const int objContenido = NuevoObjeto();
   posiciones_[static_cast<size_t>(objContenido - 1)] = escrito_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 
 #include "app/EspacioTrabajo.h"
@@ -13,36 +14,41 @@ namespace {
 
 constexpr const char* kFin = "\r\n";
 
+std::string EnLinea(int64_t linea) { return " (línea " + std::to_string(linea) + ")"; }
+
 // Entero sin signo de un campo, dentro de [minimo, maximo].
 int Campo(std::string_view s, int minimo, int maximo, const char* que, int64_t linea) {
-  if (s.empty() || s.size() > 9)
-    throw std::runtime_error(std::string(que) + " no válido (línea " + std::to_string(linea) + ")");
+  if (s.empty() || s.size() > 9) throw std::runtime_error(std::string(que) + " no válido" + EnLinea(linea));
   int v = 0;
   for (char c : s) {
-    if (c < '0' || c > '9')
-      throw std::runtime_error("No coinciden los tipos en " + std::string(que) + " (línea " + std::to_string(linea) +
-                               ")");
+    if (c < '0' || c > '9') throw std::runtime_error("No coinciden los tipos en " + std::string(que) + EnLinea(linea));
     v = v * 10 + (c - '0');
   }
   if (v < minimo || v > maximo)
     throw std::runtime_error(std::string(que) + " fuera del intervalo " + std::to_string(minimo) + "-" +
-                             std::to_string(maximo) + " (línea " + std::to_string(linea) + ")");
+                             std::to_string(maximo) + EnLinea(linea));
   return v;
 }
 
-std::vector<std::string_view> PartirEn(std::string_view s, char sep) {
-  std::vector<std::string_view> r;
-  size_t desde = 0;
+// Parte `s` en `sep` en como mucho `maximo` trozos; devuelve cuántos hay (maximo + 1 si sobran).
+size_t Trocear(std::string_view s, char sep, std::string_view* trozos, size_t maximo) {
+  size_t n = 0;
   for (;;) {
-    const size_t p = s.find(sep, desde);
-    if (p == std::string_view::npos) {
-      r.push_back(s.substr(desde));
-      return r;
-    }
-    r.push_back(s.substr(desde, p - desde));
-    desde = p + 1;
+    const size_t p = s.find(sep);
+    if (n == maximo) return maximo + 1;
+    trozos[n++] = s.substr(0, p);
+    if (p == std::string_view::npos) return n;
+    s.remove_prefix(p + 1);
   }
 }
+
+std::string_view SinBlancosAlFinal(std::string_view s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+// Caracteres de una línea: los de UTF-8 si lo es, si no uno por byte (Windows-1252).
+size_t Caracteres(std::string_view linea) { return EsUtf8Valido(linea) ? LongitudCaracteres(linea) : linea.size(); }
 
 std::string Fmt(const char* formato, int v) {
   char b[32];
@@ -50,31 +56,51 @@ std::string Fmt(const char* formato, int v) {
   return b;
 }
 
-}  // namespace
-
-std::string CargaSorteos::Mensaje() const {
-  if (!correcto) return std::string(kErrorImportarFichero) + " (" + error + ")";
-  if (sorteos.empty()) return std::string("AVISO: Se han importado 0 apuestas.") + "\n" + kFormatoSorteos;
-  return "";
+// Lee un sorteo de una línea de 25 caracteres o más; lanza con la causa y el número de línea.
+SorteoHistorico LineaSorteo(std::string_view linea, int64_t n) {
+  std::string_view campos[4];
+  const size_t c = Trocear(linea, ' ', campos, 4);
+  if (c < 4) throw std::runtime_error("Faltan campos" + EnLinea(n));
+  if (c > 4) throw std::runtime_error("Sobran campos: un sorteo tiene cuatro" + EnLinea(n));
+  std::string_view numeros[6];
+  const size_t k = Trocear(campos[0], ',', numeros, 6);
+  if (k != 6)
+    throw std::runtime_error(std::string(k < 6 ? "Faltan" : "Sobran") + " números: un sorteo tiene seis" + EnLinea(n));
+  SorteoHistorico s;
+  std::array<bool, 50> visto{};
+  for (size_t i = 0; i < 6; ++i) {
+    const int x = Campo(numeros[i], 1, 49, "Número", n);
+    if (visto[static_cast<size_t>(x)]) throw std::runtime_error("Número " + Fmt("%02d", x) + " repetido" + EnLinea(n));
+    visto[static_cast<size_t>(x)] = true;
+    s.numeros[i] = static_cast<uint8_t>(x);
+  }
+  s.temporada = static_cast<int16_t>(Campo(campos[1], 0, 32767, "Temporada", n));
+  s.sorteo = static_cast<uint8_t>(Campo(campos[2], 0, 255, "Sorteo", n));
+  s.dia = IgualesSinMayusculas(campos[3], "J") ? 1 : 2;
+  return s;
 }
 
-CargaSorteos LeerSorteos(std::string_view texto, const std::function<void(int32_t)>& progreso) {
+CargaSorteos LeerSorteosDe(LectorLineas& lector, uint64_t bytes, const std::function<void(int32_t)>& progreso) {
   CargaSorteos c;
-  c.sorteos.reserve(texto.size() / 27 + 2);
-  int64_t numLinea = 0;
+  c.sorteos.reserve(static_cast<size_t>(bytes / 27 + 2));
+  bool primera = true;  // primera línea con algo
   try {
-    for (std::string_view linea : PartirLineas(texto)) {
-      ++numLinea;
-      if (LongitudCaracteres(linea) < 25) continue;
-      const auto campos = PartirEn(linea, ' ');
-      if (campos.size() < 4) throw std::runtime_error("Faltan campos (línea " + std::to_string(numLinea) + ")");
-      const auto numeros = PartirEn(campos[0], ',');
-      if (numeros.size() < 6) throw std::runtime_error("Faltan números (línea " + std::to_string(numLinea) + ")");
-      SorteoHistorico s;
-      for (size_t i = 0; i < 6; ++i) s.numeros[i] = static_cast<uint8_t>(Campo(numeros[i], 1, 49, "Número", numLinea));
-      s.temporada = static_cast<int16_t>(Campo(campos[1], 0, 32767, "Temporada", numLinea));
-      s.sorteo = static_cast<uint8_t>(Campo(campos[2], 0, 255, "Sorteo", numLinea));
-      s.dia = IgualesSinMayusculas(campos[3], "J") ? 1 : 2;
+    std::string_view linea;
+    while (lector.Siguiente(linea)) {
+      const int64_t n = lector.Numero();
+      if (lector.Larga())
+        throw std::runtime_error("La línea " + std::to_string(n) + " pasa de " +
+                                 std::to_string(kMaxLongitudLineaSorteo) + " caracteres: no es un sorteo");
+      linea = SinBlancosAlFinal(linea);
+      if (primera && !Recortar(linea).empty()) {
+        primera = false;
+        if (FormatoDeLineaSorteos(linea) == FormatoSorteos::Apuestas) {
+          c.formatoApuestas = true;
+          throw std::runtime_error(kErrorFicheroDeApuestas);
+        }
+      }
+      if (Caracteres(linea) < 25) continue;
+      const SorteoHistorico s = LineaSorteo(linea, n);
       if (c.sorteos.empty()) {
         c.primeraTemporada = s.temporada;
         c.primerSorteo = s.sorteo;
@@ -85,9 +111,11 @@ CargaSorteos LeerSorteos(std::string_view texto, const std::function<void(int32_
       if (progreso && c.sorteos.size() % kCadenciaProgresoSorteos == 0)
         progreso(static_cast<int32_t>(c.sorteos.size()));
     }
+    if (lector.Fallo()) throw std::runtime_error("Error de lectura del fichero");
   } catch (const std::exception& e) {
     CargaSorteos fallo;
     fallo.correcto = false;
+    fallo.formatoApuestas = c.formatoApuestas;
     fallo.error = e.what();
     return fallo;
   }
@@ -95,15 +123,66 @@ CargaSorteos LeerSorteos(std::string_view texto, const std::function<void(int32_
   return c;
 }
 
+}  // namespace
+
+FormatoSorteos FormatoDeLineaSorteos(std::string_view linea) {
+  const std::string t = Recortar(linea);
+  if (t.empty()) return FormatoSorteos::Vacia;
+  // "01,02,03,04,05,06 2007 1 J": números con comas y, tras un blanco, algo más.
+  const size_t blanco = t.find(' ');
+  if (blanco != std::string::npos && t.substr(0, blanco).find(',') != std::string::npos)
+    return FormatoSorteos::ConFechas;
+  // Una apuesta: solo cifras y separadores de la importación de apuestas, con seis números o más (o las
+  // doce cifras seguidas del formato fijo).
+  if (t.find_first_not_of("0123456789 \t,-*+") != std::string::npos) return FormatoSorteos::Otra;
+  int numeros = 0;
+  size_t cifras = 0, maxCifras = 0;
+  for (char ch : t + " ") {
+    if (ch >= '0' && ch <= '9') {
+      ++cifras;
+      continue;
+    }
+    if (cifras > 0) ++numeros;
+    maxCifras = std::max(maxCifras, cifras);
+    cifras = 0;
+  }
+  return numeros >= 6 || maxCifras >= 12 ? FormatoSorteos::Apuestas : FormatoSorteos::Otra;
+}
+
+FormatoSorteos FormatoFicheroSorteos(const std::string& ruta) {
+  LectorLineas lector(RutaDesdeUtf8(ruta), kMaxLongitudLineaSorteo);
+  std::string_view linea;
+  while (lector.Siguiente(linea)) {
+    if (lector.Larga()) return FormatoSorteos::Otra;
+    const FormatoSorteos f = FormatoDeLineaSorteos(linea);
+    if (f != FormatoSorteos::Vacia) return f;
+  }
+  return FormatoSorteos::Vacia;
+}
+
+std::string CargaSorteos::Mensaje() const {
+  if (!correcto) return std::string(kErrorImportarFichero) + " (" + error + ")";
+  if (sorteos.empty()) return std::string("AVISO: Se han importado 0 apuestas.") + "\n" + kFormatoSorteos;
+  return "";
+}
+
+CargaSorteos LeerSorteos(std::string_view texto, const std::function<void(int32_t)>& progreso) {
+  LectorLineas lector(LectorLineas::EnMemoria{texto}, kMaxLongitudLineaSorteo);
+  return LeerSorteosDe(lector, texto.size(), progreso);
+}
+
 CargaSorteos CargarFicheroSorteos(const std::string& ruta, const std::function<void(int32_t)>& progreso) {
-  const auto texto = LeerFicheroTexto(RutaDesdeUtf8(ruta), kMaxBytesSorteos);
-  if (!texto) {
+  const auto camino = RutaDesdeUtf8(ruta);
+  std::error_code ec;
+  const auto bytes = std::filesystem::file_size(camino, ec);
+  LectorLineas lector(camino, kMaxLongitudLineaSorteo);
+  if (!lector.Abierto() || ec || bytes > kMaxBytesSorteos) {
     CargaSorteos fallo;
     fallo.correcto = false;
     fallo.error = "No se puede leer el fichero " + ruta;
     return fallo;
   }
-  return LeerSorteos(*texto, progreso);
+  return LeerSorteosDe(lector, bytes, progreso);
 }
 
 std::vector<SorteoHistorico> SorteosDesdeApuestas(const MatrizApuestas& apuestas, int32_t n) {

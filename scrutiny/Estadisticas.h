@@ -27,11 +27,25 @@ inline constexpr const char* kFormatoSorteos = "El fichero ha de estar en format
 inline constexpr int32_t kCadenciaProgresoSorteos = 8000;
 // Tamaño máximo de un fichero de sorteos (más de veinte millones de sorteos).
 inline constexpr uint64_t kMaxBytesSorteos = 512ull * 1024 * 1024;
+// Una línea más larga no puede ser un sorteo: se rechaza sin leerla entera.
+inline constexpr size_t kMaxLongitudLineaSorteo = 256;
+inline constexpr const char* kErrorFicheroDeApuestas =
+    "el fichero tiene apuestas sin fecha, no sorteos. El fichero ha de estar en formato: 01,02,03,04,05,06 2007 1 J; "
+    "para leer solo sus combinaciones, cárguelo como combinaciones de 6 números sin fechas";
+
+// Los dos formatos de un historial de sorteos: el de las estadísticas ("01,02,03,04,05,06 2007 1 J") y el
+// de los ficheros de apuestas ("01 02 03 04 05 06", o con comas o guiones, o "010203040506").
+enum class FormatoSorteos { Vacia, ConFechas, Apuestas, Otra };
+// Formato de una línea.
+FormatoSorteos FormatoDeLineaSorteos(std::string_view linea);
+// Formato de un fichero: el de su primera línea con algo (Vacia si no tiene ninguna o no se puede leer).
+FormatoSorteos FormatoFicheroSorteos(const std::string& ruta);
 
 struct CargaSorteos {
   std::vector<SorteoHistorico> sorteos;
   bool correcto = true;
-  std::string error;  // descripción del fallo (sin la cabecera)
+  bool formatoApuestas = false;  // se rechazó por ser un fichero de apuestas
+  std::string error;             // descripción del fallo (sin la cabecera)
   // Primera y última línea aceptadas.
   int primeraTemporada = 0, primerSorteo = 0, ultimaTemporada = 0, ultimoSorteo = 0;
   // Mensaje completo que hay que mostrar ("" si no hay ninguno) y su icono de error (o aviso con 0 sorteos).
@@ -40,10 +54,12 @@ struct CargaSorteos {
 };
 
 // Lee el texto de un fichero de sorteos ("01,02,03,04,05,06 2007 1 J" por línea). Las líneas de menos
-// de 25 caracteres se saltan. Un número fuera del 1..49 o una línea mal formada dejan la carga vacía
-// con su error. `progreso` recibe la cuenta cada 8000 sorteos.
+// de 25 caracteres se saltan. Lo que no puede ser un sorteo (un número fuera del 1..49 o repetido, un primer
+// campo sin seis números, menos o más de cuatro campos, una línea de más de kMaxLongitudLineaSorteo
+// caracteres) deja la carga vacía con su error y el número de línea; un fichero de apuestas, también.
+// Los números quedan en el orden del fichero. `progreso` recibe la cuenta cada 8000 sorteos.
 CargaSorteos LeerSorteos(std::string_view texto, const std::function<void(int32_t)>& progreso = {});
-// Lo mismo desde un fichero.
+// Lo mismo desde un fichero, leído por líneas: la memoria es la de los sorteos que se guardan.
 CargaSorteos CargarFicheroSorteos(const std::string& ruta, const std::function<void(int32_t)>& progreso = {});
 // Sorteos sin fecha a partir de apuestas de 6 números (temporada 1985, sorteo 1, día 0).
 std::vector<SorteoHistorico> SorteosDesdeApuestas(const MatrizApuestas& apuestas, int32_t n);

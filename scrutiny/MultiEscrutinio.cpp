@@ -5,8 +5,12 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/EspacioTrabajo.h"
+#include "files/ImportarApuestas.h"
 #include "scrutiny/Escrutinio.h"
+#include "scrutiny/Estadisticas.h"
 #include "services/Formato.h"
+#include "services/Servicios.h"
 
 #if defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)
 #define COMBIPLAN_CLONES __attribute__((target_clones("popcnt", "default")))
@@ -269,6 +273,43 @@ bool LeerApuestaSencilla(const std::string& texto, int K, int maximo, Referencia
   ref.apuestaSencilla = true;
   ref.nombre = TextoCombinacion(ref.combinaciones.Apuesta(1), K);
   return true;
+}
+
+int32_t CargarSorteosReferencia(EspacioTrabajo& et, IServicios& sv, const std::string& ruta, ReferenciaEscrutinio& ref,
+                                const std::function<void(int32_t)>& progreso) {
+  ref.combinaciones.Liberar();
+  ref.n = 0;
+  ref.apuestaSencilla = false;
+  if (FormatoFicheroSorteos(ruta) != FormatoSorteos::ConFechas) {
+    OpcionesImportacion op;
+    op.K = 6;
+    op.progreso = progreso;
+    ref.n = ImportarApuestasASCII(et, sv, ruta, ref.combinaciones, op);
+  } else {
+    const CargaSorteos c = CargarFicheroSorteos(ruta, progreso);
+    if (!c.Mensaje().empty()) {
+      sv.Mensaje(c.Mensaje(), c.MensajeDeError() ? IconoMensaje::Error : IconoMensaje::Aviso);
+    } else {
+      const auto n = static_cast<int32_t>(c.sorteos.size());
+      ref.combinaciones.Redimensionar(n, 6);
+      for (int32_t i = 1; i <= n; ++i) {
+        const auto& numeros = c.sorteos[static_cast<size_t>(i - 1)].numeros;
+        uint8_t* d = ref.combinaciones.Apuesta(i);
+        std::copy(numeros.begin(), numeros.end(), d);
+        std::sort(d, d + 6);
+        if (d[5] > et.NumeroMaximo) {
+          sv.Mensaje(std::string(kErrorImportarFichero) + " ( Apuestas con números fuera del intervalo 1-" +
+                         std::to_string(et.NumeroMaximo) + " (Apuesta " + std::to_string(i) + "))",
+                     IconoMensaje::Error);
+          ref.combinaciones.Liberar();
+          return 0;
+        }
+      }
+      ref.n = n;
+    }
+  }
+  if (ref.n == 0) ref.combinaciones.Liberar();
+  return ref.n;
 }
 
 }  // namespace combiplan

@@ -77,4 +77,11 @@ std::string InformeMultiEscrutinio(const std::vector<FicheroApuestas>& ficheros,
 // distintos de 1..maximo. Devuelve false con el motivo en `error`.
 bool LeerApuestaSencilla(const std::string& texto, int K, int maximo, ReferenciaEscrutinio& ref, std::string& error);
 
+// Los sorteos contra los que se escruta, en `ref`: un fichero de apuestas de 6 números (leído con la
+// importación de apuestas) o un historial de las estadísticas ("01,02,03,04,05,06 2007 1 J"), según su
+// primera línea con algo. Los números de cada sorteo quedan ascendentes y no pasan de et.NumeroMaximo.
+// Muestra los mensajes de la lectura y devuelve los sorteos leídos (0 si ninguno).
+int32_t CargarSorteosReferencia(EspacioTrabajo& et, IServicios& sv, const std::string& ruta, ReferenciaEscrutinio& ref,
+                                const std::function<void(int32_t)>& progreso = {});
+
 }  // namespace combiplan

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "services/Errores.h"
@@ -107,23 +108,160 @@ std::string Texto(const json& o, const char* nombre, size_t maxLargo = 200) {
   return s;
 }
 
-// Una lista de combinaciones de `k` números (o de 0..k si `k` < 0: huecos de "Todas").
-void LeerApuestas(const json& a, int K, int maximo, int64_t maxApuestas, MatrizApuestas& m, int32_t& n,
+// Una lista de apuestas leída sin pasar por el árbol JSON, que ocuparía muchas veces el fichero: el largo de
+// cada fila (kNoEsLista si no era una lista; se satura en 254) y sus primeros 12 valores seguidos, cada uno
+// tal cual si es un entero de 1 a 90 y 0 si no lo es.
+struct ListaApuestas {
+  static constexpr uint8_t kNoEsLista = 255;
+  std::vector<uint8_t> largos, valores;
+  bool leida = false;
+};
+
+constexpr int64_t kMaxValoresArbol = 2000000;  // datos fuera de las listas de apuestas (huecos incluidos)
+
+// Lector por eventos de la prueba: arma el árbol JSON de todo menos las dos listas de apuestas ("apuestas"
+// de la raíz y de "sistema"), que van a su ListaApuestas según llegan. La memoria es la de lo que se guarda.
+class LectorPrueba {
+ public:
+  using number_integer_t = json::number_integer_t;
+  using number_unsigned_t = json::number_unsigned_t;
+  using number_float_t = json::number_float_t;
+  using string_t = json::string_t;
+  using binary_t = json::binary_t;
+
+  json raiz;
+  ListaApuestas resultado, sistema;
+
+  bool null() { return Valor(nullptr, 0); }
+  bool boolean(bool v) { return Valor(v, 0); }
+  bool number_integer(number_integer_t v) { return Valor(v, v >= 1 && v <= 90 ? static_cast<uint8_t>(v) : 0); }
+  bool number_unsigned(number_unsigned_t v) { return Valor(v, v >= 1 && v <= 90 ? static_cast<uint8_t>(v) : 0); }
+  bool number_float(number_float_t v, const string_t&) { return Valor(v, 0); }
+  bool string(string_t& v) { return Valor(std::move(v), 0); }
+  bool binary(binary_t&) { return Valor(nullptr, 0); }
+  bool key(string_t& k) {
+    if (!lista_) claves_.back() = std::move(k);
+    return true;
+  }
+  bool start_object(std::size_t) { return Abrir(false); }
+  bool end_object() { return Cerrar(); }
+  bool start_array(std::size_t) { return Abrir(true); }
+  bool end_array() { return Cerrar(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+    Mal("no es un JSON correcto");
+  }
+
+ private:
+  // Pone un valor en el contenedor abierto (o como raíz).
+  json* Poner(json v) {
+    if (++valores_ > kMaxValoresArbol) Mal("demasiados datos");
+    if (pila_.empty()) {
+      raiz = std::move(v);
+      return &raiz;
+    }
+    json& c = *pila_.back();
+    if (c.is_array()) {
+      c.push_back(std::move(v));
+      return &c.back();
+    }
+    json& destino = c[claves_.back()];
+    destino = std::move(v);
+    return &destino;
+  }
+
+  template <class V>
+  bool Valor(V&& v, uint8_t numero) {
+    if (lista_) {
+      if (nivel_ == 0) {
+        lista_->largos.push_back(ListaApuestas::kNoEsLista);
+        ContarFila();
+      } else if (nivel_ == 1 && lista_->largos.back() != ListaApuestas::kNoEsLista) {
+        AnadirEnFila(numero);
+      }
+      return true;
+    }
+    Poner(json(std::forward<V>(v)));
+    return true;
+  }
+
+  bool Abrir(bool esLista) {
+    const size_t profundidad = pila_.size() + (lista_ ? 1 + static_cast<size_t>(nivel_) : 0) + 1;
+    if (profundidad > static_cast<size_t>(kMaxProfundidad)) Mal("demasiados niveles");
+    if (lista_) {
+      if (nivel_ == 0) {
+        lista_->largos.push_back(esLista ? 0 : ListaApuestas::kNoEsLista);
+        ContarFila();
+      } else if (nivel_ == 1 && lista_->largos.back() != ListaApuestas::kNoEsLista) {
+        AnadirEnFila(0);
+      }
+      ++nivel_;
+      return true;
+    }
+    // ¿La lista de apuestas de la raíz o la del sistema?
+    ListaApuestas* lista = nullptr;
+    if (esLista && pila_.size() == 1 && claves_[0] == "apuestas") lista = &resultado;
+    if (esLista && pila_.size() == 2 && pila_[1]->is_object() && claves_[0] == "sistema" && claves_[1] == "apuestas")
+      lista = &sistema;
+    json* nuevo = Poner(esLista ? json::array() : json::object());
+    if (lista) {
+      *lista = ListaApuestas{};
+      lista->leida = true;
+      lista_ = lista;
+      nombreLista_ = lista == &resultado ? "apuestas" : "sistema";
+      nivel_ = 0;
+      return true;
+    }
+    pila_.push_back(nuevo);
+    claves_.emplace_back();
+    return true;
+  }
+
+  bool Cerrar() {
+    if (lista_) {
+      if (nivel_ == 0)
+        lista_ = nullptr;
+      else
+        --nivel_;
+      return true;
+    }
+    pila_.pop_back();
+    claves_.pop_back();
+    return true;
+  }
+
+  void ContarFila() {
+    if (static_cast<int64_t>(lista_->largos.size()) > kMaxApuestasPrueba)
+      Mal("\"" + nombreLista_ + "\" tiene demasiadas apuestas");
+  }
+  void AnadirEnFila(uint8_t numero) {
+    uint8_t& largo = lista_->largos.back();
+    if (largo < 12) lista_->valores.push_back(numero);
+    if (largo < 254) ++largo;
+  }
+
+  std::vector<json*> pila_;
+  std::vector<std::string> claves_;  // clave en curso de cada contenedor abierto
+  ListaApuestas* lista_ = nullptr;   // lista de apuestas que se está leyendo
+  std::string nombreLista_;
+  int nivel_ = 0;  // contenedores abiertos dentro de la lista de apuestas
+  int64_t valores_ = 0;
+};
+
+// Una lista de apuestas de K números del 1 al `maximo`, ascendentes.
+void LeerApuestas(const json& marca, const ListaApuestas& l, int K, int maximo, MatrizApuestas& m, int32_t& n,
                   const char* nombre) {
-  if (!a.is_array()) Mal(std::string("\"") + nombre + "\" no es una lista");
-  if (static_cast<int64_t>(a.size()) > maxApuestas) Mal(std::string("\"") + nombre + "\" tiene demasiadas apuestas");
-  n = static_cast<int32_t>(a.size());
+  if (!marca.is_array() || !l.leida) Mal(std::string("\"") + nombre + "\" no es una lista");
+  n = static_cast<int32_t>(l.largos.size());
   m.Redimensionar(n, K);
+  size_t pos = 0;
   for (int32_t b = 1; b <= n; ++b) {
-    const json& f = a[static_cast<size_t>(b - 1)];
-    if (!f.is_array() || static_cast<int>(f.size()) != K)
-      Mal(std::string("una apuesta de \"") + nombre + "\" no tiene " + std::to_string(K) + " números");
+    const uint8_t largo = l.largos[static_cast<size_t>(b - 1)];
+    if (largo != K) Mal(std::string("una apuesta de \"") + nombre + "\" no tiene " + std::to_string(K) + " números");
     for (int e = 1; e <= K; ++e) {
-      const json& x = f[static_cast<size_t>(e - 1)];
-      if (!x.is_number_integer() || x.get<int64_t>() < 1 || x.get<int64_t>() > maximo ||
-          (e > 1 && x.get<int64_t>() <= m(b, e - 1)))
+      const uint8_t x = l.valores[pos++];
+      if (x < 1 || x > maximo || (e > 1 && x <= m(b, e - 1)))
         Mal(std::string("una apuesta de \"") + nombre + "\" tiene números no válidos");
-      m(b, e) = static_cast<uint8_t>(x.get<int64_t>());
+      m(b, e) = x;
     }
   }
 }
@@ -160,10 +298,13 @@ void LeerCelda(const json& c, int32_t& minimo, int32_t& maximo) {
 
 }  // namespace
 
-std::string TextoCanonicoApuestas(const MatrizApuestas& apuestas, int32_t n) {
+namespace {
+
+// Texto canónico de las apuestas desde..hasta (ver TextoCanonicoApuestas).
+std::string TextoCanonico(const MatrizApuestas& apuestas, int32_t desde, int32_t hasta) {
   std::string s;
-  s.reserve(static_cast<size_t>(n) * static_cast<size_t>(apuestas.K()) * 3);
-  for (int32_t b = 1; b <= n; ++b)
+  s.reserve(static_cast<size_t>(std::max(0, hasta - desde + 1)) * static_cast<size_t>(apuestas.K()) * 3);
+  for (int32_t b = desde; b <= hasta; ++b)
     for (int e = 1; e <= apuestas.K(); ++e) {
       const int x = apuestas(b, e);
       s += static_cast<char>('0' + x / 10);
@@ -173,11 +314,15 @@ std::string TextoCanonicoApuestas(const MatrizApuestas& apuestas, int32_t n) {
   return s;
 }
 
-std::string Sha256Hex(std::string_view datos) {
+// SHA-256 de lo que `trozos` va pasando a su función, en hexadecimal.
+template <class F>
+std::string Sha256PorTrozos(F&& trozos) {
+  std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+  bool bien = ctx && EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) == 1;
+  trozos([&](std::string_view t) { bien = bien && EVP_DigestUpdate(ctx.get(), t.data(), t.size()) == 1; });
   unsigned char md[EVP_MAX_MD_SIZE];
   unsigned int largo = 0;
-  if (EVP_Digest(datos.data(), datos.size(), md, &largo, EVP_sha256(), nullptr) != 1)
-    throw ErrorCombiplan("No se pudo calcular el SHA-256");
+  if (!bien || EVP_DigestFinal_ex(ctx.get(), md, &largo) != 1) throw ErrorCombiplan("No se pudo calcular el SHA-256");
   static const char* hex = "0123456789abcdef";
   std::string s;
   for (unsigned int i = 0; i < largo; ++i) {
@@ -185,6 +330,22 @@ std::string Sha256Hex(std::string_view datos) {
     s += hex[md[i] & 15];
   }
   return s;
+}
+
+}  // namespace
+
+std::string TextoCanonicoApuestas(const MatrizApuestas& apuestas, int32_t n) { return TextoCanonico(apuestas, 1, n); }
+
+std::string Sha256Hex(std::string_view datos) {
+  return Sha256PorTrozos([&](auto&& anadir) { anadir(datos); });
+}
+
+std::string Sha256Apuestas(const MatrizApuestas& apuestas, int32_t n) {
+  return Sha256PorTrozos([&](auto&& anadir) {
+    constexpr int32_t kPorTrozo = 4096;
+    for (int32_t desde = 1; desde <= n; desde += kPorTrozo)
+      anadir(TextoCanonico(apuestas, desde, std::min(n, desde + kPorTrozo - 1)));
+  });
 }
 
 std::string FechaPrueba(const FechaHora& f) {
@@ -204,7 +365,7 @@ PruebaGarantias ConstruirPruebaGarantias(const DefinicionGarantias& d, const Mat
   p.apuestas.Redimensionar(n, d.K);
   if (n > 0) std::copy(apuestas.Apuesta(1), apuestas.Apuesta(1) + static_cast<size_t>(n) * d.K, p.apuestas.Apuesta(1));
   p.n = n;
-  p.sha256 = Sha256Hex(TextoCanonicoApuestas(p.apuestas, n));
+  p.sha256 = Sha256Apuestas(p.apuestas, n);
   p.tabla = tabla;
   for (double x : tabla.Porcentajes()) p.porcentajes.push_back(FormatoPorcentajeGarantia(x, '.'));
   p.huecos = huecos;
@@ -267,15 +428,13 @@ bool GuardarPruebaGarantias(const std::filesystem::path& ruta, const PruebaGaran
 
 PruebaGarantias LeerPruebaGarantias(std::string_view texto) {
   if (texto.size() > kMaxBytesPrueba) Mal("demasiado grande");
-  json j;
+  LectorPrueba lector;
   try {
-    j = json::parse(texto.begin(), texto.end(), [](int profundidad, json::parse_event_t, json&) {
-      if (profundidad > kMaxProfundidad) Mal("demasiados niveles");
-      return true;
-    });
+    json::sax_parse(texto.begin(), texto.end(), &lector);
   } catch (const json::exception&) {
     Mal("no es un JSON correcto");
   }
+  const json& j = lector.raiz;
   PruebaGarantias p;
   p.programa = Texto(j, "programa");
   p.version = Texto(j, "version");
@@ -297,7 +456,7 @@ PruebaGarantias LeerPruebaGarantias(std::string_view texto) {
   if (d.sistema == SistemaGarantias::Total) {
     if (static_cast<int>(d.numeros.size()) < d.K) Mal("faltan números elegidos");
   } else {
-    LeerApuestas(Campo(s, "apuestas"), d.K, d.maximo, kMaxApuestasPrueba, d.apuestasSistema, d.numApuestasSistema,
+    LeerApuestas(Campo(s, "apuestas"), lector.sistema, d.K, d.maximo, d.apuestasSistema, d.numApuestasSistema,
                  "sistema");
     if (d.numApuestasSistema < 1) Mal("el sistema no tiene apuestas");
   }
@@ -314,7 +473,7 @@ PruebaGarantias LeerPruebaGarantias(std::string_view texto) {
     Mal("modo de comprobación no válido");
   }
   d.nivel = static_cast<int>(Entero(j, "nivel", 0, d.K));
-  LeerApuestas(Campo(j, "apuestas"), d.K, d.maximo, kMaxApuestasPrueba, p.apuestas, p.n, "apuestas");
+  LeerApuestas(Campo(j, "apuestas"), lector.resultado, d.K, d.maximo, p.apuestas, p.n, "apuestas");
   if (p.n < 1) Mal("no hay apuestas resultado");
   p.sha256 = Texto(j, "sha256", 64);
 
@@ -388,7 +547,7 @@ PruebaGarantias AbrirPruebaGarantias(const std::filesystem::path& ruta) {
 bool VerificarPruebaGarantias(const PruebaGarantias& p, const OpcionesCalculoGarantias& op, std::string& diferencia,
                               bool& detenido) {
   detenido = false;
-  const std::string hash = Sha256Hex(TextoCanonicoApuestas(p.apuestas, p.n));
+  const std::string hash = Sha256Apuestas(p.apuestas, p.n);
   if (hash != p.sha256) {
     diferencia = "sha256: la prueba dice " + p.sha256 + " y las apuestas dan " + hash;
     return false;

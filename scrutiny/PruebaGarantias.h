@@ -30,6 +30,8 @@ inline constexpr uint64_t kMaxBytesPrueba = 256ull * 1024 * 1024;
 std::string TextoCanonicoApuestas(const MatrizApuestas& apuestas, int32_t n);
 // SHA-256 en hexadecimal (minúsculas).
 std::string Sha256Hex(std::string_view datos);
+// El SHA-256 del texto canónico de las apuestas, calculado por trozos sin escribir el texto entero.
+std::string Sha256Apuestas(const MatrizApuestas& apuestas, int32_t n);
 
 // Fecha de la prueba: "2026-12-13 01:30:15".
 std::string FechaPrueba(const FechaHora& f);

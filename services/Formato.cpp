@@ -71,27 +71,69 @@ std::string FormatoDecimal(double valor) {
   return s;
 }
 
-std::optional<double> LeerImporte(std::string_view texto) {
+std::optional<double> LeerImporte(std::string_view texto, std::string& causa) {
   const std::string t = Recortar(texto);
-  if (t.empty() || t.size() > 64) return std::nullopt;
-  std::string limpio;
-  const bool conComa = t.find(',') != std::string::npos;
-  for (char c : t) {
-    if (c >= '0' && c <= '9')
-      limpio += c;
-    else if (c == ',')
-      limpio += '.';
-    else if (c == '.') {
-      if (!conComa) limpio += '.';
-    } else {
-      return std::nullopt;
-    }
+  if (t.empty()) {
+    causa = "está vacío";
+    return std::nullopt;
   }
-  if (std::count(limpio.begin(), limpio.end(), '.') > 1 || limpio == ".") return std::nullopt;
+  if (t.size() > 64 || t.find_first_not_of("0123456789.,") != std::string::npos) {
+    causa = "no es un importe";
+    return std::nullopt;
+  }
+  const auto ambiguo = [&causa] {
+    causa =
+        "se puede leer de dos maneras: escriba los millares con punto, en grupos de tres cifras, y los decimales "
+        "con coma (65.000 o 1.500,50)";
+    return std::nullopt;
+  };
+  // Entero con puntos de millares: de una a tres cifras (sin cero delante) y grupos de tres tras cada punto.
+  const auto millares = [](std::string_view s) {
+    const size_t punto = s.find('.');
+    if (punto == std::string_view::npos || punto == 0 || punto > 3 || s[0] == '0' || (s.size() - punto) % 4 != 0)
+      return false;
+    for (size_t i = punto; i < s.size(); i += 4) {
+      if (s[i] != '.') return false;
+      for (size_t j = i + 1; j < i + 4; ++j)
+        if (s[j] == '.') return false;
+    }
+    return true;
+  };
+  std::string limpio;
+  const size_t coma = t.find(',');
+  if (coma != std::string::npos) {
+    if (t.find(',', coma + 1) != std::string::npos) return ambiguo();
+    const std::string_view entera = std::string_view(t).substr(0, coma),
+                           decimales = std::string_view(t).substr(coma + 1);
+    if (entera.empty() || decimales.empty() || decimales.find('.') != std::string_view::npos) return ambiguo();
+    if (entera.find('.') != std::string_view::npos && !millares(entera)) return ambiguo();
+    for (char c : entera)
+      if (c != '.') limpio += c;
+    limpio += '.';
+    limpio += decimales;
+  } else if (const size_t punto = t.find('.'); punto == std::string::npos) {
+    limpio = t;
+  } else if (millares(t)) {
+    for (char c : t)
+      if (c != '.') limpio += c;
+  } else {
+    // Un solo punto decimal, con cifras a los dos lados y sin ser de tres cifras.
+    const size_t cifras = t.size() - punto - 1;
+    if (t.find('.', punto + 1) != std::string::npos || punto == 0 || cifras == 0 || cifras == 3) return ambiguo();
+    limpio = t;
+  }
   double v = 0;
   const auto [p, ec] = std::from_chars(limpio.data(), limpio.data() + limpio.size(), v);
-  if (ec != std::errc() || p != limpio.data() + limpio.size() || !std::isfinite(v)) return std::nullopt;
+  if (ec != std::errc() || p != limpio.data() + limpio.size() || !std::isfinite(v)) {
+    causa = "no es un importe";
+    return std::nullopt;
+  }
   return v;
+}
+
+std::optional<double> LeerImporte(std::string_view texto) {
+  std::string causa;
+  return LeerImporte(texto, causa);
 }
 
 }  // namespace combiplan

@@ -11,6 +11,11 @@ std::string FormatoImporte(double valor);
 // Número con la coma decimal española, sin millares y con las cifras que hagan falta (120; 2,5; 0,3):
 // así se muestran los totales que se calculan en una caja de texto.
 std::string FormatoDecimal(double valor);
-// Importe escrito con "." o "," decimal (con ambos, el "." separa millares); nada si no es un número.
+// Importe escrito a la española: la coma es decimal ("1.500,50", "45,50"); sin coma, un punto seguido de
+// exactamente tres cifras separa millares ("65.000", "1.000.000") y uno seguido de otra cantidad de cifras
+// es decimal ("45.50"). Nada, con la causa en `causa`, si no es un importe o si se puede leer de dos
+// maneras ("1234.567", "0.500", "1.000.5").
+[[nodiscard]] std::optional<double> LeerImporte(std::string_view texto, std::string& causa);
+// Lo mismo sin la causa.
 std::optional<double> LeerImporte(std::string_view texto);
 }  // namespace combiplan

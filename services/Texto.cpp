@@ -1,5 +1,6 @@
 #include "services/Texto.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace combiplan {
@@ -156,6 +157,76 @@ std::vector<std::string_view> PartirLineas(std::string_view texto) {
   }
   if (inicio < n) lineas.push_back(texto.substr(inicio));
   return lineas;
+}
+
+struct LectorLineas::Fichero {
+  std::ifstream f;
+};
+
+LectorLineas::LectorLineas(const std::filesystem::path& ruta, size_t maxLongitud) : max_(maxLongitud) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(ruta, ec)) return;
+  fichero_ = std::make_unique<Fichero>();
+  fichero_->f.open(ruta, std::ios::binary);
+  abierto_ = static_cast<bool>(fichero_->f);
+  buffer_.resize(1 << 16);
+}
+
+LectorLineas::LectorLineas(EnMemoria texto, size_t maxLongitud)
+    : trozo_(texto.texto), max_(maxLongitud), abierto_(true) {
+  if (trozo_.substr(0, 3) == "\xEF\xBB\xBF") trozo_.remove_prefix(3);
+  primero_ = false;
+}
+
+LectorLineas::~LectorLineas() = default;
+
+bool LectorLineas::Rellenar() {
+  if (!fichero_ || !abierto_ || fallo_) return false;
+  fichero_->f.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+  if (fichero_->f.bad()) {
+    fallo_ = true;
+    return false;
+  }
+  trozo_ = std::string_view(buffer_.data(), static_cast<size_t>(fichero_->f.gcount()));
+  if (primero_ && trozo_.substr(0, 3) == "\xEF\xBB\xBF") trozo_.remove_prefix(3);
+  primero_ = false;
+  return !trozo_.empty();
+}
+
+bool LectorLineas::Siguiente(std::string_view& linea) {
+  if (!abierto_) return false;
+  linea_.clear();
+  larga_ = false;
+  size_t largo = 0;  // bytes de la línea, también los que no se guardan
+  bool algo = false;
+  for (;;) {
+    if (trozo_.empty() && !Rellenar()) {
+      if (!algo) return false;
+      break;
+    }
+    if (saltarLF_) {
+      saltarLF_ = false;
+      if (trozo_.front() == '\n') {
+        trozo_.remove_prefix(1);
+        continue;
+      }
+    }
+    size_t fin = 0;
+    while (fin < trozo_.size() && trozo_[fin] != '\n' && trozo_[fin] != '\r') ++fin;
+    if (linea_.size() < max_) linea_.append(trozo_.data(), std::min(fin, max_ - linea_.size()));
+    largo += fin;
+    algo = true;
+    if (fin < trozo_.size()) {
+      saltarLF_ = trozo_[fin] == '\r';
+      trozo_.remove_prefix(fin + 1);
+      break;
+    }
+    trozo_ = {};
+  }
+  larga_ = largo > max_;
+  ++numero_;
+  linea = linea_;
+  return true;
 }
 
 std::string Recortar(std::string_view s) {

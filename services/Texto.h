@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,38 @@ std::optional<std::string> LeerFicheroTexto(const std::filesystem::path& ruta,
 
 // Parte un texto en líneas aceptando CRLF, LF y CR solos como finales de línea.
 std::vector<std::string_view> PartirLineas(std::string_view texto);
+
+// Lee las líneas de un fichero de fuera (o de un texto ya en memoria) una a una, sin cargarlo entero: finales
+// CRLF, LF o CR solos, sin la marca BOM del comienzo. De una línea de más de `maxLongitud` bytes solo se
+// guardan esos primeros bytes y se anota como larga: la memoria no depende de lo que traiga el fichero.
+class LectorLineas {
+ public:
+  struct EnMemoria {
+    std::string_view texto;
+  };
+  LectorLineas(const std::filesystem::path& ruta, size_t maxLongitud);
+  LectorLineas(EnMemoria texto, size_t maxLongitud);
+  ~LectorLineas();
+  LectorLineas(const LectorLineas&) = delete;
+  LectorLineas& operator=(const LectorLineas&) = delete;
+  // Se pudo abrir (un texto en memoria siempre; un fichero, si es un fichero normal que se puede leer).
+  bool Abierto() const { return abierto_; }
+  // La línea siguiente, sin su final, válida hasta la llamada siguiente; false al acabar o ante un fallo.
+  bool Siguiente(std::string_view& linea);
+  bool Larga() const { return larga_; }       // la última línea pasaba de maxLongitud
+  int64_t Numero() const { return numero_; }  // número de la última línea (desde 1)
+  bool Fallo() const { return fallo_; }       // error de lectura del fichero
+
+ private:
+  bool Rellenar();
+  struct Fichero;
+  std::unique_ptr<Fichero> fichero_;
+  std::string_view trozo_;  // lo leído y aún no entregado
+  std::string buffer_, linea_;
+  size_t max_;
+  int64_t numero_ = 0;
+  bool abierto_ = false, larga_ = false, fallo_ = false, saltarLF_ = false, primero_ = true;
+};
 
 // Quita blancos, tabuladores y finales de línea de los extremos.
 std::string Recortar(std::string_view s);

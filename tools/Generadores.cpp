@@ -4,29 +4,165 @@
 #include <cmath>
 #include <numeric>
 
+#include "engine/Desarrollo.h"  // NumeroCombinaciones
 #include "services/Errores.h"
+#include "services/Formato.h"
 #include "services/Texto.h"
 
 namespace combiplan {
+
+namespace {
+
+// C(n, k) exacto para n ≤ 90 y k ≤ 12 (cabe en 64 bits).
+uint64_t Binomial(int n, int k) {
+  static const auto tabla = [] {
+    std::array<std::array<uint64_t, 13>, 91> t{};
+    for (int a = 0; a <= 90; ++a) {
+      t[static_cast<size_t>(a)][0] = 1;
+      for (int b = 1; b <= 12 && b <= a; ++b)
+        t[static_cast<size_t>(a)][static_cast<size_t>(b)] =
+            t[static_cast<size_t>(a - 1)][static_cast<size_t>(b - 1)] +
+            (b <= a - 1 ? t[static_cast<size_t>(a - 1)][static_cast<size_t>(b)] : 0);
+    }
+    return t;
+  }();
+  return n < 0 || k < 0 || k > 12 || n > 90 ? 0 : tabla[static_cast<size_t>(n)][static_cast<size_t>(k)];
+}
+
+// Apuestas ya sacadas, por su número de orden: un bit por combinación posible si no son muchas; si no,
+// una tabla de dispersión con sitio para el doble de las que se sacan.
+class ApuestasSacadas {
+ public:
+  ApuestasSacadas(uint64_t posibles, int64_t sacadas) {
+    if (posibles <= (uint64_t{1} << 27)) {
+      bits_.assign(static_cast<size_t>((posibles + 63) / 64), 0);
+    } else {
+      size_t capacidad = 16;
+      while (capacidad < 2 * static_cast<uint64_t>(sacadas)) capacidad <<= 1;
+      tabla_.assign(capacidad, 0);
+    }
+  }
+  // Anota la apuesta; false si ya estaba.
+  bool Anotar(uint64_t orden) {
+    if (!bits_.empty()) {
+      uint64_t& w = bits_[static_cast<size_t>(orden >> 6)];
+      const uint64_t m = uint64_t{1} << (orden & 63);
+      if (w & m) return false;
+      w |= m;
+      return true;
+    }
+    const uint64_t clave = orden + 1;  // 0 = hueco libre
+    const size_t mascara = tabla_.size() - 1;
+    for (size_t i = static_cast<size_t>((clave * 0x9E3779B97F4A7C15ull) >> 20) & mascara;; i = (i + 1) & mascara) {
+      if (tabla_[i] == clave) return false;
+      if (tabla_[i] == 0) {
+        tabla_[i] = clave;
+        return true;
+      }
+    }
+  }
+  bool Esta(uint64_t orden) const {
+    return (bits_[static_cast<size_t>(orden >> 6)] >> (orden & 63)) & 1;  // solo con bits
+  }
+
+ private:
+  std::vector<uint64_t> bits_, tabla_;
+};
+
+}  // namespace
 
 MatrizApuestas GenerarPorNumeros(const std::vector<int>& numeros, int K, int32_t N, Aleatorio& azar) {
   const int V = static_cast<int>(numeros.size());
   if (K < 1 || K > 12 || V < K) throw ErrorCombiplan("DEBE SELECCIONAR MINIMO " + std::to_string(K) + " NUMEROS");
   if (N < 1 || N > kMaxApuestasGeneradas) throw ErrorCombiplan("NUMERO DE APUESTAS NO VALIDO");
+  std::vector<int> ordenados(numeros);
+  std::sort(ordenados.begin(), ordenados.end());
+  if (V > 90 || ordenados.front() < 1 || ordenados.back() > 90 ||
+      std::adjacent_find(ordenados.begin(), ordenados.end()) != ordenados.end())
+    throw ErrorCombiplan("LOS NUMEROS HAN DE SER DISTINTOS, DEL 1 AL 90");
   MatrizApuestas m;
-  m.Redimensionar(N, K);
+  const uint64_t posibles = Binomial(V, K);
+  // Pasa a f cada apuesta posible, en orden lexicográfico, mientras f devuelva true.
+  const auto recorrerTodas = [&](auto&& f) {
+    std::array<int, 12> idx{};
+    std::array<uint8_t, 12> ap{};
+    for (int d = 0; d < K; ++d) idx[static_cast<size_t>(d)] = d;
+    for (;;) {
+      for (int d = 0; d < K; ++d)
+        ap[static_cast<size_t>(d)] = static_cast<uint8_t>(ordenados[static_cast<size_t>(idx[static_cast<size_t>(d)])]);
+      if (!f(ap.data())) return;
+      int d = K - 1;
+      while (d >= 0 && idx[static_cast<size_t>(d)] == V - K + d) --d;
+      if (d < 0) return;
+      ++idx[static_cast<size_t>(d)];
+      for (int e = d + 1; e < K; ++e) idx[static_cast<size_t>(e)] = idx[static_cast<size_t>(e - 1)] + 1;
+    }
+  };
+  if (static_cast<uint64_t>(N) >= posibles) {
+    // Todas las posibles, en orden.
+    m.Redimensionar(static_cast<int32_t>(posibles), K);
+    int32_t b = 1;
+    recorrerTodas([&](const uint8_t* ap) {
+      std::copy(ap, ap + K, m.Apuesta(b++));
+      return true;
+    });
+    return m;
+  }
+  // Número de orden de una apuesta (ascendente) entre las C(V, K): sistema combinatorio de las posiciones.
+  std::array<int, 91> posicion{};
+  for (int i = 0; i < V; ++i) posicion[static_cast<size_t>(ordenados[static_cast<size_t>(i)])] = i;
+  const auto orden = [&](const uint8_t* ap) {
+    uint64_t r = 0;
+    for (int d = 0; d < K; ++d) r += Binomial(posicion[ap[d]], d + 1);
+    return r;
+  };
   std::vector<int> lista(numeros);
-  for (int32_t b = 1; b <= N; ++b) {
-    // Barajado parcial: los K primeros de la lista son la apuesta.
+  // Barajado parcial: los K primeros de la lista son la apuesta.
+  const auto sortear = [&](uint8_t* ap) {
     for (int d = 0; d < K; ++d) {
       const auto r = static_cast<size_t>(d + azar.Entre0y(V - d));
       std::swap(lista[static_cast<size_t>(d)], lista[r]);
     }
-    uint8_t* ap = m.Apuesta(b);
     for (int d = 0; d < K; ++d) ap[d] = static_cast<uint8_t>(lista[static_cast<size_t>(d)]);
     std::sort(ap, ap + K);
+  };
+  m.Redimensionar(N, K);
+  if (2 * static_cast<uint64_t>(N) <= posibles) {
+    // Pocas de las posibles: se sortea hasta dar con una que no haya salido.
+    ApuestasSacadas sacadas(posibles, N);
+    for (int32_t b = 1; b <= N; ++b) {
+      do {
+        sortear(m.Apuesta(b));
+      } while (!sacadas.Anotar(orden(m.Apuesta(b))));
+    }
+    return m;
+  }
+  // Más de la mitad: se sortean las que se quedan fuera, se toman las demás y se barajan.
+  const int64_t fuera = static_cast<int64_t>(posibles) - N;
+  ApuestasSacadas excluidas(posibles, fuera);
+  std::array<uint8_t, 12> ap{};
+  for (int64_t e = 0; e < fuera;) {
+    sortear(ap.data());
+    if (excluidas.Anotar(orden(ap.data()))) ++e;
+  }
+  int32_t b = 1;
+  recorrerTodas([&](const uint8_t* todas) {
+    if (!excluidas.Esta(orden(todas))) std::copy(todas, todas + K, m.Apuesta(b++));
+    return b <= N;
+  });
+  for (int32_t i = N; i > 1; --i) {
+    const auto j = static_cast<int32_t>(1 + azar.Entre0y(i));
+    if (j != i) std::swap_ranges(m.Apuesta(i), m.Apuesta(i) + K, m.Apuesta(j));
   }
   return m;
+}
+
+std::string AvisoApuestasPosibles(int V, int K, int64_t pedidas) {
+  const double posibles = NumeroCombinaciones(V, K);
+  if (static_cast<double>(pedidas) <= posibles) return {};
+  return "AVISO: Con " + std::to_string(V) + " números solo hay " + FormatoCantidad(posibles) +
+         " apuestas distintas de " + std::to_string(K) + " (Apuestas posibles: " + FormatoCantidad(posibles) +
+         ") y se han pedido " + FormatoCantidad(static_cast<double>(pedidas)) + ": se generan todas las posibles.";
 }
 
 std::string ComprobarPorcentajes(const PorcentajesNumeros& p, int64_t N) {

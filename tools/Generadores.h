@@ -16,9 +16,13 @@ using PorcentajesNumeros = std::array<int, 50>;
 inline constexpr int kMaxSumaPorcentajes = 600;
 inline constexpr int32_t kMaxApuestasGeneradas = 10000000;
 
-// Generador por números: N combinaciones al azar de K de los números dados (cada apuesta ascendente).
-// Lanza ErrorCombiplan si no hay K números o N no es válido.
+// Generador por números: N combinaciones distintas al azar de K de los números dados (cada apuesta
+// ascendente). Si se piden tantas o más de las que hay, da todas las posibles, en orden. Lanza
+// ErrorCombiplan si no hay K números o N no es válido.
 MatrizApuestas GenerarPorNumeros(const std::vector<int>& numeros, int K, int32_t N, Aleatorio& azar);
+// Aviso cuando se piden más apuestas de las que hay con V números de K en K ("Apuestas posibles: N");
+// vacío si caben.
+std::string AvisoApuestasPosibles(int V, int K, int64_t pedidas);
 
 // Comprobaciones del generador por porcentajes: mensaje de error o "".
 std::string ComprobarPorcentajes(const PorcentajesNumeros& p, int64_t N);

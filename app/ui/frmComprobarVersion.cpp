@@ -131,15 +131,16 @@ void frmComprobarVersion::Comprobar() {
   LimitesDescarga limites;
   limites.esperaMs = esperaMs_;
   limites.maxBytes = kMaxBytesDocumentoVersion;
-  descarga_->Pedir(QUrl(QString::fromStdString(ajustes.direccion), QUrl::StrictMode), cabeceras, limites);
+  descarga_->Pedir(QString::fromStdString(ajustes.direccion), cabeceras, limites);
 }
 
 void frmComprobarVersion::Recibida(const ResultadoDescarga& resultado) {
   if (resultado.respuesta) {
     const DocumentoVersion doc = LeerDocumentoVersion(
         std::string_view(resultado.cuerpo.constData(), static_cast<size_t>(resultado.cuerpo.size())));
-    MostrarEstado(EstadoRespuestaVersion(kVersionPrograma, doc, web_));
-    if (doc.esXML) txtNovedades_->setPlainText(QString::fromStdString(doc.novedades));
+    MostrarEstado(EstadoRespuestaVersion(kVersionPrograma, resultado.estadoHttp, doc, web_));
+    if (RespuestaConVersion(resultado.estadoHttp, doc))
+      txtNovedades_->setPlainText(QString::fromStdString(doc.novedades));
   } else {
     MostrarEstado(EstadoFalloVersion(resultado.numeroFallo, resultado.causa.toStdString()));
   }

@@ -56,10 +56,10 @@ void DibujarPagina(QPainter& p, const PaginaImpresion& pagina) {
       case ElementoPagina::TextoCentrado:
         p.setPen(Qt::black);
         p.setFont(FuenteQt(e.fuente));
-        p.drawText(caja,
-                   (e.tipo == ElementoPagina::TextoCentrado ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop) |
-                       Qt::TextDontClip,
-                   QString::fromStdString(e.texto));
+        p.drawText(
+            caja,
+            e.tipo == ElementoPagina::TextoCentrado ? Qt::AlignCenter | Qt::TextDontClip : Qt::AlignLeft | Qt::AlignTop,
+            QString::fromStdString(e.texto));
         break;
       case ElementoPagina::CodigoQR: {
         if (e.imagen < 0 || static_cast<size_t>(e.imagen) >= pagina.imagenes.size()) break;
@@ -178,6 +178,21 @@ void SalidaQt::Terminar() {
     fichero_.reset();
     memoria_.reset();
   }
+}
+
+TamanoHoja SalidaQt::Hoja(bool apaisada) {
+  if (!externa_ && impresora_ == QString::fromLatin1(kDocumentoPDF)) return ISalidaImpresion::Hoja(apaisada);
+  QPrinter consulta(QPrinter::HighResolution);
+  QPrinter* p = externa_;
+  if (!p) {
+    consulta.setPrinterName(impresora_);
+    p = &consulta;
+  }
+  QPageLayout hoja = p->pageLayout();
+  hoja.setOrientation(apaisada ? QPageLayout::Landscape : QPageLayout::Portrait);
+  const QRectF puntos = hoja.fullRect(QPageLayout::Point);
+  if (puntos.isEmpty()) return ISalidaImpresion::Hoja(apaisada);
+  return {static_cast<int>(puntos.width() * 20), static_cast<int>(puntos.height() * 20)};
 }
 
 bool SalidaQt::Detener() {

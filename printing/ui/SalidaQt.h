@@ -43,6 +43,8 @@ class SalidaQt : public ISalidaImpresion {
   QPainter& HojaNueva();
   void Terminar() override;
   bool Detener() override;
+  // El papel de la impresora (o de la vista previa); A4 para "Documento PDF".
+  TamanoHoja Hoja(bool apaisada) override;
   // Ruta del PDF escrito (vacía para una impresora).
   const QString& RutaPDF() const { return rutaPDF_; }
 

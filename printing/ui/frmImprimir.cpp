@@ -397,6 +397,10 @@ void frmImprimir::HabilitarAjustes(bool habilitar) {
 }
 
 void frmImprimir::AbrirVisorQR() {
+  if (const std::string error = ComprobarApuestasQR(apuestas_); !error.empty()) {
+    servicios_.Mensaje(error, IconoMensaje::Error);
+    return;
+  }
   if (chkREINTEGRO_->isChecked()) {
     const bool generados = origen_ == 0 ? et_.Principal.guardarExtras : apuestas_.ConExtras();
     if (!generados || !apuestas_.ConExtras()) {

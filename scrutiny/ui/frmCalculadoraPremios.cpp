@@ -25,6 +25,13 @@ namespace {
 const char* const kEtiquetas[] = {"De 6 :", "De 5+C :", "De 5 :", "De 4 :", "De 3 :"};
 const char* const kDiasSemana[] = {"--", "L", "M", "X", "J", "V", "S", "D"};
 
+// "de 5+C" para nombrar la caja de una categoría en los mensajes.
+QString NombreCategoria(int i) {
+  QString e = QString::fromUtf8(kEtiquetas[i]);
+  e.chop(2);
+  return QStringLiteral("d") + e.mid(1);
+}
+
 QString Dos(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
 
 }  // namespace
@@ -72,7 +79,7 @@ QWidget* frmCalculadoraPremios::CrearCalculadora() {
     a->setAlignment(Qt::AlignRight);
     p->setAlignment(Qt::AlignRight);
     AplicarFiltroTeclas(a, kSoloDigitos, servicios_);
-    AplicarFiltroTeclas(p, kImporte, servicios_);
+    AplicarCajaImporte(p, QStringLiteral("«Premio por acertante %1»").arg(NombreCategoria(i)), servicios_);
     connect(a, &QLineEdit::editingFinished, this, &frmCalculadoraPremios::CalcularTotales);
     connect(p, &QLineEdit::editingFinished, this, &frmCalculadoraPremios::CalcularTotales);
     txtCalculadoraAciertos_[static_cast<size_t>(i)] = a;
@@ -133,8 +140,8 @@ QWidget* frmCalculadoraPremios::CrearSorteo() {
   for (const char* d : kDiasSemana) cboDia_->addItem(QString::fromLatin1(d));
   txtRecaudacion_ = Caja("txtRecaudacion", QStringLiteral("0"), caja);
   txtBote_ = Caja("txtBote", QStringLiteral("0"), caja);
-  AplicarFiltroTeclas(txtRecaudacion_, kImporte, servicios_);
-  AplicarFiltroTeclas(txtBote_, kImporte, servicios_);
+  AplicarCajaImporte(txtRecaudacion_, QStringLiteral("«Recaudación»"), servicios_);
+  AplicarCajaImporte(txtBote_, QStringLiteral("«Bote»"), servicios_);
   txtCombinacionGanadora_ = Caja("txtCombinacionGanadora", {}, caja);
   txtCombinacionGanadora_->setMaxLength(64);
   txtCombinacionGanadora_->setPlaceholderText(QStringLiteral("01 - 02 - 03 - 04 - 05 - 06 C(07) R(3)"));
@@ -174,7 +181,7 @@ QWidget* frmCalculadoraPremios::CrearSorteo() {
     auto* a = Caja("txtSorteoAciertos", QStringLiteral("0"), caja, i);
     auto* p = Caja("txtSorteoPremios", QStringLiteral("0"), caja, i);
     AplicarFiltroTeclas(a, kSoloDigitos, servicios_);
-    AplicarFiltroTeclas(p, kImporte, servicios_);
+    AplicarCajaImporte(p, QStringLiteral("«Premio del sorteo %1»").arg(NombreCategoria(i)), servicios_);
     a->setAlignment(Qt::AlignRight);
     p->setAlignment(Qt::AlignRight);
     txtSorteoAciertos_[static_cast<size_t>(i)] = a;
@@ -187,7 +194,7 @@ QWidget* frmCalculadoraPremios::CrearSorteo() {
   txtAcertantes6R_ = Caja("txtSorteoAciertos6R", QStringLiteral("0"), caja);
   txtPremio6R_ = Caja("txtSorteoPremios6R", QStringLiteral("0"), caja);
   AplicarFiltroTeclas(txtAcertantes6R_, kSoloDigitos, servicios_);
-  AplicarFiltroTeclas(txtPremio6R_, kImporte, servicios_);
+  AplicarCajaImporte(txtPremio6R_, QStringLiteral("«Premio de 6+R»"), servicios_);
   connect(cmd6R_, &QPushButton::clicked, this, &frmCalculadoraPremios::SeisMasR);
   g->addWidget(cmd6R_, 6, 0);
   g->addWidget(txtAcertantes6R_, 6, 1);

@@ -255,13 +255,10 @@ void frmMultiEscrutinio::CargarSorteos() {
   txtFicheroASCIISORTEOS_->setText(Qs(NombreSinCarpeta(ruta)));
   txtFicheroASCIISORTEOS_->setToolTip(Qs(ruta));
   auto espacio = EspacioImportacion(et_, et_.NumeroMaximo);
-  OpcionesImportacion op;
-  op.K = 6;
-  op.progreso = [this](int32_t n) { txtApuCargadasSORTEOS_->setText(QString::number(n)); };
   sorteos_ = {};
-  sorteos_.n = ImportarApuestasASCII(*espacio, servicios_, ruta, sorteos_.combinaciones, op);
+  CargarSorteosReferencia(*espacio, servicios_, ruta, sorteos_,
+                          [this](int32_t n) { txtApuCargadasSORTEOS_->setText(QString::number(n)); });
   sorteos_.nombre = NombreSinCarpeta(ruta);
-  if (sorteos_.n == 0) sorteos_.combinaciones.Liberar();
   txtApuCargadasSORTEOS_->setText(Qs(FormatoCantidad(sorteos_.n)));
   leyendoSorteos_ = false;
   Ocupado(false);

@@ -9,7 +9,9 @@
 #include <algorithm>
 
 #include "services/FiltrarTecla.h"
+#include "services/Formato.h"
 #include "services/Servicios.h"
+#include "services/Texto.h"
 
 namespace combiplan {
 namespace {
@@ -95,6 +97,23 @@ class FiltroCierre : public QObject {
 void AplicarFiltroTeclas(QLineEdit* caja, int modo, IServicios& servicios) {
   caja->installEventFilter(new FiltroTeclas(caja, modo, servicios));
   caja->setValidator(new ValidadorTeclas(caja, modo, servicios));
+}
+
+void AplicarCajaImporte(QLineEdit* caja, const QString& nombreCaja, IServicios& servicios) {
+  AplicarFiltroTeclas(caja, kImporte, servicios);
+  QObject::connect(caja, &QLineEdit::editingFinished, caja, [caja, nombreCaja, &servicios] {
+    const std::string texto = caja->text().toStdString();
+    if (Recortar(texto).empty()) return;
+    std::string causa;
+    if (const auto v = LeerImporte(texto, causa)) {
+      const QString leido = QString::fromStdString(FormatoImporte(*v));
+      if (leido != caja->text()) caja->setText(leido);
+      return;
+    }
+    servicios.Mensaje(
+        "ERROR: El importe de " + nombreCaja.toStdString() + " (\"" + TextoImprimible(texto, 40) + "\") " + causa + ".",
+        IconoMensaje::Error);
+  });
 }
 
 void QuitarCerrarMenuSistema(QWidget* ventana, bool quitar) {

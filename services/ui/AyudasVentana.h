@@ -12,6 +12,11 @@ class IServicios;
 // se traga con un pitido de los servicios. El texto pegado o soltado se filtra con la misma regla.
 void AplicarFiltroTeclas(QLineEdit* caja, int modo, IServicios& servicios);
 
+// Caja de un importe: las teclas de kImporte y, al acabar de escribir (Intro o al perder el foco), el importe
+// tal como se ha leído ("65.000" pasa a "65.000,00"). Un importe que no se entiende o que se puede leer de
+// dos maneras se queda como está y se dice con un mensaje de error que nombra la caja (`nombreCaja`).
+void AplicarCajaImporte(QLineEdit* caja, const QString& nombreCaja, IServicios& servicios);
+
 // Con `quitar`, la ventana pierde su botón de cerrar y rechaza las peticiones de cierre (la tecla Esc
 // incluida): solo se cierra con sus propios botones. Sin `quitar`, vuelve a lo normal.
 void QuitarCerrarMenuSistema(QWidget* ventana, bool quitar);

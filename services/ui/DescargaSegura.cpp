@@ -27,6 +27,22 @@ QString Tamano(qint64 bytes) {
   return QString::number(bytes) + QStringLiteral(" bytes");
 }
 
+QString TextoDemasiadasRedirecciones(const LimitesDescarga& limites) {
+  return QStringLiteral("El servidor redirige demasiadas veces (más de %1).").arg(limites.maxRedirecciones);
+}
+
+// La causa de un fallo de red, en español para los que se ven con una dirección mal puesta o un servidor
+// que se porta mal; los demás, con el texto del sistema.
+QString CausaFallo(const QNetworkReply& r) {
+  switch (r.error()) {
+    case QNetworkReply::HostNotFoundError:
+      return QStringLiteral("No se encuentra el servidor ") + r.url().host() + QLatin1Char('.');
+    case QNetworkReply::ConnectionRefusedError: return QStringLiteral("El servidor ha rechazado la conexión.");
+    case QNetworkReply::RemoteHostClosedError: return QStringLiteral("El servidor ha cerrado la conexión.");
+    default: return r.errorString();
+  }
+}
+
 }  // namespace
 
 DescargaSegura::DescargaSegura(QObject* padre) : QObject(padre) {
@@ -53,10 +69,22 @@ QString DescargaSegura::DireccionNoAdmitida(const QUrl& url) {
   return QStringLiteral("Solo se admiten direcciones HTTPS: ") + url.toDisplayString();
 }
 
+void DescargaSegura::Pedir(const QString& direccion, const Cabeceras& cabeceras, const LimitesDescarga& limites) {
+  const QUrl url(direccion, QUrl::StrictMode);
+  if (url.isValid() || direccion.isEmpty()) return Pedir(url, cabeceras, limites);
+  Cancelar();
+  ResultadoDescarga r;
+  r.numeroFallo = QNetworkReply::ProtocolUnknownError;
+  r.causa = QStringLiteral("La dirección no es válida: ") + direccion;
+  emit Terminada(r);
+}
+
 void DescargaSegura::Pedir(const QUrl& url, const Cabeceras& cabeceras, const LimitesDescarga& limites) {
   Cancelar();
   url_ = url;
+  cabeceras_ = cabeceras;
   limites_ = limites;
+  redirecciones_ = 0;
   cuerpo_.clear();
   if (const QString no = DireccionNoAdmitida(url); !no.isEmpty()) {
     ResultadoDescarga r;
@@ -65,12 +93,19 @@ void DescargaSegura::Pedir(const QUrl& url, const Cabeceras& cabeceras, const Li
     emit Terminada(r);
     return;
   }
+  reloj_->start(limites.esperaMs);
+  Enviar(url);
+}
+
+void DescargaSegura::Enviar(const QUrl& url) {
   QNetworkRequest peticion(url);
-  for (const auto& [nombre, valor] : cabeceras) peticion.setRawHeader(nombre, valor);
-  peticion.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-  peticion.setMaximumRedirectsAllowed(limites.maxRedirecciones);
+  for (const auto& [nombre, valor] : cabeceras_) peticion.setRawHeader(nombre, valor);
+  // Las redirecciones las sigue Acabada, que las cuenta y solo va al mismo sitio.
+  peticion.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
   peticion.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
   peticion.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+  // Una respuesta comprimida tampoco se abre más allá del máximo.
+  peticion.setDecompressedSafetyCheckThreshold(limites_.maxBytes);
 #if QT_CONFIG(ssl)
   // El certificado del servidor se comprueba siempre: sus errores cortan la descarga.
   QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
@@ -80,8 +115,7 @@ void DescargaSegura::Pedir(const QUrl& url, const Cabeceras& cabeceras, const Li
   QNetworkReply* r = red_->get(peticion);
   respuesta_ = r;
   // Lo que Qt guarda sin leer también queda acotado.
-  r->setReadBufferSize(qMin<qint64>(limites.maxBytes + 1, 64 * 1024));
-  connect(r, &QNetworkReply::redirected, this, &DescargaSegura::Redirigida);
+  r->setReadBufferSize(qMin<qint64>(limites_.maxBytes + 1, 64 * 1024));
   connect(r, &QNetworkReply::metaDataChanged, this, [this] {
     if (!respuesta_) return;
     const QVariant largo = respuesta_->header(QNetworkRequest::ContentLengthHeader);
@@ -91,16 +125,6 @@ void DescargaSegura::Pedir(const QUrl& url, const Cabeceras& cabeceras, const Li
   });
   connect(r, &QNetworkReply::readyRead, this, &DescargaSegura::Leer);
   connect(r, &QNetworkReply::finished, this, &DescargaSegura::Acabada);
-  reloj_->start(limites.esperaMs);
-}
-
-void DescargaSegura::Redirigida(const QUrl& destino) {
-  if (!respuesta_) return;
-  const QUrl nueva = respuesta_->url().resolved(destino);
-  if (!MismoSitio(nueva, url_))
-    return Fallar(QNetworkReply::InsecureRedirectError,
-                  QStringLiteral("El servidor redirige a otro sitio: ") + nueva.toDisplayString(QUrl::RemoveUserInfo));
-  emit respuesta_->redirectAllowed();
 }
 
 void DescargaSegura::Leer() {
@@ -117,9 +141,26 @@ void DescargaSegura::Acabada() {
   if (!respuesta_) return;
   Leer();
   if (!respuesta_) return;
-  ResultadoDescarga r;
   const QVariant estado = respuesta_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   const int error = respuesta_->error();
+  // Qt corta la descompresión al pasar del máximo y lo da como contenido desconocido.
+  if (error == QNetworkReply::UnknownContentError && !respuesta_->rawHeader("Content-Encoding").isEmpty())
+    return Fallar(error, QStringLiteral("La respuesta del servidor pasa de ") + Tamano(limites_.maxBytes) +
+                             QStringLiteral(" al descomprimirla."));
+  // Una redirección: al mismo sitio y no más de las permitidas (un bucle acaba aquí).
+  const QVariant destino = respuesta_->attribute(QNetworkRequest::RedirectionTargetAttribute);
+  if (estado.toInt() / 100 == 3 && destino.isValid()) {
+    const QUrl nueva = respuesta_->url().resolved(destino.toUrl());
+    if (!MismoSitio(nueva, url_))
+      return Fallar(QNetworkReply::InsecureRedirectError, QStringLiteral("El servidor redirige a otro sitio: ") +
+                                                              nueva.toDisplayString(QUrl::RemoveUserInfo));
+    if (++redirecciones_ > limites_.maxRedirecciones)
+      return Fallar(QNetworkReply::TooManyRedirectsError, TextoDemasiadasRedirecciones(limites_));
+    SoltarRespuesta();
+    cuerpo_.clear();
+    return Enviar(nueva);
+  }
+  ResultadoDescarga r;
   // Un estado HTTP de error (404, 500...) también trae un cuerpo que leer; los fallos de red no.
   const bool conRespuesta =
       error == QNetworkReply::NoError || (estado.isValid() && (error / 100 == 2 || error / 100 == 4));
@@ -129,7 +170,7 @@ void DescargaSegura::Acabada() {
     r.cuerpo = std::move(cuerpo_);
   } else {
     r.numeroFallo = error;
-    r.causa = respuesta_->errorString();
+    r.causa = CausaFallo(*respuesta_);
   }
   Soltar();
   emit Terminada(r);
@@ -148,6 +189,10 @@ void DescargaSegura::Cancelar() { Soltar(); }
 void DescargaSegura::Soltar() {
   reloj_->stop();
   cuerpo_.clear();
+  SoltarRespuesta();
+}
+
+void DescargaSegura::SoltarRespuesta() {
   if (!respuesta_) return;
   QNetworkReply* r = respuesta_.data();
   respuesta_ = nullptr;

@@ -18,7 +18,7 @@ namespace combiplan {
 struct LimitesDescarga {
   int esperaMs = 10000;       // tiempo total, desde la petición hasta el último byte
   qint64 maxBytes = 1 << 20;  // la descarga se corta en cuanto lo pasa
-  int maxRedirecciones = 5;   // solo al mismo sitio (esquema, máquina y puerto)
+  int maxRedirecciones = 5;   // solo al mismo sitio (esquema, máquina y puerto); más es un bucle
 };
 
 // Lo que devuelve una descarga: el cuerpo de una respuesta HTTP (sea cual sea su estado) o un fallo.
@@ -47,6 +47,8 @@ class DescargaSegura : public QObject {
   static QString DireccionNoAdmitida(const QUrl& url);
 
   void Pedir(const QUrl& url, const Cabeceras& cabeceras, const LimitesDescarga& limites);
+  // Lo mismo con la dirección escrita: una que no se puede leer como dirección se dice tal cual.
+  void Pedir(const QString& direccion, const Cabeceras& cabeceras, const LimitesDescarga& limites);
   // Corta la descarga en curso sin emitir Terminada.
   void Cancelar();
   bool EnCurso() const { return respuesta_ != nullptr; }
@@ -55,18 +57,21 @@ class DescargaSegura : public QObject {
   void Terminada(const combiplan::ResultadoDescarga& resultado);
 
  private:
-  void Redirigida(const QUrl& destino);
+  void Enviar(const QUrl& url);
   void Leer();
   void Acabada();
   void Fallar(int numero, const QString& causa);
   void Soltar();
+  void SoltarRespuesta();
 
   QNetworkAccessManager* red_ = nullptr;
   QTimer* reloj_ = nullptr;
   QPointer<QNetworkReply> respuesta_;
   QUrl url_;
+  Cabeceras cabeceras_;
   LimitesDescarga limites_;
   QByteArray cuerpo_;
+  int redirecciones_ = 0;
 };
 
 }  // namespace combiplan

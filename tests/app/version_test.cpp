@@ -70,25 +70,39 @@ TEST(DocumentoVersion, TextosDelEstado) {
   DocumentoVersion igual;
   igual.esXML = true;
   igual.version = "1.00";
-  auto e = EstadoRespuestaVersion("1.00", igual, "https://web");
+  auto e = EstadoRespuestaVersion("1.00", 200, igual, "https://web");
   EXPECT_EQ(e.texto, "Usted ya tiene la última versión." + kSalto + "No hay nueva versión disponible.");
   EXPECT_EQ(e.color, ColorEstado::Verde);
+  EXPECT_TRUE(RespuestaConVersion(200, igual));
 
   DocumentoVersion nueva = igual;
   nueva.version = "1.01 beta";
-  e = EstadoRespuestaVersion("1.00", nueva, "https://web");
+  e = EstadoRespuestaVersion("1.00", 203, nueva, "https://web");
   EXPECT_EQ(e.texto, "Existe una nueva versión disponible" + kSalto + "Nueva versión: 1.01 beta" + kSalto +
                          "Consulte más información en https://web");
   EXPECT_EQ(e.color, ColorEstado::Rojo);
 
+  // Lo que no trae la versión del programa no anuncia una nueva: un estado que no es 2xx, un documento sin su
+  // elemento o uno que no es XML.
   DocumentoVersion otro = igual;  // sin PROGRAMA de este programa
   otro.version.clear();
-  e = EstadoRespuestaVersion("1.00", otro, "");
-  EXPECT_EQ(e.texto, "Existe una nueva versión disponible" + kSalto + "Consulte más información en " + kPaginaWeb);
+  const std::pair<int, const DocumentoVersion*> fallos[] = {{404, &nueva}, {500, &igual}, {301, &nueva}, {200, &otro}};
+  for (const auto& [estado, documento] : fallos) {
+    e = EstadoRespuestaVersion("1.00", estado, *documento, "");
+    EXPECT_EQ(e.texto.rfind("No ha sido posible comprobar la versión." + kSalto, 0), 0u) << estado << e.texto;
+    EXPECT_EQ(e.texto.find("nueva versión"), std::string::npos) << e.texto;
+    EXPECT_EQ(e.color, ColorEstado::Rojo);
+    EXPECT_FALSE(RespuestaConVersion(estado, *documento));
+  }
+  EXPECT_EQ(EstadoRespuestaVersion("1.00", 404, nueva, "").texto,
+            "No ha sido posible comprobar la versión." + kSalto + "El servidor ha respondido con el estado HTTP 404.");
+  EXPECT_EQ(EstadoRespuestaVersion("1.00", 200, otro, "").texto, "No ha sido posible comprobar la versión." + kSalto +
+                                                                     "El documento recibido no trae la versión de " +
+                                                                     kNombrePrograma + ".");
 
   DocumentoVersion roto;
   roto.codigoError = 14;
-  e = EstadoRespuestaVersion("1.00", roto, "https://web");
+  e = EstadoRespuestaVersion("1.00", 200, roto, "https://web");
   EXPECT_EQ(e.texto, "No ha sido posible comprobar la versión." + kSalto + "Error de conexión (14).");
   EXPECT_EQ(e.color, ColorEstado::Rojo);
 
@@ -100,7 +114,7 @@ TEST(DocumentoVersion, TextosDelEstado) {
 
   // Una versión del servidor con bytes de control no llega tal cual al cuadro.
   nueva.version = std::string("2.0\x1b[31m", 8);
-  EXPECT_EQ(EstadoRespuestaVersion("1.00", nueva, "").texto.find('\x1b'), std::string::npos);
+  EXPECT_EQ(EstadoRespuestaVersion("1.00", 200, nueva, "").texto.find('\x1b'), std::string::npos);
 }
 
 TEST(DocumentoVersion, SoloCuentanLosCuatroPrimerosCaracteres) {

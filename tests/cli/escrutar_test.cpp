@@ -104,6 +104,33 @@ TEST_F(CliEscrutinio, MultiescrutinioContraSorteosYApuesta) {
   EXPECT_EQ(s.err, "La apuesta sencilla ha de tener 6 números distintos del 1 al 90\n");
 }
 
+// Un mismo historial (el de ejemplo del README) sirve para las estadísticas y para el multiescrutinio; un
+// sorteo que no puede serlo se rechaza con su línea.
+TEST_F(CliEscrutinio, UnHistorialDeSorteosParaLasDosCosas) {
+  const std::string ejemplo =
+      (std::filesystem::path(COMBIPLAN_DATOS_PRUEBA) / ".." / ".." / "resources" / "ejemplos" / "sorteos.txt").string();
+  auto s = Ejecutar("escrutar a.txt --sorteos " + ejemplo);
+  EXPECT_EQ(s.estado, 0) << s.err;
+  EXPECT_NE(s.out.find("(10 sorteos)"), std::string::npos) << s.out;
+  s = Ejecutar("estadisticas " + ejemplo + " --dato 0");
+  EXPECT_EQ(s.estado, 0) << s.err;
+  EXPECT_EQ(s.err, "Sorteos consultados: 10\n");
+  // Los números del historial, en cualquier orden, se escrutan como la apuesta ordenada.
+  Escribir("h.txt", "04,03,02,01,06,05 2007 1 J\n09,08,04,03,02,01 2007 2 S\n");
+  s = Ejecutar("escrutar a.txt b.txt --sorteos h.txt --detallado");
+  EXPECT_EQ(s.estado, 0) << s.err;
+  std::string esperado = Ejecutar("escrutar a.txt b.txt --sorteos s.txt --detallado").out;
+  const size_t nombre = esperado.find("s.txt (2 sorteos)");
+  ASSERT_NE(nombre, std::string::npos) << esperado;
+  EXPECT_EQ(s.out, esperado.replace(nombre, 5, "h.txt"));
+  Escribir("h2.txt", "04,03,02,01,06,05 2007 1 J\n01,02,03,04,05,06,07 2007 2 S\n");
+  s = Ejecutar("escrutar a.txt --sorteos h2.txt");
+  EXPECT_EQ(s.estado, 1);
+  EXPECT_EQ(s.err,
+            "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (Sobran números: un sorteo tiene seis (línea 2))\n");
+  EXPECT_EQ(s.out, "");
+}
+
 TEST_F(CliEscrutinio, Estadisticas) {
   auto s = Ejecutar("estadisticas est.txt --dato 2");
   EXPECT_EQ(s.estado, 0);
@@ -122,10 +149,12 @@ TEST_F(CliEscrutinio, Estadisticas) {
   EXPECT_EQ(s.estado, 1);
   EXPECT_EQ(s.err.rfind("ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (", 0), 0u);
   EXPECT_EQ(s.out, "");
-  s = Ejecutar("estadisticas a.txt --dato 0");  // formato de apuestas: 0 sorteos
+  s = Ejecutar("estadisticas a.txt --dato 0");  // un fichero de apuestas: se dice qué formato se espera
   EXPECT_EQ(s.estado, 1);
   EXPECT_EQ(s.err,
-            "AVISO: Se han importado 0 apuestas.\nEl fichero ha de estar en formato: 01,02,03,04,05,06 2007 1 J\n");
+            "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (el fichero tiene apuestas sin fecha, no sorteos. El "
+            "fichero ha de estar en formato: 01,02,03,04,05,06 2007 1 J; para leer solo sus combinaciones, cárguelo "
+            "como combinaciones de 6 números sin fechas)\n");
   for (const char* malo : {"estadisticas est.txt", "estadisticas est.txt --dato 8", "estadisticas --dato 1",
                            "estadisticas est.txt --dato 1 --dia lunes", "estadisticas est.txt --dato 1 --sorteos 5-1",
                            "estadisticas a.txt --dato 1 --solo-numeros --dia jueves"})

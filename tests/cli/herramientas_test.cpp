@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -100,11 +101,22 @@ TEST_F(CliHerramientas, TsiMMensajesYLineaIncorrecta) {
 }
 
 TEST_F(CliHerramientas, GenerarEsRepetibleConSemilla) {
-  const auto a = Ejecutar("generar --numeros 5,9,14,20,33,41,48 --k 5 --apuestas 40 --semilla 77");
-  const auto b = Ejecutar("generar --numeros 5,9,14,20,33,41,48 --k 5 --apuestas 40 --semilla 77");
+  const auto a = Ejecutar("generar --numeros 5,9,14,20,33,41,48 --k 5 --apuestas 15 --semilla 77");
+  const auto b = Ejecutar("generar --numeros 5,9,14,20,33,41,48 --k 5 --apuestas 15 --semilla 77");
   EXPECT_EQ(a.estado, 0);
-  EXPECT_EQ(Lineas(a.out), 40);
+  EXPECT_EQ(Lineas(a.out), 15);
   EXPECT_EQ(a.out, b.out);
+  // Con 8 números hay 28 apuestas de 6: 20 sin repetir; 40 son todas, con aviso.
+  const auto sinRepetir = Ejecutar("generar --numeros 3,7,12,18,22,30,31,40 --k 6 --apuestas 20 --semilla 5");
+  EXPECT_EQ(sinRepetir.estado, 0) << sinRepetir.err;
+  std::istringstream lineas(sinRepetir.out);
+  std::set<std::string> distintas;
+  for (std::string l; std::getline(lineas, l);) distintas.insert(l);
+  EXPECT_EQ(distintas.size(), 20u);
+  const auto todas = Ejecutar("generar --numeros 3,7,12,18,22,30,31,40 --k 6 --apuestas 40");
+  EXPECT_EQ(todas.estado, 1);
+  EXPECT_EQ(Lineas(todas.out), 28);
+  EXPECT_NE(todas.err.find("(Apuestas posibles: 28) y se han pedido 40"), std::string::npos) << todas.err;
   std::string linea;
   for (int n = 1; n <= 49; ++n) linea += (n > 1 ? " " : "") + std::string(n == 10 ? "50" : n == 20 ? "100" : "0");
   Fichero("p.txt", linea + "\n");

@@ -1,11 +1,14 @@
 // Geometría del boleto, reparto en boletos, rangos, márgenes, reintegros y el recorrido de impresión.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
 #include "printing/Boletos.h"
 #include "printing/Impresion.h"
+#include "printing/SalidaPDF.h"
 #include "services/Texto.h"
 #include "tests/printing/Apoyo.h"
 #include "tests/support/ServiciosFalsos.h"
@@ -55,6 +58,57 @@ TEST(Geometria, CasillasDelLienzo) {
   EXPECT_EQ(MarcasLectura(kModelo342)[3], (Casilla{240, 120 + 345 * 4, 75, 240}));
   EXPECT_EQ(MarcasLectura(kModelo118).size(), 6u);
   EXPECT_EQ(MarcasLectura(kModelo118)[2], (Casilla{240, 120, 75, 240}));
+}
+
+// Grises de la primera hoja de un PDF a 72 puntos por pulgada (un píxel por punto, 20 twips), con pdftoppm.
+static std::vector<std::vector<uint8_t>> GrisesPDF(const std::filesystem::path& pdf) {
+  const auto base = pdf.parent_path() / (pdf.stem().string() + "_hoja");
+  const std::string orden = "pdftoppm -r 72 -gray -singlefile " + pdf.string() + " " + base.string();
+  if (std::system(orden.c_str()) != 0) return {};
+  const auto pgm = LeerFicheroBytes(base.string() + ".pgm");
+  if (!pgm) return {};
+  int ancho = 0, alto = 0, maximo = 0, usados = 0;
+  if (std::sscanf(pgm->c_str(), "P5 %d %d %d%n", &ancho, &alto, &maximo, &usados) != 3) return {};
+  std::vector<std::vector<uint8_t>> filas(static_cast<size_t>(alto));
+  for (int y = 0; y < alto; ++y)
+    filas[static_cast<size_t>(y)].assign(pgm->begin() + usados + 1 + y * ancho,
+                                         pgm->begin() + usados + 1 + (y + 1) * ancho);
+  return filas;
+}
+
+// Un nombre de base largo se corta en su caja de la cabecera: la caja de "Bol.: 1 de 21" queda igual que
+// con un nombre corto (antes el nombre se escribía encima).
+TEST(Boleto, NombreLargoNoPisaElNumeroDeBoleto) {
+  const auto dir = std::filesystem::temp_directory_path() / "combiplan_boleto_nombre";
+  std::filesystem::create_directories(dir);
+  const ApuestasImpresion a = pruebas::Apuestas(8);
+  std::vector<std::vector<std::vector<uint8_t>>> hojas;
+  for (const char* nombre :
+       {"BASE.xml", "UNA_BASE_CON_UN_NOMBRE_MUY_LARGO_QUE_NO_CABE_EN_SU_CAJA_DE_LA_CABECERA.xml"}) {
+    OpcionesBoleto op;
+    op.cabecera = true;
+    op.nombreBase = nombre;
+    PaginaImpresion p;
+    DibujarBoleto(p, 1000, 1000, op, a, 1, 8, "Bol.: 1 de 21");
+    const auto pdf = dir / (std::to_string(hojas.size()) + ".pdf");
+    SalidaPDF salida(pdf.string());
+    ASSERT_TRUE(salida.Empezar(false));
+    salida.Pagina(p);
+    salida.Terminar();
+    hojas.push_back(GrisesPDF(pdf));
+    ASSERT_GT(hojas.back().size(), 300u);
+  }
+  // La caja del número de boleto: x 3720..5775, y 4095..4350 twips del lienzo, en (1000, 1000).
+  int tinta = 0;
+  for (int y = (1000 + 4095) / 20; y < (1000 + 4350) / 20; ++y)
+    for (int x = (1000 + 3735) / 20 + 1; x < (1000 + 5775) / 20; ++x) {
+      EXPECT_EQ(hojas[0][static_cast<size_t>(y)][static_cast<size_t>(x)],
+                hojas[1][static_cast<size_t>(y)][static_cast<size_t>(x)])
+          << x << "," << y;
+      tinta += hojas[0][static_cast<size_t>(y)][static_cast<size_t>(x)] < 128;
+    }
+  EXPECT_GT(tinta, 0);  // el rótulo está
+  std::filesystem::remove_all(dir);
 }
 
 TEST(Reparto, BoletosYBoletoDeUnaApuesta) {

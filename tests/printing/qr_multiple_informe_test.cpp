@@ -80,14 +80,20 @@ TEST(DibujoQR, CodigoHechoEnLaMaquina) {
   EXPECT_FALSE(qr.GetPictureQrCode(std::string(8000, 'x')));  // demasiado largo para un QR
 }
 
-TEST(PaginasQR, SeisCeldasPorHoja) {
-  ServiciosFalsos s;
-  SalidaMemoria salida;
-  const ApuestasImpresion a = Apuestas(17 * 8);
+// Páginas de códigos QR de Primitiva con los títulos.
+static TrabajoImpresion TrabajoQR(const ApuestasImpresion& a) {
   TrabajoImpresion t;
   t.apuestas = &a;
   t.tipoPapel = kPapelQRPrimitiva;
   t.boleto.cabecera = true;
+  return t;
+}
+
+TEST(PaginasQR, SeisCeldasPorHoja) {
+  ServiciosFalsos s;
+  SalidaMemoria salida;
+  const ApuestasImpresion a = Apuestas(17 * 8);
+  TrabajoImpresion t = TrabajoQR(a);
   std::vector<std::string> textos;
   t.alTextoQR = [&](const std::string& x) { textos.push_back(x); };
   s.respuestas = {Respuesta::Si};
@@ -101,6 +107,84 @@ TEST(PaginasQR, SeisCeldasPorHoja) {
   // Celdas: la 3 abre la columna derecha arriba.
   EXPECT_EQ(CeldaPaginaQR(3).xTitulo, 4920);
   EXPECT_EQ(CeldaPaginaQR(2).yDibujo, 10320);
+}
+
+// La página de códigos QR va en los márgenes si cabe; si no, reducida (con aviso) desde los márgenes o desde
+// el borde si son negativos; si ni a la mitad cabe, no se imprime.
+TEST(PaginasQR, ColocacionEnLaHoja) {
+  struct Caso {
+    int margenIzquierdo, margenSuperior;
+    TamanoHoja hoja;
+    int x0, y0;
+    double escala;
+    bool aviso, error;
+  };
+  const TamanoHoja vertical{kAnchoA4, kAltoA4}, apaisada{kAltoA4, kAnchoA4};
+  const Caso casos[] = {
+      {1000, 1000, vertical, 1000, 1000, 1.0, false, false},
+      {2651, 2298, vertical, 2651, 2298, 1.0, false, false},  // justo
+      {1000, 1000, apaisada, 1000, 1000, 0.75, true, false},  // (11906 − 1000) / 14540
+      {3000, 1000, vertical, 3000, 1000, 0.96, true, false},
+      {-500, -200, vertical, 0, 0, 1.0, true, false},        // negativos: desde el borde
+      {1000, 6000, apaisada, 1000, 6000, 0.0, false, true},  // ni a la mitad
+  };
+  for (const auto& c : casos) {
+    const ColocacionQR r = ColocarPaginaQR(c.margenIzquierdo, c.margenSuperior, c.hoja);
+    EXPECT_EQ(r.error.empty(), !c.error) << c.margenIzquierdo << " " << c.margenSuperior;
+    if (c.error) continue;
+    EXPECT_EQ(r.x0, c.x0);
+    EXPECT_EQ(r.y0, c.y0);
+    EXPECT_DOUBLE_EQ(r.escala, c.escala) << c.margenIzquierdo << " " << c.margenSuperior;
+    EXPECT_EQ(r.aviso.empty(), !c.aviso);
+    // Todo el lienzo queda dentro de la hoja.
+    EXPECT_LE(r.x0 + kAnchoPaginaQR * r.escala, c.hoja.ancho);
+    EXPECT_LE(r.y0 + kAltoPaginaQR * r.escala, c.hoja.alto);
+  }
+  EXPECT_EQ(ColocarPaginaQR(1000, 1000, apaisada).aviso,
+            "AVISO: Con la orientación y los márgenes elegidos los códigos QR no caben en la hoja: se imprimen al 75 % "
+            "de su tamaño.");
+}
+
+// En una hoja apaisada todos los códigos caen dentro del papel (antes se perdía la tercera fila); con apuestas
+// que no son de 6 números no se imprime ninguno.
+TEST(PaginasQR, ApaisadaDentroDelPapelYSoloDeSeisNumeros) {
+  ServiciosFalsos s;
+  SalidaMemoria salida;
+  const ApuestasImpresion a = Apuestas(10 * 8);
+  TrabajoImpresion t = TrabajoQR(a);
+  t.orientacion = 1;
+  s.respuestas = {Respuesta::Si};
+  ASSERT_TRUE(ImprimirCombinacion(t, s, salida).impreso);
+  EXPECT_EQ(s.Textos(),
+            (std::vector<std::string>{kMsgTodosLosBoletos, ColocarPaginaQR(1000, 1000, {kAltoA4, kAnchoA4}).aviso}));
+  int codigos = 0;
+  for (const auto& p : salida.paginas) {
+    EXPECT_TRUE(p.apaisada);
+    for (const auto& e : p.elementos) {
+      codigos += e.tipo == ElementoPagina::CodigoQR;
+      EXPECT_GE(e.x, 0);
+      EXPECT_GE(e.y, 0);
+      EXPECT_LE(e.x + e.ancho, kAltoA4);
+      EXPECT_LE(e.y + e.alto, kAnchoA4);
+    }
+  }
+  EXPECT_EQ(codigos, 10);
+
+  for (int K : {5, 7}) {
+    ApuestasImpresion otras;
+    otras.numeros.Redimensionar(3, K);
+    for (int32_t b = 1; b <= 3; ++b)
+      for (int e = 1; e <= K; ++e) otras.numeros(b, e) = static_cast<uint8_t>(e + b);
+    t.apuestas = &otras;
+    SalidaMemoria nada;
+    s.mensajes.clear();
+    s.respuestas = {Respuesta::Si};
+    EXPECT_FALSE(ImprimirCombinacion(t, s, nada).impreso);
+    EXPECT_FALSE(nada.empezado);
+    EXPECT_EQ(s.Ultimo().texto, ComprobarApuestasQR(otras));
+    EXPECT_NE(s.Ultimo().texto.find("apuestas sencillas de 6 números y estas apuestas tienen " + std::to_string(K)),
+              std::string::npos);
+  }
 }
 
 TEST(Multiple, ValidarApuestaMultiple) {

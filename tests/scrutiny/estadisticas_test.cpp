@@ -22,31 +22,51 @@ TEST(FicheroSorteos, UnaLineaJuevesYLineasCortas) {
 
 TEST(FicheroSorteos, EntradasRotasYHostiles) {
   struct Caso {
-    const char* texto;
-    bool correcto;
-    size_t sorteos;
+    std::string texto;
+    size_t sorteos;     // sorteos leídos si es correcto
+    const char* causa;  // nullptr: correcto; si no, lo que dice el error
   };
+  const std::string gigante = "01,02,03,04,05,06 2007 1 J\n" + [] {
+    std::string l;
+    for (int i = 0; i < 2000; ++i) l += "04,05,10,21,26,42 2015 1 J ";
+    return l;
+  }();
   const Caso casos[] = {
-      {"01,02,03,04,05,50 2007 1 J", false, 0},                             // 26 caracteres con un 50
-      {"00,02,03,04,05,06 2007 1 J", false, 0},                             // 0
-      {"01,02,03,04,05,06 2007 1", true, 0},                                // 24 caracteres: se salta
-      {"01,02,03,04,05,06 2007 1 J\n01,02,03,04,05 2007 1 Jxx", false, 0},  // faltan números
-      {"01,02,03,04,05,06,07,08 1 J S", false, 0},                          // temporada no numérica
-      {"01,02,03,04,05,06  2007 1 J", false, 0},                            // doble blanco: campo vacío
-      {"01,02,03,04,05,06 2007 999 J", false, 0},                           // número de sorteo de más de un byte
-      {"01,02,03,04,05,06 99999999999 1 J", false, 0},
-      {"01,02,03,04,05,06 2007 1 sábado", true, 1},  // cualquier otro día es sábado
-      {"\xff\xfe\x01\x02 basura basura basura basura", false, 0},
-      {"", true, 0},
+      {"01,02,03,04,05,50 2007 1 J", 0, "Número fuera del intervalo 1-49 (línea 1)"},  // 26 caracteres con un 50
+      {"00,02,03,04,05,06 2007 1 J", 0, "Número fuera del intervalo 1-49 (línea 1)"},
+      {"01,02,03,04,05,06 2007 1", 0, nullptr},  // 24 caracteres: se salta
+      {"01,02,03,04,05,06 2007 1 J\n01,02,03,04,05 2007 1 Jxx", 0, "Faltan números: un sorteo tiene seis (línea 2)"},
+      {"01,02,03,04,05,06,07,08 2007 1 J", 0, "Sobran números: un sorteo tiene seis (línea 1)"},
+      {"01,01,01,01,01,01 2007 1 J", 0, "Número 01 repetido (línea 1)"},
+      {"\n\n03,04,05,20,31,03 2007 1 J", 0, "Número 03 repetido (línea 3)"},
+      {"01,02,03,04,05,06 2007 1 J extra", 0, "Sobran campos: un sorteo tiene cuatro (línea 1)"},
+      {"01,02,03,04,05,06 2007 1 J  \t", 1, nullptr},  // blancos al final: cuatro campos
+      {gigante, 0, "La línea 2 pasa de 256 caracteres: no es un sorteo"},
+      {"01,02,03,04,05,06,07,08 1 J S", 0, "Sobran números"},
+      {"01,02,03,04,05,06  2007 1 J", 0, "Sobran campos"},  // doble blanco: un campo vacío de más
+      {"01,02,03,04,05,06 2007 999 J", 0, "Sorteo fuera del intervalo 0-255 (línea 1)"},
+      {"01,02,03,04,05,06 99999999999 1 J", 0, "Temporada no válido (línea 1)"},
+      {"01,02,03,04,05,06 2007 1 sábado", 1, nullptr},  // cualquier otro día es sábado
+      {"\xff\xfe\x01\x02 basura basura basura basura", 0, "Sobran campos"},
+      {"01 02 03 04 05 06\n07 08 09 10 11 12\n", 0, "el fichero tiene apuestas sin fecha, no sorteos"},
+      {"\n010203040506\n", 0, "el fichero tiene apuestas sin fecha"},
+      {"", 0, nullptr},
   };
   for (const Caso& c : casos) {
     const auto r = LeerSorteos(c.texto);
-    EXPECT_EQ(r.correcto, c.correcto) << c.texto;
-    EXPECT_EQ(r.sorteos.size(), c.sorteos) << c.texto;
-    if (!c.correcto) {
+    const std::string cita = c.texto.substr(0, 60);
+    EXPECT_EQ(r.correcto, c.causa == nullptr) << cita << ": " << r.error;
+    EXPECT_EQ(r.sorteos.size(), c.sorteos) << cita;
+    if (c.causa) {
+      EXPECT_NE(r.error.find(c.causa), std::string::npos) << cita << ": " << r.error;
       EXPECT_EQ(r.Mensaje().rfind("ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (", 0), 0u) << r.Mensaje();
     }
   }
+  // El fichero de apuestas dice el formato que se espera.
+  const auto apuestas = LeerSorteos("01 02 03 04 05 06\n");
+  EXPECT_TRUE(apuestas.formatoApuestas);
+  EXPECT_NE(apuestas.Mensaje().find("El fichero ha de estar en formato: 01,02,03,04,05,06 2007 1 J"),
+            std::string::npos);
   EXPECT_EQ(LeerSorteos("").Mensaje(),
             "AVISO: Se han importado 0 apuestas.\nEl fichero ha de estar en formato: 01,02,03,04,05,06 2007 1 J");
   // Un fichero grande de líneas cortas no reserva por línea, y su progreso sale cada 8000 sorteos.

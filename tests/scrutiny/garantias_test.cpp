@@ -408,6 +408,55 @@ TEST(PruebaGarantias, EntradasRotasYHostilesSeRechazan) {
     EXPECT_THROW(LeerPruebaGarantias(cambiar(resultado, a)), ErrorCombiplan) << a;
 }
 
+// Las listas de apuestas de la prueba se leen sin armar el árbol JSON entero: una lista grande vuelve
+// igual, y lo que no cabe en una apuesta, anida de más o llena el resto del fichero se rechaza al leerlo.
+TEST(PruebaGarantias, ListasDeApuestasSinArbol) {
+  const std::string bueno = TextoPruebaGarantias(PruebaDeEjemplo());
+  const size_t desde = bueno.find("\n  \"apuestas\": [");
+  const size_t hasta = bueno.find("\n  ]", desde);
+  ASSERT_NE(desde, std::string::npos);
+  const auto conApuestas = [&](const std::string& lista) {
+    return bueno.substr(0, desde) + "\n  \"apuestas\": [" + lista + "]" + bueno.substr(hasta + 4);
+  };
+  std::string lista;
+  constexpr int32_t kMuchas = 100000;
+  for (int32_t b = 0; b < kMuchas; ++b) {
+    lista += b ? ", [" : "[";
+    for (int e = 0; e < 6; ++e) lista += (e ? ", " : "") + std::to_string(b % 44 + 1 + e);
+    lista += "]";
+  }
+  const PruebaGarantias p = LeerPruebaGarantias(conApuestas(lista));
+  ASSERT_EQ(p.n, kMuchas);
+  EXPECT_EQ(p.apuestas(kMuchas, 1), (kMuchas - 1) % 44 + 1);
+  EXPECT_EQ(p.apuestas(kMuchas, 6), (kMuchas - 1) % 44 + 6);
+  EXPECT_EQ(p.apuestas(7, 3), 9);
+
+  std::string larga = "[1";
+  for (int i = 2; i <= 100000; ++i) larga += ", " + std::to_string(i % 49 + 1);
+  const std::pair<std::string, const char*> malas[] = {
+      {larga + "]", "no tiene 6 números"},
+      {"[1, 2, 3, 4, 5, 6], {\"a\": 1}", "no tiene 6 números"},
+      {"[1, 2, 3, 4, 5, [6]]", "números no válidos"},
+      {"[1, 2, 3, 4, 5, 6.0]", "números no válidos"},
+      {"[1, 2, 3, 4, 5, 6], [[[[[1]]]]]", "demasiados niveles"},
+      {"7", "no tiene 6 números"},
+  };
+  for (const auto& [mala, causa] : malas) {
+    try {
+      (void)LeerPruebaGarantias(conApuestas(mala));
+      ADD_FAILURE() << mala.substr(0, 40);
+    } catch (const ErrorCombiplan& e) {
+      EXPECT_NE(std::string(e.what()).find(causa), std::string::npos) << e.what();
+    }
+  }
+  // Fuera de las listas de apuestas, el árbol tiene un tope de datos.
+  std::string ceros = "[0";
+  for (int i = 0; i < 2100000; ++i) ceros += ",0";
+  std::string relleno = bueno;
+  relleno.insert(1, "\"relleno\": " + ceros + "],");
+  EXPECT_THROW(LeerPruebaGarantias(relleno), ErrorCombiplan);
+}
+
 // --- Análisis ---
 
 TEST(Analisis, UnaApuestaDeSeisNumeros) {

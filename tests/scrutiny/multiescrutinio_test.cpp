@@ -120,6 +120,47 @@ TEST_F(MultiEscrutinio, MismoResultadoConCualquierNumeroDeHilosYParada) {
   EXPECT_TRUE(varios.empty());
 }
 
+// Los sorteos de referencia se leen de un fichero de apuestas o de un historial de las estadísticas; cada
+// sorteo, ordenado; lo que no vale se dice y no deja nada cargado.
+TEST_F(MultiEscrutinio, SorteosDeLosDosFormatos) {
+  struct Caso {
+    const char* texto;
+    int maximo;
+    int32_t sorteos;
+    const char* mensaje;  // comienzo del mensaje, o "" sin mensaje
+  };
+  const Caso casos[] = {
+      {"07,23,41,02,36,15 2024 1 J\n44,09,18,31,05,27 2024 2 S\n", 49, 2, ""},
+      {"02 07 15 23 36 41\n05 09 18 27 31 44\n", 49, 2, ""},
+      {"020715233641\n050918273144\n", 49, 2, ""},
+      {"07,23,41,02,36,15 2024 1 J\n44,09,18,31,05,05 2024 2 S\n", 49, 0,
+       "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (Número 05 repetido (línea 2))"},
+      {"07,23,41,02,36,15 2024 1 J\n", 31, 0,
+       "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO ( Apuestas con números fuera del intervalo 1-31 (Apuesta "
+       "1))"},
+      {"1,2,3,4,5,6 2024 1 J\n", 49, 0, "AVISO: Se han importado 0 apuestas."},
+  };
+  for (const auto& c : casos) {
+    sv.mensajes.clear();
+    et->NumeroMaximo = static_cast<int16_t>(c.maximo);
+    ReferenciaEscrutinio ref;
+    EXPECT_EQ(CargarSorteosReferencia(*et, sv, Escribir("h.txt", c.texto), ref), c.sorteos) << c.texto;
+    EXPECT_EQ(ref.n, c.sorteos);
+    if (c.sorteos == 2) {
+      EXPECT_EQ(std::vector<uint8_t>(ref.combinaciones.Apuesta(1), ref.combinaciones.Apuesta(1) + 6),
+                (std::vector<uint8_t>{2, 7, 15, 23, 36, 41}));
+      EXPECT_EQ(std::vector<uint8_t>(ref.combinaciones.Apuesta(2), ref.combinaciones.Apuesta(2) + 6),
+                (std::vector<uint8_t>{5, 9, 18, 27, 31, 44}));
+    }
+    if (*c.mensaje) {
+      ASSERT_EQ(sv.mensajes.size(), 1u) << c.texto;
+      EXPECT_EQ(sv.Ultimo().texto.rfind(c.mensaje, 0), 0u) << sv.Ultimo().texto;
+    } else {
+      EXPECT_TRUE(sv.mensajes.empty()) << c.texto << sv.Ultimo().texto;
+    }
+  }
+}
+
 TEST_F(MultiEscrutinio, ApuestaSencilla) {
   ReferenciaEscrutinio ref;
   std::string error;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -61,6 +62,55 @@ TEST(Formato, CantidadesEImportesEnFormaEspanola) {
   }
 }
 
+// Importes como los escribe un jugador español: el punto de millares, la coma decimal y, sin coma, el punto
+// decimal solo cuando no puede ser de millares. Lo que admite dos lecturas se rechaza con su causa.
+TEST(Formato, ImportesEscritosALaEspanola) {
+  struct Caso {
+    const char* texto;
+    double valor;  // < 0: rechazado
+  };
+  const Caso casos[] = {{"65.000", 65000},
+                        {"1.500,50", 1500.5},
+                        {"45,50", 45.5},
+                        {"45.50", 45.5},
+                        {"45.5", 45.5},
+                        {"1.5", 1.5},
+                        {"0,5", 0.5},
+                        {"0.5000", 0.5},
+                        {"1.000.000", 1000000},
+                        {"1.000.000,25", 1000000.25},
+                        {"1500,5", 1500.5},
+                        {" 262 ", 262},
+                        {"0", 0},
+                        {"1234.567", -1},  // ¿1.234.567 o 1.234,567?
+                        {"0.500", -1},
+                        {"1.000.5", -1},
+                        {"1.50,5", -1},
+                        {"1,5,0", -1},
+                        {"1,500.5", -1},
+                        {"65.", -1},
+                        {".50", -1},
+                        {",50", -1},
+                        {"45,", -1},
+                        {"1..000", -1},
+                        {"-5", -1},
+                        {"12 000", -1},
+                        {"1e5", -1},
+                        {"", -1}};
+  for (const auto& c : casos) {
+    std::string causa;
+    const auto v = LeerImporte(c.texto, causa);
+    if (c.valor < 0) {
+      EXPECT_FALSE(v.has_value()) << c.texto << " = " << v.value_or(0);
+      EXPECT_FALSE(causa.empty()) << c.texto;
+    } else {
+      ASSERT_TRUE(v.has_value()) << c.texto << ": " << causa;
+      EXPECT_DOUBLE_EQ(*v, c.valor) << c.texto;
+      // Lo que se lee vuelve a leerse igual escrito como lo muestra la caja.
+      EXPECT_EQ(LeerImporte(FormatoImporte(*v)), std::round(*v * 100) / 100) << c.texto;
+    }
+  }
+}
 TEST(FiltrarTecla, ModosDeLasCajas) {
   struct Caso {
     const char16_t* texto;
@@ -151,6 +201,43 @@ TEST(Texto, LineasConTodosLosFinales) {
   EXPECT_EQ(PartirLineas("a\n\nb\n").size(), 3u);
   EXPECT_EQ(PrimerosCaracteres("ñañaña", 3), "ñañ");
   EXPECT_EQ(LongitudCaracteres("ñañaña"), 6u);
+}
+
+// El lector de líneas da las mismas líneas que PartirLineas, desde un texto o desde un fichero leído por
+// trozos (también con finales partidos entre trozos), y de una línea gigante guarda solo su comienzo.
+TEST(Texto, LectorDeLineasPorTrozos) {
+  const std::string gigante(200000, 'x');
+  const std::string textos[] = {"a\r\nb\rc\nd",
+                                "\xEF\xBB\xBF"
+                                "uno\n\ndos\n",
+                                "",
+                                "\n",
+                                std::string(65535, 'y') + "\r\n" + "fin",
+                                "corta\n" + gigante + "\r\notra"};
+  const auto ruta = std::filesystem::temp_directory_path() / "combiplan_lector_lineas.txt";
+  for (const std::string& texto : textos) {
+    std::ofstream(ruta, std::ios::binary) << texto;
+    const std::string_view sinMarca = std::string_view(texto).substr(texto.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0);
+    const auto esperadas = PartirLineas(sinMarca);
+    LectorLineas deFichero(ruta, 1000), deTexto(LectorLineas::EnMemoria{texto}, 1000);
+    ASSERT_TRUE(deFichero.Abierto());
+    for (LectorLineas* lector : {&deFichero, &deTexto}) {
+      std::string_view linea;
+      size_t n = 0;
+      while (lector->Siguiente(linea)) {
+        ASSERT_LT(n, esperadas.size());
+        const std::string_view esperada = esperadas[n++];
+        EXPECT_EQ(lector->Larga(), esperada.size() > 1000);
+        EXPECT_EQ(linea, esperada.substr(0, 1000));
+        EXPECT_EQ(lector->Numero(), static_cast<int64_t>(n));
+      }
+      EXPECT_EQ(n, esperadas.size());
+      EXPECT_FALSE(lector->Fallo());
+    }
+  }
+  std::filesystem::remove(ruta);
+  EXPECT_FALSE(LectorLineas(ruta, 10).Abierto());
+  EXPECT_FALSE(LectorLineas(std::filesystem::temp_directory_path(), 10).Abierto());  // una carpeta
 }
 
 TEST(Ficheros, EscrituraAtomicaSustituyeSinDejarTemporales) {

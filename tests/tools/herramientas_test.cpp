@@ -151,6 +151,50 @@ TEST(Generadores, PorNumeros) {
   EXPECT_THROW(GenerarPorNumeros({1, 2, 3}, 5, 1, a), std::exception);
 }
 
+// Nunca dos apuestas iguales: pocas de las posibles, más de la mitad, todas, más de las que hay y con tantas
+// posibles que no caben en una tabla de bits.
+TEST(Generadores, PorNumerosSinRepetidas) {
+  struct Caso {
+    int V, K;
+    int32_t N;
+    int32_t salen;
+  };
+  const Caso casos[] = {{8, 6, 5, 5},      {8, 6, 20, 20},     {8, 6, 28, 28},      {8, 6, 29, 28},      {6, 6, 5, 1},
+                        {10, 3, 119, 119}, {10, 3, 1000, 120}, {49, 6, 3000, 3000}, {90, 12, 2000, 2000}};
+  for (const auto& c : casos) {
+    std::vector<int> numeros;
+    for (int i = 0; i < c.V; ++i) numeros.push_back(90 - i);
+    Aleatorio a, b;
+    a.Sembrar(11);
+    b.Sembrar(11);
+    const auto m = GenerarPorNumeros(numeros, c.K, c.N, a);
+    EXPECT_EQ(m, GenerarPorNumeros(numeros, c.K, c.N, b));
+    const auto filas = Filas(m);
+    ASSERT_EQ(static_cast<int32_t>(filas.size()), c.salen) << c.V << " " << c.K << " " << c.N;
+    EXPECT_EQ(std::set<std::vector<uint8_t>>(filas.begin(), filas.end()).size(), filas.size()) << c.V << " " << c.N;
+    for (const auto& ap : filas) {
+      ASSERT_TRUE(std::is_sorted(ap.begin(), ap.end()));
+      ASSERT_EQ(std::set<int>(ap.begin(), ap.end()).size(), static_cast<size_t>(c.K));
+      for (int n : ap) ASSERT_NE(std::find(numeros.begin(), numeros.end(), n), numeros.end());
+    }
+    EXPECT_EQ(AvisoApuestasPosibles(c.V, c.K, c.N).empty(), c.salen == c.N);
+  }
+  EXPECT_EQ(AvisoApuestasPosibles(6, 6, 5),
+            "AVISO: Con 6 números solo hay 1 apuestas distintas de 6 (Apuestas posibles: 1) y se han pedido 5: se "
+            "generan todas las posibles.");
+}
+
+// El de porcentajes sí repite, como dice su ventana: seis números al 100 % dan siempre la misma apuesta.
+TEST(Generadores, PorPorcentajesPuedeRepetir) {
+  PorcentajesNumeros p{};
+  for (int n : {4, 8, 15, 16, 23, 42}) p[static_cast<size_t>(n)] = 100;
+  Aleatorio azar;
+  azar.Sembrar(3);
+  const auto filas = Filas(GenerarPorPorcentajes(p, 5, azar));
+  ASSERT_EQ(filas.size(), 5u);
+  for (const auto& f : filas) EXPECT_EQ(f, filas.front());
+}
+
 TEST(Generadores, PorPorcentajesRespetaLosCupos) {
   PorcentajesNumeros p{};
   p[7] = 30;

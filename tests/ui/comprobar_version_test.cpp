@@ -215,14 +215,26 @@ class PruebaComprobarVersion : public QObject {
                                                 Documento("<Programa nombre=\"COMBIPLAN\" version=\"9.99\"/>"))
                                << nueva + QStringLiteral("Nueva versión: 9.99\n") + consulte << rojo
                                << QStringLiteral("Línea 1\nLínea 2");
+    // Lo que no trae la versión del programa es un fallo con su causa, nunca una versión nueva.
+    const QString noComprobada = QStringLiteral("No ha sido posible comprobar la versión.\n");
     QTest::newRow("el programa de otro") << RespuestaHttp("200 OK",
                                                           Documento("<Programa nombre=\"OTRO\" version=\"1.00\"/>"))
-                                         << nueva + consulte << rojo << QStringLiteral("Línea 1\nLínea 2");
+                                         << noComprobada +
+                                                QStringLiteral("El documento recibido no trae la versión de COMBIPLAN.")
+                                         << rojo << QString();
     QTest::newRow("página HTML de error")
         << RespuestaHttp("404 Not Found",
                          "<html>\r\n<head><title>404 Not Found</title></head>\r\n<body>\r\n<center><h1>404 Not "
                          "Found</h1></center>\r\n<hr><center>nginx</center>\r\n</body>\r\n</html>\r\n")
-        << QStringLiteral("No ha sido posible comprobar la versión.\nError de conexión (14).") << rojo << QString();
+        << noComprobada + QStringLiteral("El servidor ha respondido con el estado HTTP 404.") << rojo << QString();
+    QTest::newRow("página XHTML de error")
+        << RespuestaHttp("404 Not Found",
+                         "<?xml version=\"1.0\"?>\n<html><head><title>404</title></head><body><p>No está</p></body>"
+                         "</html>\n")
+        << noComprobada + QStringLiteral("El servidor ha respondido con el estado HTTP 404.") << rojo << QString();
+    QTest::newRow("error del servidor con un documento")
+        << RespuestaHttp("500 Internal Server Error", Documento("<Programa nombre=\"COMBIPLAN\" version=\"9.99\"/>"))
+        << noComprobada + QStringLiteral("El servidor ha respondido con el estado HTTP 500.") << rojo << QString();
     QTest::newRow("respuesta vacía") << RespuestaHttp("200 OK", "")
                                      << QStringLiteral(
                                             "No ha sido posible comprobar la versión.\nError de conexión (16).")
@@ -281,6 +293,11 @@ class PruebaComprobarVersion : public QObject {
     QTest::newRow("nombre local sin HTTPS")
         << "localhost" << 301 << "Solo se admiten direcciones HTTPS: http://localhost:";
     QTest::newRow("nadie escucha") << "cerrado" << 1 << "";
+    QTest::newRow("comprimida que al abrirse pasa de 1 MB")
+        << "comprimida" << 299 << "La respuesta del servidor pasa de 1 MB al descomprimirla.";
+    QTest::newRow("redirecciones en bucle") << "bucle" << 10 << "El servidor redirige demasiadas veces (más de 5).";
+    QTest::newRow("dirección no válida") << "invalida" << 301
+                                         << "La dirección no es válida: https://www.combi plan.es/xml/v.xml";
   }
 
   void fallos() {
@@ -290,8 +307,21 @@ class PruebaComprobarVersion : public QObject {
     Servidor servidor;
     qint64 enviados = 0;
     const qint64 total = 50ll * 1024 * 1024;
-    servidor.contestar = [&](QTcpSocket* sk, const QByteArray&) {
+    // 50 MB de ceros comprimidos en unos 50 kB.
+    const QByteArray comprimida =
+        caso == QLatin1String("comprimida") ? qCompress(QByteArray(total, '0'), 9).mid(4) : QByteArray();
+    servidor.contestar = [&](QTcpSocket* sk, const QByteArray& peticion) {
       if (caso == QLatin1String("mudo")) return;  // ni contesta ni cierra
+      if (caso == QLatin1String("comprimida")) {
+        sk->write(RespuestaHttp("200 OK", comprimida, "Content-Encoding: deflate\r\n"));
+        return;
+      }
+      if (caso == QLatin1String("bucle")) {  // de una a otra, sin fin
+        sk->write("HTTP/1.1 302 Found\r\nLocation: /xml/" +
+                  QByteArray(peticion.startsWith("GET /xml/otra.xml ") ? "combiplanversion.xml" : "otra.xml") +
+                  "\r\nContent-Length: 0\r\n\r\n");
+        return;
+      }
       if (caso == QLatin1String("redirige")) {
         sk->write("HTTP/1.1 302 Found\r\nLocation: http://127.0.0.2:" + QByteArray::number(servidor.Puerto()) +
                   "/xml/combiplanversion.xml\r\nContent-Length: 0\r\n\r\n");
@@ -312,7 +342,9 @@ class PruebaComprobarVersion : public QObject {
       QObject::connect(sk, &QTcpSocket::bytesWritten, sk, escribir);
       escribir();
     };
-    if (caso == QLatin1String("http"))
+    if (caso == QLatin1String("invalida"))
+      Ajustes(QStringLiteral("https://www.combi plan.es/xml/v.xml"));
+    else if (caso == QLatin1String("http"))
       Ajustes(QStringLiteral("http://combiplan.example/xml/combiplanversion.xml"));
     else if (caso == QLatin1String("localhost"))
       Ajustes(servidor.Url(QStringLiteral("localhost")));
@@ -325,7 +357,8 @@ class PruebaComprobarVersion : public QObject {
     } else {
       Ajustes(servidor.Url());
     }
-    frmComprobarVersion v(*et, s, nullptr, /*esperaMs=*/300);
+    // Abrir lo comprimido lleva su tiempo: ese caso, con la espera normal.
+    frmComprobarVersion v(*et, s, nullptr, /*esperaMs=*/caso == QLatin1String("comprimida") ? 0 : 300);
     v.show();
     ComprobarYEsperar(v);
     const QStringList lineas = Estado(v).split(QLatin1Char('\n'));

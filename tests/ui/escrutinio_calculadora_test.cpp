@@ -77,6 +77,83 @@ class PruebaCalculadoraPremios : public QObject, public pruebas::EntornoEscrutin
     QVERIFY(!v.close());
   }
 
+  // Cada caja de importe lee lo que escribe un jugador español y, al dejarla, lo muestra como lo ha leído;
+  // lo que admite dos lecturas se queda como está, se dice nombrando la caja y no cuenta.
+  void importesEscritosALaEspanola_data() {
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<int>("indice");
+    QTest::addColumn<QString>("escrito");
+    QTest::addColumn<QString>("mostrado");
+    QTest::addColumn<QString>("total");  // 4 de 4 aciertos y 10 de 3 (a 8 euros)
+    QTest::addColumn<QString>("mensaje");
+    QTest::newRow("miles con punto") << "txtCalculadoraPremios" << 3 << "65.000"
+                                     << "65.000,00"
+                                     << "260.080,00"
+                                     << "";
+    QTest::newRow("miles y decimales") << "txtCalculadoraPremios" << 3 << "1.500,50"
+                                       << "1.500,50"
+                                       << "6.082,00"
+                                       << "";
+    QTest::newRow("coma decimal") << "txtCalculadoraPremios" << 3 << "45,50"
+                                  << "45,50"
+                                  << "262,00"
+                                  << "";
+    QTest::newRow("punto decimal") << "txtCalculadoraPremios" << 3 << "45.50"
+                                   << "45,50"
+                                   << "262,00"
+                                   << "";
+    QTest::newRow("ambiguo") << "txtCalculadoraPremios" << 3 << "1234.567"
+                             << "1234.567"
+                             << "0,00"
+                             << "ERROR: El importe de «Premio por acertante de 4» (\"1234.567\") se puede leer de dos "
+                                "maneras";
+    QTest::newRow("bote") << "txtBote" << -1 << "3.000.000"
+                          << "3.000.000,00"
+                          << ""
+                          << "";
+    QTest::newRow("bote ambiguo") << "txtBote" << -1 << "0.500"
+                                  << "0.500"
+                                  << ""
+                                  << "ERROR: El importe de «Bote»";
+    QTest::newRow("premio del sorteo") << "txtSorteoPremios" << 4 << "1.000,5"
+                                       << "1.000,50"
+                                       << ""
+                                       << "";
+    QTest::newRow("premio del sorteo ambiguo") << "txtSorteoPremios" << 1 << "1.00,5"
+                                               << "1.00,5"
+                                               << ""
+                                               << "ERROR: El importe de «Premio del sorteo de 5+C»";
+    QTest::newRow("6+R") << "txtSorteoPremios6R" << -1 << "10.000"
+                         << "10.000,00"
+                         << ""
+                         << "";
+  }
+
+  void importesEscritosALaEspanola() {
+    QFETCH(QString, caja);
+    QFETCH(int, indice);
+    QFETCH(QString, escrito);
+    QFETCH(QString, mostrado);
+    QFETCH(QString, total);
+    QFETCH(QString, mensaje);
+    frmCalculadoraPremios v(*et, s, {0, 0, 0, 4, 10}, 100);
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    Teclear(Control<QLineEdit>(&v, "txtCalculadoraPremios", 4), QStringLiteral("8"));
+    const size_t mensajes = s.mensajes.size();
+    auto* c = Control<QLineEdit>(&v, caja.toLatin1().constData(), indice);
+    Teclear(c, escrito);
+    QCOMPARE(c->text(), mostrado);
+    if (!total.isEmpty()) QCOMPARE(Control<QLineEdit>(&v, "txtPremiosTOTAL")->text(), total);
+    if (mensaje.isEmpty()) {
+      QCOMPARE(s.mensajes.size(), mensajes);
+    } else {
+      QCOMPARE(s.mensajes.size(), mensajes + 1);
+      QVERIFY2(QString::fromStdString(s.Ultimo().texto).startsWith(mensaje), s.Ultimo().texto.c_str());
+      QCOMPARE(s.Ultimo().icono, IconoMensaje::Error);
+    }
+  }
+
   void sorteosEnXmlNavegacionEInforme() {
     frmCalculadoraPremios v(*et, s, {0, 0, 1, 2, 3}, 50);
     v.show();

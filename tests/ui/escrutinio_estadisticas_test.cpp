@@ -99,9 +99,19 @@ class PruebaEstadisticas : public QObject, public pruebas::EntornoEscrutinio {
              std::string(
                  "AVISO: Se han importado 0 apuestas.\nEl fichero ha de estar en formato: 01,02,03,04,05,06 2007 1 J"));
 
+    // Un fichero de apuestas sin la casilla: se dice qué formato se espera y cómo leerlo.
+    s.EncolarFichero(Fichero("apuestas.txt", "01 02 03 04 05 06\n10 11 12 13 14 15\n"));
+    Pulsar(Control<QPushButton>(&v, "cmdDesdeFichero"));
+    QCOMPARE(s.Ultimo().icono, IconoMensaje::Error);
+    QVERIFY2(
+        s.Ultimo().texto.find("El fichero ha de estar en formato: 01,02,03,04,05,06 2007 1 J") != std::string::npos &&
+            s.Ultimo().texto.find("combinaciones de 6 números sin fechas") != std::string::npos,
+        s.Ultimo().texto.c_str());
+    QVERIFY(v.Sorteos().empty());
+
     Pulsar(Control<QCheckBox>(&v, "chkSolo6Numeros"));
     QVERIFY(!Control<QGroupBox>(&v, "fraConsultas")->isEnabled());
-    s.EncolarFichero(Fichero("apuestas.txt", "01 02 03 04 05 06\n10 11 12 13 14 15\n"));
+    s.EncolarFichero((dir / "apuestas.txt").string());
     Control<QLineEdit>(&v, "txtTemporadaDESDE")->setText(QStringLiteral("2000"));
     Pulsar(Control<QPushButton>(&v, "cmdDesdeFichero"));
     QCOMPARE(v.Sorteos().size(), size_t{2});

@@ -94,6 +94,13 @@ class PruebaMultiEscrutinio : public QObject, public pruebas::EntornoEscrutinio 
         informe.contains(QStringLiteral("  Sorteo nº 2: 01 02 03 04 08 09\n    De 6 : 0 De 5 : 0 De 4 : 2 De 3 : 1")),
         qPrintable(informe));
     QVERIFY(informe.contains(QStringLiteral("TOTAL\n  Apuestas      : 4\n")));
+    // Los mismos sorteos en el formato de las estadísticas, con los números en el orden del sorteo.
+    s.EncolarFichero(Fichero("historial.txt", "04,03,02,01,06,05 2007 1 J\n09,08,04,03,02,01 2007 2 S\n"));
+    Pulsar(Control<QToolButton>(&v, "cmdDesdeFicheroSORTEOS"));
+    QCOMPARE(Control<QLineEdit>(&v, "txtApuCargadasSORTEOS")->text(), QStringLiteral("2"));
+    Pulsar(Control<QPushButton>(&v, "cmdEscrutar"));
+    QCOMPARE(Control<QPlainTextEdit>(&v, "txtInforme")->toPlainText(),
+             QString(informe).replace(QStringLiteral("s.txt"), QStringLiteral("historial.txt")));
     QCOMPARE(Control<QLabel>(&v, "lblEstado")->text(), QStringLiteral("Ventana de estado : escrutinio terminado"));
     QVERIFY(!Control<QWidget>(&v, "picEspera")->isVisible());
     QVERIFY(Control<QPushButton>(&v, "cmdVolver")->isEnabled());

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "app/EspacioTrabajo.h"
@@ -58,16 +59,27 @@ class PruebaGeneradores : public QObject {
     for (int n : {2, 5, 9, 14, 21, 30}) Pulsar(Control<QLabel>(&f, "lblNumero", n - 1));
     auto* caja = Control<QLineEdit>(&f, "txtApuestas");
     caja->clear();
+    // Con 6 números hay 6 apuestas de 5: se piden 25, se avisa y salen las 6, sin repetir ninguna.
     Escribir(caja, QStringLiteral("25"));
     s.EncolarFichero((dir / "gen.txt").string());
     s.respuestas.push_back(Respuesta::Si);
     Pulsar(Control<QPushButton>(&f, "cmdGenerar"));
+    const auto aviso = std::find_if(s.mensajes.begin(), s.mensajes.end(), [](const auto& m) {
+      return m.texto ==
+             "AVISO: Con 6 números solo hay 6 apuestas distintas de 5 (Apuestas posibles: 6) y se han pedido 25: se "
+             "generan todas las posibles.";
+    });
+    QVERIFY(aviso != s.mensajes.end() && aviso->icono == IconoMensaje::Aviso);
     const std::string texto = LeerTodo(dir / "gen.txt");
-    QCOMPARE(static_cast<int>(std::count(texto.begin(), texto.end(), '\n')), 25);
+    std::istringstream lineas(texto);
+    std::set<std::string> distintas;
+    for (std::string l; std::getline(lineas, l);) distintas.insert(l);
+    QCOMPARE(static_cast<int>(std::count(texto.begin(), texto.end(), '\n')), 6);
+    QCOMPARE(static_cast<int>(distintas.size()), 6);
     // Cargadas como base "Desde fichero" con K = 5.
     QCOMPARE(et->Principal.base, TipoBase::DesdeFichero);
     QCOMPARE(et->Parametros.K, int16_t{5});
-    QCOMPARE(et->NumApuestasImportadas, 25);
+    QCOMPARE(et->NumApuestasImportadas, 6);
     QVERIFY(et->Principal.numerosElegidos[44] == false);
     QVERIFY(Control<QPushButton>(&f, "cmdGenerar")->isEnabled());
   }

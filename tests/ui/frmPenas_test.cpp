@@ -143,6 +143,26 @@ class PruebaPenas : public QObject {
     QVERIFY(!w.isVisible());
   }
 
+  // Los importes de la peña se leen a la española y, al dejar la caja, se muestran como se han leído.
+  void importesALaEspanola() {
+    frmPenas v(*et, s);
+    v.show();
+    Rellenar(&v, "txtJugadoParticipacion", QStringLiteral("1.500"));
+    Rellenar(&v, "txtComision", QStringLiteral("0,50"));
+    Rellenar(&v, "txtNParticipaciones", QStringLiteral("2"));
+    QCOMPARE(Caja(&v, "txtJugadoParticipacion")->text(), QStringLiteral("1.500,00"));
+    QCOMPARE(Caja(&v, "txtComision")->text(), QStringLiteral("0,50"));
+    QCOMPARE(Caja(&v, "txtPrecioParticipacion")->text(), QStringLiteral("1500,5"));
+    QCOMPARE(Caja(&v, "txtTOTALJugado")->text(), QStringLiteral("3001"));
+    QVERIFY(s.mensajes.empty());
+    Rellenar(&v, "txtPrecio", QStringLiteral("1234.567"));
+    QCOMPARE(Caja(&v, "txtPrecio")->text(), QStringLiteral("1234.567"));
+    QCOMPARE(s.Ultimo().icono, IconoMensaje::Error);
+    QVERIFY2(s.Ultimo().texto.rfind("ERROR: El importe de «Precio (euros)» (\"1234.567\") se puede leer de dos maneras",
+                                    0) == 0,
+             s.Ultimo().texto.c_str());
+  }
+
   void participantes() {
     frmPenas v(*et, s);
     v.show();

@@ -1,5 +1,6 @@
 // Sistemas propios: carga del origen y porcentajes, cambio de K, destino de una base, casillas de orden,
-// generar por rango y por orden (guardar, ver, imprimir) con extras.
+// generar por rango y por orden (guardar, ver, imprimir) con extras, solo los del tipo de juego (también
+// en el álgebra).
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,8 +19,10 @@
 #include <sstream>
 
 #include "app/EspacioTrabajo.h"
+#include "app/TiposJuego.h"
 #include "engine/BibliotecaSistemas.h"
 #include "engine/CoberturaTsiM.h"
+#include "files/ImportarApuestas.h"
 #include "filters/ui/RejillaNumeros.h"
 #include "printing/ui/frmImprimir.h"
 #include "services/Ficheros.h"
@@ -27,6 +30,7 @@
 #include "tests/support/AyudaVentanas.h"
 #include "tests/support/ServiciosFalsos.h"
 #include "tools/ApuestasHerramientas.h"
+#include "tools/ui/frmAlgebra.h"
 #include "tools/ui/frmSistemasPropios.h"
 
 using namespace combiplan;
@@ -201,6 +205,45 @@ class PruebaSistemasPropios : public QObject {
     Pulsar(Control<QCheckBox>(&f, "chkElegirOrden"));
     QCOMPARE(Casilla(f, 1)->count(), 8);
     QCOMPARE(Casilla(f, 1)->currentIndex(), 0);
+  }
+
+  // Los sistemas propios y el álgebra solo ofrecen los extras del tipo de juego, y lo que guardan lo
+  // vuelve a leer la importación con reintegros.
+  void extrasDelTipoDeJuego_data() {
+    QTest::addColumn<int>("juego");
+    QTest::addColumn<int>("primero");  // −1: ninguno
+    QTest::addColumn<int>("ultimo");
+    QTest::newRow("Primitiva: reintegro 0-9") << kTipoPrimitivaConReintegro << 0 << 9;
+    QTest::newRow("5/50 + 2/12: estrellas 1-12") << 1 << 1 << 12;
+    QTest::newRow("6/49: ninguno") << 3 << -1 << -1;
+  }
+
+  void extrasDelTipoDeJuego() {
+    QFETCH(int, juego);
+    QFETCH(int, primero);
+    QFETCH(int, ultimo);
+    AplicarTipoJuego(*et, juego);
+    frmSistemasPropios sp(*et, s);
+    frmAlgebra al(*et, s);
+    for (QDialog* f : std::initializer_list<QDialog*>{&sp, &al}) {
+      f->show();
+      const int celdas = f == &sp ? 19 : 20;
+      for (int e = 0; e < celdas; ++e)
+        QVERIFY2(Control<CeldaNumero>(f, "lblEstrella", e)->isVisible() == (e >= primero && e <= ultimo),
+                 qPrintable(f->objectName() + QString::number(e)));
+      QCOMPARE(Control<QCheckBox>(f, "chkGuardarREINTEGROS")->isEnabled(), primero >= 0);
+    }
+    if (juego != kTipoPrimitivaConReintegro) return;
+    // El reintegro más alto de la Primitiva se guarda y se vuelve a leer como reintegro.
+    CargarPares(sp);
+    Destino(sp, {1, 2, 3, 4, 5, 6, 7});
+    Pulsar(Control<QCheckBox>(&sp, "chkGuardarREINTEGROS"));
+    Pulsar(Control<CeldaNumero>(&sp, "lblEstrella", 9));
+    QCOMPARE(GuardarYLeer(sp, "reintegro"), std::string("01 02 03 04 05 06 09\n02 03 04 05 06 07 09\n"));
+    MatrizApuestas leidas;
+    OpcionesImportacion op;
+    op.cargarReintegros = 1;
+    QCOMPARE(ImportarApuestasASCII(*et, s, (dir / "reintegro.txt").string(), leidas, op), 2);
   }
 
   void generarPorRangoYPorOrden() {

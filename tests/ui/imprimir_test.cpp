@@ -45,6 +45,17 @@ ApuestasImpresion Apuestas(int32_t n, int extra = -1) {
   return a;
 }
 
+// Un boleto dibujado en una imagen a 1 píxel cada 10 twips.
+QImage ImagenBoleto(const PaginaImpresion& p) {
+  QImage img(kAnchoBoleto / 10, kAltoBoleto / 10, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter pintor(&img);
+  pintor.scale(0.1, 0.1);
+  DibujarPagina(pintor, p);
+  pintor.end();
+  return img;
+}
+
 int PaginasPDF(const QString& pdf) {
   QProcess p;
   p.start(QStringLiteral("pdfinfo"), {pdf});
@@ -55,9 +66,9 @@ int PaginasPDF(const QString& pdf) {
 }
 
 // Textos de los QR de un PDF (zbarimg no da un orden fijo).
-std::multiset<std::string> QRDelPDF(const QString& pdf, const QString& carpeta) {
-  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
-                                                 pdf, carpeta + QStringLiteral("/hoja")});
+std::multiset<std::string> QRDelPDF(const QString& pdf, const QString& carpeta, int puntosPorPulgada = 72) {
+  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(puntosPorPulgada),
+                                                 QStringLiteral("-png"), pdf, carpeta + QStringLiteral("/hoja")});
   QStringList hojas;
   for (const QString& f : QDir(carpeta).entryList({QStringLiteral("hoja*.png")}))
     hojas << carpeta + QLatin1Char('/') + f;
@@ -231,6 +242,47 @@ class PruebaImprimir : public QObject {
     QCOMPARE(QRDelPDF(pdf, carpeta->path()), esperados);
   }
 
+  // Apaisada, la página de códigos no cabe entera: se avisa, se reduce y se leen los diez (antes se perdía
+  // la tercera fila de cada hoja: 7 de 10).
+  void paginasQRApaisadasSeLeenTodas() {
+    auto v = Abrir(Apuestas(80));
+    ElegirPDF(*v);
+    Control<QComboBox>(v.get(), "cboTipoPapel")->setCurrentIndex(kPapelQRPrimitiva);
+    Control<QCheckBox>(v.get(), "chkREINTEGRO")->setChecked(false);
+    Control<QComboBox>(v.get(), "cboOrientacion")->setCurrentIndex(1);
+    const QString pdf = Ruta("apaisada.pdf");
+    s.respuestas = {Respuesta::Si};
+    s.EncolarFichero(pdf.toStdString());
+    Pulsar(Control<QPushButton>(v.get(), "cmdImprimir"));
+    QCOMPARE(s.Ultimo().icono, IconoMensaje::Aviso);
+    QVERIFY2(s.Ultimo().texto.find("se imprimen al 75 %") != std::string::npos, s.Ultimo().texto.c_str());
+    QCOMPARE(PaginasPDF(pdf), 2);
+    const ApuestasImpresion a = Apuestas(80);
+    std::multiset<std::string> esperados;
+    for (int32_t b = 1; b <= 10; ++b) esperados.insert(TextoQRBoleto(a, b, 8, JuegoQR::Primitiva, {}));
+    QCOMPARE(QRDelPDF(pdf, carpeta->path(), 144), esperados);
+  }
+
+  // Un código QR solo lleva apuestas de 6 números: con otra K ni se imprime ni se ve.
+  void codigosQRSoloConSeisNumeros() {
+    ApuestasImpresion siete;
+    siete.numeros.Redimensionar(3, 7);
+    for (int32_t b = 1; b <= 3; ++b)
+      for (int e = 1; e <= 7; ++e) siete.numeros(b, e) = static_cast<uint8_t>(b + e);
+    auto v = Abrir(std::move(siete));
+    ElegirPDF(*v);
+    Control<QComboBox>(v.get(), "cboTipoPapel")->setCurrentIndex(kPapelQRBonoloto);
+    s.respuestas = {Respuesta::Si};
+    Pulsar(Control<QPushButton>(v.get(), "cmdImprimir"));
+    QCOMPARE(s.Ultimo().icono, IconoMensaje::Error);
+    QVERIFY2(s.Ultimo().texto.find("apuestas sencillas de 6 números y estas apuestas tienen 7") != std::string::npos,
+             s.Ultimo().texto.c_str());
+    QCOMPARE(s.imprevistos, 0);  // no llegó a pedir el PDF
+    Pulsar(Control<QPushButton>(v.get(), "cmdVisorQR"));
+    QVERIFY(s.Ultimo().texto.find("apuestas sencillas de 6 números") != std::string::npos);
+    QVERIFY(!Control<QWidget>(v.get(), "picContenedor")->isVisible());
+  }
+
   void vistaPrevia() {
     auto v = Abrir(Apuestas(17));
     Control<QCheckBox>(v.get(), "chkREINTEGRO")->setChecked(false);
@@ -313,6 +365,26 @@ class PruebaImprimir : public QObject {
     QCOMPARE(et->DesplazamientosImpresora[1], 900);
   }
 
+  // El nombre de la base se corta en su caja y no pisa el número de boleto que la sigue.
+  void nombreLargoCortadoEnSuCaja() {
+    const ApuestasImpresion a = Apuestas(8);
+    std::vector<QImage> imagenes;
+    for (const char* nombre : {"BASE.xml", "UNA_BASE_CON_UN_NOMBRE_MUY_LARGO_QUE_NO_CABE_EN_SU_CAJA.xml"}) {
+      OpcionesBoleto op;
+      op.cabecera = true;
+      op.nombreBase = nombre;
+      PaginaImpresion p;
+      DibujarBoleto(p, 0, 0, op, a, 1, 8, "Bol.: 1 de 21");
+      imagenes.push_back(ImagenBoleto(p));
+    }
+    const QRect caja(3735 / 10 + 1, 4095 / 10, (5775 - 3735) / 10 - 1, 255 / 10);  // la del número de boleto
+    QCOMPARE(imagenes[1].copy(caja), imagenes[0].copy(caja));
+    int tinta = 0;  // el rótulo está
+    for (int y = caja.top(); y <= caja.bottom(); ++y)
+      for (int x = caja.left(); x <= caja.right(); ++x) tinta += qGray(imagenes[0].pixel(x, y)) < 128;
+    QVERIFY(tinta > 0);
+  }
+
   void boletoDibujadoEnUnaImagen() {
     // Boleto de dos apuestas con marcas "Cuadro" a 1 píxel cada 10 twips: negro en el centro de cada casilla
     // marcada y blanco en el de todas las demás de los bloques.
@@ -325,12 +397,7 @@ class PruebaImprimir : public QObject {
     op.cuadro = true;
     PaginaImpresion p;
     DibujarBoleto(p, 0, 0, op, a, 1, 2, "");
-    QImage img(kAnchoBoleto / 10, kAltoBoleto / 10, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter pintor(&img);
-    pintor.scale(0.1, 0.1);
-    DibujarPagina(pintor, p);
-    pintor.end();
+    const QImage img = ImagenBoleto(p);
     for (int bloque = 0; bloque < 8; ++bloque)
       for (int n = 1; n <= 49; ++n) {
         const Casilla c = CasillaNumero(bloque, n);

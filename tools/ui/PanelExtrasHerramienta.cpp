@@ -12,19 +12,22 @@
 
 namespace combiplan {
 
-PanelExtrasHerramienta::PanelExtrasHerramienta(int cuantos, const QString& rotulo, const QString& textoCasilla,
-                                               QWidget* padre)
-    : QGroupBox(padre) {
+PanelExtrasHerramienta::PanelExtrasHerramienta(int cuantos, const std::array<bool, 20>& delJuego, const QString& rotulo,
+                                               const QString& textoCasilla, QWidget* padre)
+    : QGroupBox(padre), delJuego_(delJuego) {
   setObjectName(QStringLiteral("picExtras"));
   auto* g = new QGridLayout(this);
   auto* titulo = new QLabel(rotulo, this);
   titulo->setObjectName(QStringLiteral("lblTitReintegros"));
   g->addWidget(titulo, 0, 0, 1, 10);
-  for (int i = 0; i < cuantos; ++i) {
+  for (int i = 0; i < cuantos && i < 20; ++i) {
     auto* c = new CeldaNumero(QString::number(i), this);
     c->setObjectName(QStringLiteral("lblEstrella"));
     c->setProperty("Index", i);
     connect(c, &CeldaNumero::pulsada, c, [c]() { c->FijarMarcada(!c->Marcada()); });
+    // Un extra que el juego no tiene no se ofrece: el lector de apuestas y el boleto no lo admitirían.
+    c->setVisible(delJuego[static_cast<size_t>(i)]);
+    hayExtras_ = hayExtras_ || delJuego[static_cast<size_t>(i)];
     celdas_.push_back(c);
     g->addWidget(c, 1 + i / 10, i % 10);
   }
@@ -34,6 +37,8 @@ PanelExtrasHerramienta::PanelExtrasHerramienta(int cuantos, const QString& rotul
       {QStringLiteral("Al directo"), QStringLiteral("Secuenciales"), QStringLiteral("Aleatorios")});
   chkGuardarREINTEGROS_ = new QCheckBox(textoCasilla, this);
   chkGuardarREINTEGROS_->setObjectName(QStringLiteral("chkGuardarREINTEGROS"));
+  cboTipoReintegros_->setEnabled(hayExtras_);
+  chkGuardarREINTEGROS_->setEnabled(hayExtras_);
   g->addWidget(cboTipoReintegros_, 3, 0, 1, 4);
   g->addWidget(chkGuardarREINTEGROS_, 3, 4, 1, 6);
 }
@@ -41,13 +46,13 @@ PanelExtrasHerramienta::PanelExtrasHerramienta(int cuantos, const QString& rotul
 std::vector<uint8_t> PanelExtrasHerramienta::Marcados() const {
   std::vector<uint8_t> r;
   for (size_t i = 0; i < celdas_.size(); ++i)
-    if (celdas_[i]->Marcada()) r.push_back(static_cast<uint8_t>(i));
+    if (celdas_[i]->Marcada() && delJuego_[i]) r.push_back(static_cast<uint8_t>(i));
   return r;
 }
 
 bool PanelExtrasHerramienta::Asignar(IServicios& sv, int32_t cuenta, std::vector<uint8_t>& extras) const {
   extras.clear();
-  if (!chkGuardarREINTEGROS_->isChecked()) return true;
+  if (!chkGuardarREINTEGROS_->isChecked() || !hayExtras_) return true;
   const auto marcados = Marcados();
   const std::string error = ComprobarExtrasHerramienta(static_cast<int>(marcados.size()));
   if (!error.empty()) {

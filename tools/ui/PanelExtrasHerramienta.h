@@ -1,5 +1,6 @@
 #pragma once
 #include <QGroupBox>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,11 +15,13 @@ class IServicios;
 class CeldaNumero;
 
 // Extras que una herramienta añade a sus apuestas: lblEstrella(0..n−1), cboTipoReintegros,
-// chkGuardarREINTEGROS y lblTitReintegros (el rótulo de los extras del tipo de juego).
+// chkGuardarREINTEGROS y lblTitReintegros (el rótulo de los extras del tipo de juego). Solo se ofrecen los
+// extras del tipo de juego (`delJuego`); sin ninguno, la casilla de añadirlos queda deshabilitada.
 class PanelExtrasHerramienta : public QGroupBox {
   Q_OBJECT
  public:
-  PanelExtrasHerramienta(int cuantos, const QString& rotulo, const QString& textoCasilla, QWidget* padre);
+  PanelExtrasHerramienta(int cuantos, const std::array<bool, 20>& delJuego, const QString& rotulo,
+                         const QString& textoCasilla, QWidget* padre);
 
   // Sin la casilla marcada: true y `extras` vacío. Con ella: comprueba los extras (mensaje si no valen)
   // y asigna uno por apuesta (1..cuenta) según el modo elegido.
@@ -26,9 +29,11 @@ class PanelExtrasHerramienta : public QGroupBox {
   std::vector<uint8_t> Marcados() const;
 
  private:
+  std::array<bool, 20> delJuego_;
   std::vector<CeldaNumero*> celdas_;
   QComboBox* cboTipoReintegros_ = nullptr;
   QCheckBox* chkGuardarREINTEGROS_ = nullptr;
+  bool hayExtras_ = false;  // el tipo de juego tiene alguno
 };
 
 }  // namespace combiplan

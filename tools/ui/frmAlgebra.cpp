@@ -51,8 +51,9 @@ frmAlgebra::frmAlgebra(EspacioTrabajo& et, IServicios& servicios, QWidget* padre
   chkNumerosSINOrden_->setObjectName(QStringLiteral("chkNumerosSINOrden"));
   go->addWidget(chkNumerosSINOrden_, 5, 0, 1, 2);
 
-  extras_ = new PanelExtrasHerramienta(20, QString::fromStdString(et.Principal.tituloExtras),
-                                       QStringLiteral("Añadir al guardar el sistema"), this);
+  extras_ =
+      new PanelExtrasHerramienta(20, et.Principal.extrasVisibles, QString::fromStdString(et.Principal.tituloExtras),
+                                 QStringLiteral("Añadir al guardar el sistema"), this);
   txtVentanaResultados_ = new QPlainTextEdit(this);
   txtVentanaResultados_->setObjectName(QStringLiteral("txtVentanaResultados"));
   txtVentanaResultados_->setReadOnly(true);

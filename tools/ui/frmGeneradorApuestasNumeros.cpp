@@ -118,6 +118,8 @@ void frmGeneradorApuestasNumeros::Generar() {
     servicios_.Mensaje("ERROR: EL NUMERO DE APUESTAS A GENERAR DEBE ESTAR ENTRE 1 Y 10000000", IconoMensaje::Error);
     return;
   }
+  const std::string aviso = AvisoApuestasPosibles(static_cast<int>(marcados.size()), K, N);
+  if (!aviso.empty()) servicios_.Mensaje(aviso, IconoMensaje::Aviso);
   Ocupado(true);
   try {
     Aleatorio azar;

@@ -165,10 +165,11 @@ frmPenas::frmPenas(EspacioTrabajo& et, IServicios& servicios, QWidget* padre)
     AplicarFiltroTeclas(c, kSoloDigitos, servicios_);
     c->setAlignment(Qt::AlignRight);
   }
-  for (QLineEdit* c : {txtPrecio_, txtJugadoParticipacion_, txtComision_, txtPrecioParticipacion_, txtTOTALJugado_}) {
-    if (!c->isReadOnly()) AplicarFiltroTeclas(c, kImporte, servicios_);
+  AplicarCajaImporte(txtPrecio_, QStringLiteral("«Precio (euros)»"), servicios_);
+  AplicarCajaImporte(txtJugadoParticipacion_, QStringLiteral("«Jugado por participación»"), servicios_);
+  AplicarCajaImporte(txtComision_, QStringLiteral("«Comisión por participación»"), servicios_);
+  for (QLineEdit* c : {txtPrecio_, txtJugadoParticipacion_, txtComision_, txtPrecioParticipacion_, txtTOTALJugado_})
     c->setAlignment(Qt::AlignRight);
-  }
 
   // Participantes
   auto* grupoParticipantes = new QGroupBox(QStringLiteral("Participantes (uno por participación)"), this);

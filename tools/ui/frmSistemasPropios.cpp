@@ -65,8 +65,9 @@ frmSistemasPropios::frmSistemasPropios(EspacioTrabajo& et, IServicios& servicios
 
   auto* izquierda = new QVBoxLayout;
   izquierda->addWidget(CrearOrigen(), 1);
-  extrasPanel_ = new PanelExtrasHerramienta(19, QString::fromStdString(et.Principal.tituloExtras),
-                                            QStringLiteral("Añadir al generar el Sistema Propio"), this);
+  extrasPanel_ =
+      new PanelExtrasHerramienta(19, et.Principal.extrasVisibles, QString::fromStdString(et.Principal.tituloExtras),
+                                 QStringLiteral("Añadir al generar el Sistema Propio"), this);
   izquierda->addWidget(extrasPanel_);
   auto* derecha = new QVBoxLayout;
   derecha->addWidget(CrearDestino());
