@@ -3,6 +3,7 @@
 // Uso: combiplan-manual CARPETA SALIDA.pdf
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 #include <cmath>
@@ -40,7 +42,10 @@ Captura Capturar(const QString& nombre) {
     std::unique_ptr<QWidget> w(v.crear(*et, servicios));
     w->setAttribute(Qt::WA_DontShowOnScreen);
     w->show();
-    QApplication::processEvents();
+    // Como la herramienta de capturas: 400 ms para lo que la ventana hace al abrirse (una consulta, un dibujo).
+    QEventLoop espera;
+    QTimer::singleShot(400, &espera, &QEventLoop::quit);
+    espera.exec();
     Captura c{w->grab().toImage(), manual::LeerEtiqueta(w->windowTitle()).texto};
     w->hide();
     return c;

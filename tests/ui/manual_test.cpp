@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 #include <memory>
 
@@ -114,7 +115,13 @@ class PruebaManual : public QObject {
     };
     for (const auto& c : casos)
       QCOMPARE(manual::ResolverEtiquetas(QString::fromUtf8(c.fuente)), QString::fromUtf8(c.html));
-    // Ni una marca de atajo ni un "&" suelto en el texto: solo entidades HTML.
+    // En el texto que se lee, ninguna marca de atajo ("&Volver"), tampoco escrita como "&amp;Volver".
+    QTextDocument documento;
+    documento.setHtml(Manual());
+    const QString texto = documento.toPlainText();
+    const auto marca = QRegularExpression(QStringLiteral("&\\w")).match(texto);
+    QVERIFY2(!marca.hasMatch(), qPrintable(texto.mid(marca.capturedStart() - 40, 80)));
+    // Y en las fuentes, ningún "&" suelto: solo entidades HTML.
     QString html = Manual();
     html.remove(QRegularExpression(QStringLiteral("&(#[0-9]+|[a-zA-Z]+);")));
     QVERIFY2(!html.contains(QLatin1Char('&')), qPrintable(html.mid(html.indexOf(QLatin1Char('&')) - 40, 80)));
