@@ -1,18 +1,25 @@
-// Genera el manual en PDF: el HTML de resources/manual con las capturas de las ventanas, impreso con
-// QTextDocument y QPrinter. Uso: combiplan-manual ENTRADA.html SALIDA.pdf
+// Genera el manual en PDF: los capítulos HTML de resources/manual con las capturas de las ventanas,
+// paginados con QTextDocument, impresos con QPrinter y con un destino con nombre por cada ancla.
+// Uso: combiplan-manual CARPETA SALIDA.pdf
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
 #include "app/EspacioTrabajo.h"
+#include "resources/manual/Manual.h"
 #include "scripts/captura/Ventanas.h"
 #include "services/Version.h"
 #include "tests/support/ServiciosFalsos.h"
@@ -21,7 +28,12 @@ using namespace combiplan;
 
 namespace {
 
-QImage Capturar(const QString& nombre) {
+struct Captura {
+  QImage imagen;
+  QString titulo;
+};
+
+Captura Capturar(const QString& nombre) {
   for (const auto& v : captura::Ventanas()) {
     if (QString::fromLatin1(v.nombre) != nombre) continue;
     auto et = std::make_unique<EspacioTrabajo>();
@@ -30,12 +42,20 @@ QImage Capturar(const QString& nombre) {
     std::unique_ptr<QWidget> w(v.crear(*et, servicios));
     w->setAttribute(Qt::WA_DontShowOnScreen);
     w->show();
-    QApplication::processEvents();
-    QImage imagen = w->grab().toImage();
+    // Como la herramienta de capturas: 400 ms para lo que la ventana hace al abrirse (una consulta, un dibujo).
+    QEventLoop espera;
+    QTimer::singleShot(400, &espera, &QEventLoop::quit);
+    espera.exec();
+    Captura c{w->grab().toImage(), manual::LeerEtiqueta(w->windowTitle()).texto};
     w->hide();
-    return imagen;
+    return c;
   }
   return {};
+}
+
+int Fallo(const QString& motivo) {
+  std::fprintf(stderr, "%s\n", motivo.toUtf8().constData());
+  return 1;
 }
 
 }  // namespace
@@ -43,37 +63,94 @@ QImage Capturar(const QString& nombre) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc < 3) {
-    std::fprintf(stderr, "Uso: combiplan-manual ENTRADA.html SALIDA.pdf\n");
+    std::fprintf(stderr, "Uso: combiplan-manual CARPETA SALIDA.pdf\n");
     return 2;
   }
-  QFile entrada(QString::fromLocal8Bit(argv[1]));
-  if (!entrada.open(QIODevice::ReadOnly)) {
-    std::fprintf(stderr, "No se puede leer %s\n", argv[1]);
-    return 1;
-  }
-  QString html = QString::fromUtf8(entrada.readAll());
-  html.replace(QStringLiteral("{VERSION}"), QString::fromLatin1(kVersionPrograma));
+  QString error;
+  QString html = manual::ComponerManual(QString::fromLocal8Bit(argv[1]), QString::fromLatin1(kVersionPrograma), &error);
+  if (html.isEmpty()) return Fallo(error);
 
+  // Cada captura lleva debajo su pie: "Figura N: " y el título de la ventana.
   QTextDocument documento;
-  static const QRegularExpression capturas(QStringLiteral("captura:([A-Za-z0-9_-]+)"));
+  static const QRegularExpression capturas(QStringLiteral("<img src=\"(captura:([A-Za-z0-9_-]+))\"([^>]*)>"));
+  QString conPies;
+  qsizetype desde = 0;
+  int figura = 0;
   for (auto it = capturas.globalMatch(html); it.hasNext();) {
     const auto m = it.next();
-    const QImage imagen = Capturar(m.captured(1));
-    if (imagen.isNull()) {
-      std::fprintf(stderr, "Ventana desconocida en el manual: %s\n", m.captured(1).toUtf8().constData());
-      return 1;
-    }
-    documento.addResource(QTextDocument::ImageResource, QUrl(m.captured(0)), imagen);
+    const Captura c = Capturar(m.captured(2));
+    if (c.imagen.isNull()) return Fallo(QStringLiteral("Ventana desconocida en el manual: ") + m.captured(2));
+    documento.addResource(QTextDocument::ImageResource, QUrl(m.captured(1)), c.imagen);
+    conPies += html.mid(desde, m.capturedStart() - desde) + m.captured(0) +
+               QStringLiteral("<br><span class=\"pie\">Figura ") + QString::number(++figura) + QStringLiteral(": ") +
+               c.titulo.toHtmlEscaped() + QStringLiteral("</span>");
+    desde = m.capturedEnd();
   }
-  documento.setHtml(html);
+  conPies += html.mid(desde);
+  documento.setHtml(conPies);
 
   QPrinter impresora(QPrinter::HighResolution);
   impresora.setOutputFormat(QPrinter::PdfFormat);
-  impresora.setOutputFileName(QString::fromLocal8Bit(argv[2]));
+  const QString salida = QString::fromLocal8Bit(argv[2]);
+  impresora.setOutputFileName(salida);
   impresora.setPageSize(QPageSize(QPageSize::A4));
-  impresora.setPageMargins(QMarginsF(18, 16, 18, 16), QPageLayout::Millimeter);
+  impresora.setPageMargins(QMarginsF(18, 14, 18, 18), QPageLayout::Millimeter);
   impresora.setDocName(QStringLiteral("COMBIPLAN - Manual del programa"));
   impresora.setCreator(QStringLiteral("COMBIPLAN"));
-  documento.print(&impresora);
-  return QFile::exists(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+
+  // El documento se compone a 96 puntos por pulgada en páginas del tamaño del área imprimible.
+  constexpr double kDpiDocumento = 96.0;
+  const QRectF area = impresora.pageLayout().paintRect(QPageLayout::Point);
+  const double alturaPapel = impresora.pageLayout().fullRect(QPageLayout::Point).height();
+  const QSizeF pagina(area.width() * kDpiDocumento / 72.0, area.height() * kDpiDocumento / 72.0);
+  documento.setPageSize(pagina);
+  const int paginas = documento.pageCount();
+
+  // Los destinos: la página y la altura de cada ancla.
+  std::vector<manual::Destino> destinos;
+  auto* maqueta = documento.documentLayout();
+  for (QTextBlock b = documento.begin(); b.isValid(); b = b.next()) {
+    for (auto f = b.begin(); !f.atEnd(); ++f) {
+      for (const auto& nombre : f.fragment().charFormat().anchorNames()) {
+        const double y = maqueta->blockBoundingRect(b).top();
+        const int p = static_cast<int>(std::floor(y / pagina.height()));
+        const double dentro = (y - p * pagina.height()) * 72.0 / kDpiDocumento;
+        destinos.push_back({nombre.toUtf8(), p, std::min(alturaPapel, alturaPapel - area.top() - dentro + 6)});
+      }
+    }
+  }
+
+  QPainter p(&impresora);
+  const double escala = impresora.resolution() / kDpiDocumento;
+  const QString total = QString::number(paginas);
+  for (int i = 0; i < paginas; ++i) {
+    if (i > 0) impresora.newPage();
+    p.save();
+    p.scale(escala, escala);
+    p.translate(0, -i * pagina.height());
+    QAbstractTextDocumentLayout::PaintContext contexto;
+    contexto.clip = QRectF(0, i * pagina.height(), pagina.width(), pagina.height());
+    p.setClipRect(contexto.clip);
+    maqueta->draw(&p, contexto);
+    p.restore();
+    p.save();
+    p.scale(escala, escala);
+    QFont letra(QStringLiteral("DejaVu Sans"));
+    letra.setPointSizeF(8);
+    p.setFont(letra);
+    p.setPen(QColor(0x60, 0x60, 0x60));
+    p.drawText(QRectF(0, pagina.height() + 8, pagina.width(), 20), Qt::AlignRight | Qt::AlignTop,
+               QString::number(i + 1) + QStringLiteral(" / ") + total);
+    p.restore();
+  }
+  if (!p.end()) return Fallo(QStringLiteral("No se pudo escribir ") + salida);
+
+  QFile pdf(salida);
+  if (!pdf.open(QIODevice::ReadOnly)) return Fallo(QStringLiteral("No se pudo leer ") + salida);
+  QByteArray datos = pdf.readAll();
+  pdf.close();
+  if (!manual::AnadirDestinos(datos, destinos)) return Fallo(QStringLiteral("El PDF no admite destinos: ") + salida);
+  if (!pdf.open(QIODevice::WriteOnly | QIODevice::Truncate) || pdf.write(datos) != datos.size())
+    return Fallo(QStringLiteral("No se pudo escribir ") + salida);
+  return 0;
 }

@@ -10,16 +10,37 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTranslator>
 #include <QUrl>
 #include <QWidget>
 
 #include "services/Version.h"
+#include "services/VisorPdf.h"
 
 namespace combiplan {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// El manual en un capítulo: pregunta a xdg-mime el visor de PDF por defecto y, si admite destinos con
+// nombre, lo lanza con el destino; si no, lo abre al principio con el programa del sistema.
+bool AbrirPdfEnDestino(const std::string& ruta, const std::string& destino) {
+  QProcess consulta;
+  consulta.start(QStringLiteral("xdg-mime"),
+                 {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/pdf")});
+  if (consulta.waitForFinished(3000) && consulta.exitCode() == 0) {
+    const auto orden = OrdenVisorPdf(consulta.readAllStandardOutput().trimmed().toStdString(), ruta, destino);
+    const QString programa = orden.empty() ? QString() : QStandardPaths::findExecutable(Q(orden.front()));
+    if (!programa.isEmpty()) {
+      QStringList argumentos;
+      for (size_t i = 1; i < orden.size(); ++i) argumentos << Q(orden[i]);
+      if (QProcess::startDetached(programa, argumentos)) return true;
+    }
+  }
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(ruta)));
+}
 
 QWidget* Propietario() {
   if (QWidget* w = QApplication::activeModalWidget()) return w;
@@ -90,6 +111,10 @@ Respuesta ServiciosQt::PreguntarSiNo(const std::string& texto) {
 bool ServiciosQt::AbrirConSistema(const std::string& documentoOUrl) {
   const QString s = Q(documentoOUrl);
   const bool web = s.startsWith(QStringLiteral("http://")) || s.startsWith(QStringLiteral("https://"));
+  if (!web && !QFileInfo::exists(s)) {
+    const auto [pdf, destino] = SepararDestino(documentoOUrl);
+    if (!destino.empty() && QFileInfo::exists(Q(pdf))) return AbrirPdfEnDestino(pdf, destino);
+  }
   if (!web && !QFileInfo::exists(s)) return false;
   return QDesktopServices::openUrl(web ? QUrl(s) : QUrl::fromLocalFile(s));
 }

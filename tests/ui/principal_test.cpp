@@ -24,6 +24,7 @@
 #include "app/ui/principal/frmPrincipal.h"
 #include "services/Texto.h"
 #include "services/Version.h"
+#include "services/VisorPdf.h"
 #include "tests/support/AyudaVentanas.h"
 #include "tests/support/ServiciosFalsos.h"
 
@@ -714,14 +715,16 @@ class PruebaPrincipal : public QObject {
     s->mensajes.clear();
     Accion("menuManual")->trigger();
     QVERIFY(s->mensajes.empty());
-    QVERIFY(QString::fromStdString(s->abiertos.back()).endsWith(QStringLiteral("ayudaCOMBIPLAN.pdf")));
+    // En el capítulo de la ventana principal.
+    QVERIFY(QString::fromStdString(s->abiertos.back()).endsWith(QStringLiteral("ayudaCOMBIPLAN.pdf#frmPrincipal")));
     s->aperturaCorrecta = false;
     Accion("menuManual")->trigger();
     QCOMPARE(s->mensajes.size(), size_t{1});
     // El manual está: lo que falta es un programa para abrirlo, y se dice dónde está.
     const QString texto = QString::fromStdString(s->Ultimo().texto);
     QVERIFY2(texto.contains(QStringLiteral("ningún programa para abrir el manual")), qPrintable(texto));
-    QVERIFY(texto.endsWith(QStringLiteral("está en: ") + QString::fromStdString(s->abiertos.back())));
+    QVERIFY(
+        texto.endsWith(QStringLiteral("está en: ") + QString::fromStdString(SepararDestino(s->abiertos.back()).first)));
     Accion("menuWeb")->trigger();  // los fallos del navegador no se dicen
     QCOMPARE(s->mensajes.size(), size_t{1});
     QCOMPARE(s->abiertos.back(), std::string(kPaginaWeb));

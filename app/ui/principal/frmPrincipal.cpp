@@ -159,7 +159,7 @@ void frmPrincipal::CrearMenus() {
 
   QMenu* ayuda = menu("menuAyuda", QStringLiteral("A&yuda"));
   connect(Accion(ayuda, "menuManual", QStringLiteral("&Manual del programa"), QKeySequence::HelpContents),
-          &QAction::triggered, this, &frmPrincipal::AbrirAyuda);
+          &QAction::triggered, this, [this] { AbrirAyuda(); });
   connect(Accion(ayuda, "menuWeb", QStringLiteral("&Página web de COMBIPLAN")), &QAction::triggered, this,
           [this]() { AbrirWeb(kPaginaWeb); });
   connect(Accion(ayuda, "menuRedSocial", QStringLiteral("COMBIPLAN en las &redes sociales")), &QAction::triggered, this,
@@ -264,7 +264,7 @@ void frmPrincipal::CrearPaneles(QWidget* centro) {
 
   // Iconos (los que abren ventanas van por la tabla de ventanas).
   connect(imgCalcular_, &QToolButton::clicked, this, &frmPrincipal::CalcularCombinacion);
-  connect(imgAyuda_, &QToolButton::clicked, this, &frmPrincipal::AbrirAyuda);
+  connect(imgAyuda_, &QToolButton::clicked, this, [this] { AbrirAyuda(); });
   // Parámetros.
   connect(cboV_, &QComboBox::currentIndexChanged, this, &frmPrincipal::CambiarRangoUsuario);
   connect(cboK_, &QComboBox::currentIndexChanged, this, &frmPrincipal::CambiarKUsuario);

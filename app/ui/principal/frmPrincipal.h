@@ -64,7 +64,8 @@ class frmPrincipal : public QMainWindow {
   // "Salir": pregunta si hay cambios sin guardar y cierra la ventana, que termina el programa.
   void Salir();
   void CalcularCombinacion();
-  void AbrirAyuda();
+  // El manual en el capítulo `destino` (el objectName de una ventana); vacío: al principio.
+  void AbrirAyuda(const std::string& destino = "frmPrincipal");
   void NuevaBaseXML();
   void AbrirBaseXML();
   void GuardarBaseXML();

@@ -22,6 +22,7 @@
 #include "services/Formato.h"
 #include "services/Servicios.h"
 #include "services/Texto.h"
+#include "services/VisorPdf.h"
 
 namespace combiplan {
 
@@ -57,14 +58,14 @@ void frmPrincipal::AbrirVentana(const EntradaVentana& entrada) {
   Refrescar();
 }
 
-void frmPrincipal::AbrirAyuda() {
+void frmPrincipal::AbrirAyuda(const std::string& destino) {
   if (bloqueado_) return;  // atajo de teclado mientras se calcula o se importa
   try {
     const auto ruta = et_.Carpetas.BuscarRecurso("ayudaCOMBIPLAN.pdf");
     if (ruta.empty()) {
       servicios_.Mensaje(Texto("FPRINCIPAL0006", "ERROR: FICHERO DE AYUDA(ayudaCOMBIPLAN.pdf) NO ENCONTRADO O ERRONEO"),
                          IconoMensaje::Error);
-    } else if (!servicios_.AbrirConSistema(RutaAUtf8(ruta))) {
+    } else if (!servicios_.AbrirConSistema(PdfConDestino(RutaAUtf8(ruta), destino))) {
       // El fichero está: lo que falta es un visor de PDF.
       servicios_.Mensaje(MensajeSinProgramaParaAbrir("el manual del programa (un visor de PDF)", RutaAUtf8(ruta)),
                          IconoMensaje::Error);

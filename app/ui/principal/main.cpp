@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/EspacioTrabajo.h"
+#include "app/ui/AyudaF1.h"
 #include "app/ui/principal/frmPrincipal.h"
 #include "services/Texto.h"
 #include "services/ui/ServiciosQt.h"
@@ -48,6 +49,9 @@ int main(int argc, char** argv) {
   espacio->Carpetas = Carpetas();
   IniciarEspacioTrabajo(*espacio);
   frmPrincipal ventana(*espacio, servicios);
+  // F1 en cualquier ventana: el manual en el capítulo de la ventana activa.
+  AyudaF1 ayuda([&ventana](const std::string& destino) { ventana.AbrirAyuda(destino); });
+  app.installEventFilter(&ayuda);
   ventana.show();
   return QApplication::exec();
 }
