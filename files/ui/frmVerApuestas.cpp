@@ -127,7 +127,7 @@ frmVerApuestas::frmVerApuestas(EspacioTrabajo& espacio, IServicios& servicios, c
   connect(cmdCopiar_, &QPushButton::clicked, this, &frmVerApuestas::Copiar);
   connect(cmdEditor_, &QPushButton::clicked, this, &frmVerApuestas::AbrirEnEditor);
   connect(cmdVolver_, &QPushButton::clicked, this, &QDialog::accept);
-  QuitarCerrarMenuSistema(this, true);
+  QuitarCerrarMenuSistema(this, true, cmdVolver_);  // Esc pulsa "Volver"
   tblApuestas_->setFocus();
   resize(std::max(640, tblApuestas_->sizeHint().width() + 24), 600);
 }

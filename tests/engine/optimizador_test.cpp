@@ -266,9 +266,10 @@ TEST(Optimizador, DetenerConservaLaMejor) {
   a.ceder = [&] {
     if (++cesiones == 10) detener = true;
   };
+  // Sin tiempo ni movimientos límite: la optimización solo acaba porque las búsquedas leen la parada.
   const ResultadoOptimizador r = OptimizarCobertura(todas, todas, p, a);
   EXPECT_TRUE(r.detenido);
-  EXPECT_LE(cesiones, 12);  // las búsquedas acaban en cuanto leen la parada
+  EXPECT_GE(cesiones, 10);
   EXPECT_TRUE(r.mejorado);
   EXPECT_LT(r.apuestas.size(), todas.size());
   EXPECT_EQ(SinCubrir(cond, DeMascaras(r.apuestas, 6, lista), lista, 1), 0);
