@@ -81,7 +81,14 @@ int main(int argc, char** argv) {
     const Captura c = Capturar(m.captured(2));
     if (c.imagen.isNull()) return Fallo(QStringLiteral("Ventana desconocida en el manual: ") + m.captured(2));
     documento.addResource(QTextDocument::ImageResource, QUrl(m.captured(1)), c.imagen);
-    conPies += html.mid(desde, m.capturedStart() - desde) + m.captured(0) +
+    // Con el alto escrito, el documento no reserva debajo de la imagen más sitio del que ocupa.
+    QString etiqueta = m.captured(0);
+    static const QRegularExpression ancho(QStringLiteral("width=\"([0-9]+)\""));
+    if (const auto a = ancho.match(m.captured(3)); a.hasMatch() && c.imagen.width() > 0)
+      etiqueta.insert(
+          etiqueta.size() - 1,
+          QStringLiteral(" height=\"%1\"").arg(a.captured(1).toInt() * c.imagen.height() / c.imagen.width()));
+    conPies += html.mid(desde, m.capturedStart() - desde) + etiqueta +
                QStringLiteral("<br><span class=\"pie\">Figura ") + QString::number(++figura) + QStringLiteral(": ") +
                c.titulo.toHtmlEscaped() + QStringLiteral("</span>");
     desde = m.capturedEnd();
