@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("COMBIPLAN"));
   // El icono y la entrada del menú instalados (share/icons, share/applications).
-  QGuiApplication::setDesktopFileName(QStringLiteral("combiplan"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("es.combiplan.Combiplan"));
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("combiplan")));
   // Diálogos de ficheros y botones de Qt en español.
   InstalarTraduccionesQt();
