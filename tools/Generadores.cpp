@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "engine/Binomiales.h"
 #include "engine/Desarrollo.h"  // NumeroCombinaciones
 #include "services/Errores.h"
 #include "services/Formato.h"
@@ -12,22 +13,6 @@
 namespace combiplan {
 
 namespace {
-
-// C(n, k) exacto para n ≤ 90 y k ≤ 12 (cabe en 64 bits).
-uint64_t Binomial(int n, int k) {
-  static const auto tabla = [] {
-    std::array<std::array<uint64_t, 13>, 91> t{};
-    for (int a = 0; a <= 90; ++a) {
-      t[static_cast<size_t>(a)][0] = 1;
-      for (int b = 1; b <= 12 && b <= a; ++b)
-        t[static_cast<size_t>(a)][static_cast<size_t>(b)] =
-            t[static_cast<size_t>(a - 1)][static_cast<size_t>(b - 1)] +
-            (b <= a - 1 ? t[static_cast<size_t>(a - 1)][static_cast<size_t>(b)] : 0);
-    }
-    return t;
-  }();
-  return n < 0 || k < 0 || k > 12 || n > 90 ? 0 : tabla[static_cast<size_t>(n)][static_cast<size_t>(k)];
-}
 
 // Apuestas ya sacadas, por su número de orden: un bit por combinación posible si no son muchas; si no,
 // una tabla de dispersión con sitio para el doble de las que se sacan.
@@ -81,7 +66,7 @@ MatrizApuestas GenerarPorNumeros(const std::vector<int>& numeros, int K, int32_t
       std::adjacent_find(ordenados.begin(), ordenados.end()) != ordenados.end())
     throw ErrorCombiplan("LOS NUMEROS HAN DE SER DISTINTOS, DEL 1 AL 90");
   MatrizApuestas m;
-  const uint64_t posibles = Binomial(V, K);
+  const uint64_t posibles = kBinomiales.c[V][K];
   // Pasa a f cada apuesta posible, en orden lexicográfico, mientras f devuelva true.
   const auto recorrerTodas = [&](auto&& f) {
     std::array<int, 12> idx{};
@@ -113,7 +98,7 @@ MatrizApuestas GenerarPorNumeros(const std::vector<int>& numeros, int K, int32_t
   for (int i = 0; i < V; ++i) posicion[static_cast<size_t>(ordenados[static_cast<size_t>(i)])] = i;
   const auto orden = [&](const uint8_t* ap) {
     uint64_t r = 0;
-    for (int d = 0; d < K; ++d) r += Binomial(posicion[ap[d]], d + 1);
+    for (int d = 0; d < K; ++d) r += kBinomiales.c[posicion[ap[d]]][d + 1];
     return r;
   };
   std::vector<int> lista(numeros);
