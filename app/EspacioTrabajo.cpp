@@ -1,11 +1,12 @@
 #include "app/EspacioTrabajo.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
 
 #include "app/Calculo.h"
 #include "engine/Desarrollo.h"
 #include "i18n/Idioma.h"
+#include "services/Enteros.h"
 
 namespace combiplan {
 
@@ -44,9 +45,9 @@ void AplicarTipoJuego(EspacioTrabajo& et, int indice) {
   } else if (indice >= kNumTiposIntegrados && indice - kNumTiposIntegrados < static_cast<int>(et.Catalogo.size())) {
     const auto& fila = et.Catalogo[static_cast<size_t>(indice - kNumTiposIntegrados)];
     // El catálogo admite V = 1, pero la rejilla y el selector de rango empiezan en 2.
-    rango = std::clamp(std::atoi(fila.rango.c_str()), 2, 90);
-    K = std::atoi(fila.K.c_str());
-    const int e = std::atoi(fila.estrellasVisibles.c_str());
+    rango = static_cast<int>(std::clamp<int64_t>(LeerEntero(fila.rango, 1, 90).ValorO(90), 2, 90));
+    K = static_cast<int>(LeerEntero(fila.K, 2, 12).ValorO(6));
+    const int e = static_cast<int>(LeerEntero(fila.estrellasVisibles, 0, 19).ValorO(0));
     for (int i = 0; i < e && i < 20; ++i) p.extrasVisibles[i] = true;
   } else {
     return;

@@ -2,8 +2,9 @@
 # En las fuentes de las bibliotecas del núcleo (las de carpeta sin ui/) no se lanza un std::runtime_error suelto
 # (se lanza ErrorCombiplan); ninguna Comprobar*/Validar*/Verificar* devuelve un texto (o un opcional de texto)
 # que es el error y cuya falta es el éxito, y ninguna función devuelve bool o std::optional con la causa en un
-# std::string& de salida: se devuelve Resultado<T> (services/Resultado.h). Falla con la lista de cada línea
-# que no cumple.
+# std::string& de salida: se devuelve Resultado<T> (services/Resultado.h). Los enteros se leen con los lectores
+# de services/Enteros.h (LeerEntero, LeerCifras), no con atoi/stoi/strtol/from_chars por cuenta propia. Falla
+# con la lista de cada línea que no cumple.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/TablaCapas.cmake)
 
@@ -26,10 +27,22 @@ set(texto_es_error
 set(causa_aparte
     "(bool|std::optional<.*>)[ \t]+([A-Za-z0-9_]+::)?([A-Za-z0-9_]+)[ \t]*\\(([^)]*[(,])?[ \t]*std::string[ \t]*&[ \t]*(causa|error|mensaje|fallo|motivo|diferencia)")
 
+# Enteros leídos por cuenta propia; solo los lectores mismos (y el de importes, que lee un double) los usan.
+set(lector_propio "std::(atoi|atol|atoll|stoi|stol|stoll|stoul|stoull|strtol|strtoll|strtoul|strtoull|from_chars)[ \t]*\\(")
+set(lectores services/Enteros.cpp services/Formato.cpp)
+
 set(errores "")
 foreach(f ${fuentes})
   file(RELATIVE_PATH relativa ${raiz} ${f})
   file(STRINGS ${f} sospechosas ENCODING UTF-8 REGEX "${suelta}|${texto_es_error}|${causa_aparte}")
+  if(NOT relativa IN_LIST lectores)
+    # Aparte: la expresión entera pasaría del máximo de grupos de CMake.
+    file(STRINGS ${f} propias ENCODING UTF-8 REGEX "${lector_propio}")
+    foreach(s ${propias})
+      string(STRIP "${s}" texto)
+      string(APPEND errores "  ${relativa}: lee un entero por su cuenta (LeerEntero, LeerCifras): ${texto}\n")
+    endforeach()
+  endif()
   foreach(s ${sospechosas})
     string(STRIP "${s}" texto)
     if(s MATCHES "${suelta}")

@@ -8,6 +8,7 @@
 #include "files/BaseXML.h"
 #include "files/Comun.h"
 #include "files/SalidaApuestas.h"
+#include "services/Enteros.h"
 #include "services/Ficheros.h"
 #include "services/Formato.h"
 #include "services/Texto.h"
@@ -146,8 +147,9 @@ std::string GenerarDocumentoASD(const EspacioTrabajo& et, const DatosASD& datos,
   doc["programa"] = {{"nombre", kNombrePrograma}, {"version", kVersionPrograma}};
   doc["receptor"] = relleno(datos.receptor, 5);
   const std::string jornada = relleno(datos.jornada, 3);
-  doc["sorteo"] = {
-      {"anio", std::stoi(datos.anio)}, {"numero", std::stoi(jornada)}, {"identificador", datos.anio + "/" + jornada}};
+  doc["sorteo"] = {{"anio", LeerCifras(datos.anio, 4).ValorO(0)},
+                   {"numero", LeerCifras(jornada, 3).ValorO(0)},
+                   {"identificador", datos.anio + "/" + jornada}};
   doc["juego"] = {{"tipo", TextoTipoJuego(et, et.Principal.tipoJuego)}, {"numerosPorApuesta", K}};
   // Boletos de hasta 8 apuestas seguidas con el mismo reintegro: el número de boletos puede pasar
   // de la estimación de la ventana cuando los reintegros cambian de una apuesta a otra.
@@ -213,7 +215,7 @@ bool GuardarFicheroASD(EspacioTrabajo& et, IServicios& sv, const DatosASD& datos
     sv.Mensaje("ERROR: El año del identificador del sorteo ha de tener 4 cifras", IconoMensaje::Error);
     return false;
   }
-  if (!cifras(datos.jornada, 1, 3) || std::stoi(datos.jornada) == 0) {
+  if (LeerCifras(datos.jornada, 3).ValorO(0) == 0) {
     sv.Mensaje("ERROR: El número de sorteo ha de tener de 1 a 3 cifras y no ser 0", IconoMensaje::Error);
     return false;
   }

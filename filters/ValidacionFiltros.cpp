@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "filters/CamposFiltros.h"
+#include "services/Enteros.h"
 #include "services/Texto.h"
 
 namespace combiplan {
@@ -291,9 +292,7 @@ bool LeerPorcentajes(std::string_view texto, std::array<int16_t, 50>& valoracion
     const std::string_view campo = linea.substr(i, fin - i);
     i = fin;
     ++n;
-    const bool digitos =
-        campo.size() <= 3 && std::all_of(campo.begin(), campo.end(), [](char c) { return c >= '0' && c <= '9'; });
-    const int v = digitos ? std::stoi(std::string(campo)) : -1;
+    const int64_t v = LeerCifras(campo, 3).ValorO(-1);
     if (v < 0 || v > 100) {
       correcto = false;
       continue;

@@ -1,10 +1,10 @@
 #include "printing/Multiple.h"
 
 #include <array>
-#include <charconv>
 #include <exception>
 
 #include "files/Comun.h"
+#include "services/Enteros.h"
 #include "services/Errores.h"
 #include "services/Texto.h"
 
@@ -30,12 +30,12 @@ Resultado<void> ValidarApuestaMultiple(const std::string& texto) {
   bool repetido = false;
   for (const auto& p : partes) {
     if (p.empty()) return Fallo{"ERROR: LA APUESTA TIENE UN FORMATO INCORRECTO"};
-    int v = 0;
-    const auto [fin, ec] = std::from_chars(p.data(), p.data() + p.size(), v);
-    if (fin != p.data() + p.size()) return Fallo{"ERROR: LA APUESTA TIENE UN FORMATO INCORRECTO"};
-    if (ec != std::errc() || v < 1 || v > 49) return Fallo{"ERROR: TODOS LOS NUMEROS DEBEN ESTAR ENTRE 1 Y 49"};
-    if (vistos[static_cast<size_t>(v)]) repetido = true;
-    vistos[static_cast<size_t>(v)] = true;
+    // Cifras, con un "-" delante como mucho (un negativo está fuera del intervalo, no mal escrito).
+    const auto v = LeerCifras(p.front() == '-' ? std::string_view(p).substr(1) : std::string_view(p));
+    if (!v && v.Codigo() == kNoEsNumero) return Fallo{"ERROR: LA APUESTA TIENE UN FORMATO INCORRECTO"};
+    if (!v || p.front() == '-' || *v < 1 || *v > 49) return Fallo{"ERROR: TODOS LOS NUMEROS DEBEN ESTAR ENTRE 1 Y 49"};
+    if (vistos[static_cast<size_t>(*v)]) repetido = true;
+    vistos[static_cast<size_t>(*v)] = true;
   }
   if (repetido) return Fallo{"ERROR: LA APUESTA TIENE NUMEROS REPETIDOS"};
   return {};
@@ -45,8 +45,7 @@ std::vector<int> NumerosApuestaMultiple(const std::string& texto) {
   std::vector<int> r;
   for (const auto& p : Partir(Recortar(texto), ',')) {
     const std::string t = Recortar(p);
-    int v = 0;
-    if (std::from_chars(t.data(), t.data() + t.size(), v).ec == std::errc() && v >= 1 && v <= 49) r.push_back(v);
+    if (const auto v = LeerCifras(t); v && *v >= 1 && *v <= 49) r.push_back(static_cast<int>(*v));
   }
   return r;
 }

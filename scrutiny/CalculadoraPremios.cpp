@@ -3,11 +3,11 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
 
+#include "services/Enteros.h"
 #include "services/Ficheros.h"
 #include "services/Formato.h"
 #include "services/Texto.h"
@@ -34,9 +34,8 @@ const char* const kCategorias[] = {"6", "5+C", "5", "4", "3"};
 }  // namespace
 
 std::optional<int64_t> LeerEnteroSinSigno(std::string_view texto) {
-  const std::string t = Recortar(texto);
-  if (!SoloDigitos(t, 15)) return std::nullopt;
-  return std::stoll(t);
+  const auto v = LeerCifras(Recortar(texto), 15);
+  return v ? std::optional<int64_t>(*v) : std::nullopt;
 }
 
 TotalesPremios CalcularTotalesPremios(const std::array<std::string, 5>& acertantes,

@@ -9,6 +9,7 @@
 #include "files/ImportarApuestas.h"
 #include "scrutiny/Escrutinio.h"
 #include "scrutiny/Estadisticas.h"
+#include "services/Enteros.h"
 #include "services/Formato.h"
 #include "services/Servicios.h"
 
@@ -244,8 +245,9 @@ Resultado<void> LeerApuestaSencilla(const std::string& texto, int K, int maximo,
   std::string campo;
   auto cerrar = [&]() -> bool {
     if (campo.empty()) return true;
-    if (campo.size() > 3) return false;
-    numeros.push_back(std::stoi(campo));
+    const auto v = LeerCifras(campo, 3);
+    if (!v) return false;
+    numeros.push_back(static_cast<int>(*v));
     campo.clear();
     return true;
   };

@@ -6,28 +6,46 @@
 
 namespace combiplan {
 
+namespace {
+
+Fallo FalloNumero(std::string_view texto, int codigo) {
+  return Fallo{std::string(codigo == kNoEsNumero ? "No coinciden los tipos" : "Desbordamiento") + " ('" +
+                   TextoImprimible(texto, 40) + "')",
+               codigo};
+}
+
+}  // namespace
+
 Resultado<int64_t> LeerEntero(std::string_view texto, int64_t minimo, int64_t maximo) {
   size_t a = 0, b = texto.size();
   auto blanco = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
   while (a < b && blanco(texto[a])) ++a;
   while (b > a && blanco(texto[b - 1])) --b;
   const std::string_view s = texto.substr(a, b - a);
-  auto fallo = [&](const char* que) { return Fallo{std::string(que) + " ('" + TextoImprimible(s, 40) + "')"}; };
   size_t i = 0;
   bool negativo = false;
   if (i < s.size() && (s[i] == '-' || s[i] == '+')) negativo = s[i++] == '-';
-  if (i == s.size()) return fallo("No coinciden los tipos");
+  if (i == s.size()) return FalloNumero(s, kNoEsNumero);
   int64_t v = 0;
   bool desborda = false;
   for (; i < s.size(); ++i) {
-    if (s[i] < '0' || s[i] > '9') return fallo("No coinciden los tipos");
+    if (s[i] < '0' || s[i] > '9') return FalloNumero(s, kNoEsNumero);
     if (v > 100000000000LL)
       desborda = true;
     else
       v = v * 10 + (s[i] - '0');
   }
   if (negativo) v = -v;
-  if (desborda || v < minimo || v > maximo) return fallo("Desbordamiento");
+  if (desborda || v < minimo || v > maximo) return FalloNumero(s, kDesbordamiento);
+  return v;
+}
+
+Resultado<int64_t> LeerCifras(std::string_view texto, size_t maxCifras) {
+  if (texto.empty() || !std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return FalloNumero(texto, kNoEsNumero);
+  if (texto.size() > std::min<size_t>(maxCifras, 18)) return FalloNumero(texto, kDesbordamiento);
+  int64_t v = 0;
+  for (char c : texto) v = v * 10 + (c - '0');
   return v;
 }
 

@@ -16,6 +16,15 @@ namespace combiplan {
 Resultado<int64_t> LeerEntero(std::string_view texto, int64_t minimo = std::numeric_limits<int64_t>::min(),
                               int64_t maximo = std::numeric_limits<int64_t>::max());
 
+// Códigos de los fallos de los lectores de enteros, para quien tenga que distinguirlos.
+inline constexpr int kNoEsNumero = 1;
+inline constexpr int kDesbordamiento = 2;
+
+// Un campo que solo puede llevar cifras (sin signo ni blancos), de 1 a `maxCifras` (como mucho 18): los
+// campos de los ficheros y las cajas de dígitos. Las mismas causas que LeerEntero: "No coinciden los
+// tipos" si lleva otra cosa o está vacío, "Desbordamiento" si tiene más cifras.
+Resultado<int64_t> LeerCifras(std::string_view texto, size_t maxCifras = 18);
+
 // Lista de enteros separados por `separador` ("3,7,12"), cada uno leído con LeerEntero en [minimo, maximo],
 // como mucho `maximoElementos`; con `distintos`, sin repetidos. El texto vacío es la lista vacía. Si no
 // vale, la causa: "'x' no es un número", "91 no está entre 1 y 90", "2 está repetido", "hay más de 30

@@ -6,6 +6,7 @@
 
 #include "engine/Binomiales.h"
 #include "engine/Desarrollo.h"  // NumeroCombinaciones
+#include "services/Enteros.h"
 #include "services/Errores.h"
 #include "services/Formato.h"
 #include "services/Texto.h"
@@ -273,12 +274,9 @@ bool LeerPorcentajesGenerador(std::string_view texto, PorcentajesNumeros& p) {
     const size_t blanco = linea.find(' ', desde);
     const std::string campo = linea.substr(desde, blanco == std::string::npos ? std::string::npos : blanco - desde);
     desde = blanco == std::string::npos ? linea.size() + 1 : blanco + 1;
-    if (campo.empty() || campo.size() > 3 ||
-        !std::all_of(campo.begin(), campo.end(), [](char c) { return c >= '0' && c <= '9'; }))
-      return false;
-    const int v = std::stoi(campo);
-    if (v > 100) return false;
-    if (v != 0) p[static_cast<size_t>(n)] = v;
+    const auto v = LeerCifras(campo, 3);
+    if (!v || *v > 100) return false;
+    if (*v != 0) p[static_cast<size_t>(n)] = static_cast<int>(*v);
   }
   return true;
 }

@@ -2,13 +2,13 @@
 
 #include <pugixml.hpp>
 
-#include <charconv>
 #include <cstdio>
 #include <limits>
 
 #include "app/EspacioTrabajo.h"
 #include "files/BaseXML.h"
 #include "files/Comun.h"
+#include "services/Enteros.h"
 #include "services/Ficheros.h"
 #include "services/Formato.h"
 #include "services/Texto.h"
@@ -26,15 +26,10 @@ void CeroSiVacio(std::string& s) {
 
 // Entero sin signo de una caja de dígitos; los que no caben valen el mayor entero.
 std::optional<int64_t> Digitos(std::string_view texto) {
-  const std::string t = Recortar(texto);
-  if (t.empty()) return std::nullopt;
-  for (char c : t)
-    if (c < '0' || c > '9') return std::nullopt;
-  int64_t v = 0;
-  const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-  if (ec == std::errc::result_out_of_range) return std::numeric_limits<int64_t>::max();
-  if (ec != std::errc() || p != t.data() + t.size()) return std::nullopt;
-  return v;
+  const auto v = LeerCifras(Recortar(texto));
+  if (v) return *v;
+  if (v.Codigo() == kDesbordamiento) return std::numeric_limits<int64_t>::max();
+  return std::nullopt;
 }
 
 // Atributo entre comillas simples con el valor escapado como en la base.

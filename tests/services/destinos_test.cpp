@@ -174,6 +174,37 @@ TEST(Enteros, UnLectorParaTodos) {
   }
 }
 
+TEST(Enteros, CamposDeSoloCifras) {
+  struct Caso {
+    const char* texto;
+    size_t maxCifras;
+    std::optional<int64_t> valor;
+    int codigo;
+  };
+  const Caso casos[] = {
+      {"007", 3, 7, 0},
+      {"100", 3, 100, 0},
+      {"1000", 3, std::nullopt, kDesbordamiento},
+      {"", 3, std::nullopt, kNoEsNumero},
+      {"+5", 3, std::nullopt, kNoEsNumero},  // LeerEntero sí lo admite; un campo de cifras, no
+      {"-5", 3, std::nullopt, kNoEsNumero},
+      {" 5", 3, std::nullopt, kNoEsNumero},
+      {"5\r", 3, std::nullopt, kNoEsNumero},
+      {"999999999999999999", 18, 999999999999999999, 0},
+      {"9999999999999999999", 40, std::nullopt, kDesbordamiento},  // más de 18 cifras nunca cabe
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    const auto r = LeerCifras(c.texto, c.maxCifras);
+    EXPECT_EQ(r.Bien(), c.valor.has_value());
+    if (c.valor) EXPECT_EQ(r.ValorO(-1), *c.valor);
+    EXPECT_EQ(r.Codigo(), c.codigo);
+  }
+  EXPECT_EQ(LeerCifras("12x").Causa(), "No coinciden los tipos ('12x')");
+  EXPECT_EQ(LeerEntero("12x").Codigo(), kNoEsNumero);
+  EXPECT_EQ(LeerEntero("100", 0, 99).Codigo(), kDesbordamiento);
+}
+
 TEST(Enteros, ListasConSusCausas) {
   struct Caso {
     const char* texto;
