@@ -4,6 +4,7 @@
 #include "scrutiny/Escrutinio.h"
 #include "scrutiny/ui/frmCalculadoraPremios.h"
 #include "scrutiny/ui/frmEscrutarSimple.h"
+#include "services/ui/AbrirModal.h"
 
 namespace combiplan {
 
@@ -29,9 +30,7 @@ Cambios AbrirfrmCalculadoraPremios(QWidget* padre, EspacioTrabajo& et, IServicio
           EscrutarConComplementario(et.ApuestasReducidas, et.NumReducidas(), ganadores, m.complementario, false, {}, 0)
               .calculadora;
   }
-  frmCalculadoraPremios v(et, servicios, cuentas, et.NumReducidas(), padre);
-  v.exec();
-  return v.CambiosHechos();
+  return AbrirModal<frmCalculadoraPremios>(padre, et, servicios, cuentas, et.NumReducidas());
 }
 
 }  // namespace combiplan

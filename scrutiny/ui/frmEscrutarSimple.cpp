@@ -516,9 +516,7 @@ void frmEscrutarSimple::AbrirCalculadora() {
   if (!ValidarCombinacionGanadora()) return;
   std::array<int32_t, 5> cuentas{};
   for (size_t i = 0; i < 5; ++i) cuentas[i] = txtCalculadoraPremios_[i]->text().toInt();
-  frmCalculadoraPremios calculadora(et_, servicios_, cuentas, apuestasATratar_, this);
-  calculadora.exec();
-  cambios_ |= calculadora.CambiosHechos();
+  cambios_ |= AbrirModal<frmCalculadoraPremios>(this, et_, servicios_, cuentas, apuestasATratar_);
   Activar();  // vuelve a ser la ventana activa
 }
 

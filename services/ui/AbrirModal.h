@@ -6,11 +6,16 @@ class QWidget;
 namespace combiplan {
 
 // Abre una ventana modal y vuelve al cerrarse: la crea con los datos de su constructor (el padre, que va
-// el último, aparte), la ejecuta y devuelve lo que devuelve exec().
+// el último, aparte) y la ejecuta. Una ventana que dice lo que ha cambiado (`CambiosHechos()`) lo devuelve;
+// las demás, lo que devuelve exec().
 template <class Ventana, class... Datos>
-int AbrirModal(QWidget* padre, Datos&&... datos) {
+auto AbrirModal(QWidget* padre, Datos&&... datos) {
   Ventana ventana(std::forward<Datos>(datos)..., padre);
-  return ventana.exec();
+  const int respuesta = ventana.exec();
+  if constexpr (requires { ventana.CambiosHechos(); })
+    return ventana.CambiosHechos();
+  else
+    return respuesta;
 }
 
 }  // namespace combiplan

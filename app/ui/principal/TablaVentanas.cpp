@@ -33,19 +33,16 @@
 namespace combiplan {
 namespace {
 
-// Abridor de una ventana que solo pide el espacio de trabajo y los servicios y no lo cambia.
+// Abridor de una ventana que solo pide el espacio de trabajo y los servicios: lo que dice que ha cambiado
+// (CambiosHechos()) o, si no puede cambiarlo, nada.
 template <class Ventana>
 Cambios Abrir(QWidget* padre, EspacioTrabajo& et, IServicios& servicios) {
-  AbrirModal<Ventana>(padre, et, servicios);
-  return kCambioNada;
-}
-
-// La que puede cambiarlo dice qué ha cambiado con CambiosHechos().
-template <class Ventana>
-Cambios AbrirConCambios(QWidget* padre, EspacioTrabajo& et, IServicios& servicios) {
-  Ventana ventana(et, servicios, padre);
-  ventana.exec();
-  return ventana.CambiosHechos();
+  if constexpr (requires(Ventana & v) { v.CambiosHechos(); }) {
+    return AbrirModal<Ventana>(padre, et, servicios);
+  } else {
+    AbrirModal<Ventana>(padre, et, servicios);
+    return kCambioNada;
+  }
 }
 
 // Abridor propio de una ventana que no cambia el espacio de trabajo.
@@ -95,12 +92,12 @@ std::span<const EntradaVentana> TablaVentanas() {
     {V::Imprimir,             "Imprimir Combinación",                    true,  true,  true,  "menuDesarrollos", "menuImprimirCombinacion",          "&Imprimir Combinación",                     false, "imgImprimir",                SinCambios<AbrirfrmImprimir>},
     {V::ImpresionMultiple,    "Impresión Combinación Múltiple",          false, false, false, "menuDesarrollos", "menuImpresionMultiple",            "Impresión Combinación &Múltiple",           false, nullptr,                      Abrir<frmImprimirMultiple>},
     {V::Analisis,             "Análisis",                                true,  true,  false, "menuDesarrollos", "menuAnalisis",                     "&Análisis",                                 true,  "imgAnalisis",                SinCambios<AbrirfrmAnalisis>},
-    {V::Garantias,            "Garantías y Premios",                     true,  false, false, "menuDesarrollos", "menuGarantiasYPremios",            "&Garantías y Premios",                      false, "imgGarantias",               AbrirConCambios<frmGarantiasTOTAL>},
+    {V::Garantias,            "Garantías y Premios",                     true,  false, false, "menuDesarrollos", "menuGarantiasYPremios",            "&Garantías y Premios",                      false, "imgGarantias",               Abrir<frmGarantiasTOTAL>},
     {V::EstadisticasSorteos,  "Estadísticas de Sorteos",                 false, false, false, "menuDesarrollos", "menuEstadisticasSorteos",          "&Estadísticas de Sorteos",                  false, nullptr,                      Abrir<frmEstadisticas>},
     {V::EscrutadorSimple,     "Escrutador Simple",                       true,  true,  false, "menuUtilidades",  "menuEscrutadorSimple",             "&Escrutador Simple",                        false, "imgEscrutadorSimple",        AbrirfrmEscrutarSimple},
     {V::MultiEscrutinio,      "MultiEscrutinio",                         false, false, false, "menuUtilidades",  "menuMultiEscrutinio",              "M&ultiEscrutinio",                          false, nullptr,                      Abrir<frmMultiEscrutinio>},
-    {V::GeneradorNumeros,     "Generador de Apuestas por Números",       false, false, false, "menuUtilidades",  "menuGeneradorApuestasNumeros",     "Generador de Apuestas por &Números",        true,  "cmdGeneradorApuestas",       AbrirConCambios<frmGeneradorApuestasNumeros>},
-    {V::GeneradorPorcentajes, "Generador de Apuestas por Porcentajes",   false, false, false, "menuUtilidades",  "menuGeneradorApuestasPorcentajes", "Generador de Apuestas por &Porcentajes",    false, nullptr,                      AbrirConCambios<frmGeneradorApuestasXPorcentaje>},
+    {V::GeneradorNumeros,     "Generador de Apuestas por Números",       false, false, false, "menuUtilidades",  "menuGeneradorApuestasNumeros",     "Generador de Apuestas por &Números",        true,  "cmdGeneradorApuestas",       Abrir<frmGeneradorApuestasNumeros>},
+    {V::GeneradorPorcentajes, "Generador de Apuestas por Porcentajes",   false, false, false, "menuUtilidades",  "menuGeneradorApuestasPorcentajes", "Generador de Apuestas por &Porcentajes",    false, nullptr,                      Abrir<frmGeneradorApuestasXPorcentaje>},
     {V::SistemasPropios,      "Sistemas Propios",                        false, false, false, "menuUtilidades",  "menuSistemasPropios",              "&Sistemas Propios",                         true,  "imgSistemasPropios",         Abrir<frmSistemasPropios>},
     {V::Algebra,              "Algebra de Combinaciones",                false, false, false, "menuUtilidades",  "menuAlgebra",                      "&Algebra de Combinaciones",                 false, nullptr,                      Abrir<frmAlgebra>},
     {V::Fraccionador,         "Fraccionar Combinación",                  false, false, false, "menuUtilidades",  "menuFraccionador",                 "&Fraccionar Combinación",                   false, nullptr,                      Abrir<frmFraccionador>},
@@ -109,8 +106,8 @@ std::span<const EntradaVentana> TablaVentanas() {
     {V::ComprobarVersion,     "Comprobar Versión",                       false, false, false, "menuAyuda",       "menuComprobarVersion",             "&Comprobar Versión",                        true,  nullptr,                      Abrir<frmComprobarVersion>},
     {V::AcercaDe,             "Acerca de ...",                           false, false, false, "menuAyuda",       "menuAcercade",                     "Acerca &de ...",                            true,  nullptr,                      Abrir<frmAcercaDe>},
     {V::InformeImpreso,       "Informe impreso de apuestas",             true,  true,  false, nullptr,           nullptr,                            nullptr,                                     false, "cmdImprimirInformeApuestas", SinCambios<AbrirfrmImprimirInformePDF>},
-    {V::Filtros,              "Filtros",                                 false, false, false, nullptr,           nullptr,                            nullptr,                                     false, "cmdFiltros",                 AbrirConCambios<frmFiltros>},
-    {V::OpcionesReduccion,    "Opciones de Reducción",                   false, false, false, nullptr,           nullptr,                            nullptr,                                     false, "cmdVerOpcionesReduccion",    AbrirConCambios<frmReduccion>},
+    {V::Filtros,              "Filtros",                                 false, false, false, nullptr,           nullptr,                            nullptr,                                     false, "cmdFiltros",                 Abrir<frmFiltros>},
+    {V::OpcionesReduccion,    "Opciones de Reducción",                   false, false, false, nullptr,           nullptr,                            nullptr,                                     false, "cmdVerOpcionesReduccion",    Abrir<frmReduccion>},
     {V::VerApuestas,          "Ver apuestas",                            true,  true,  false, nullptr,           nullptr,                            nullptr,                                     false, "cmdVerApuestas",             SinCambios<AbrirfrmVerApuestas>},
   };
   // clang-format on
