@@ -80,7 +80,7 @@ void DialogoFiltro::ElegirAciertos(uint8_t* lista, int tam, int minimo, int maxi
 
 QLineEdit* DialogoFiltro::FilaAciertos(QGridLayout* rejilla, int fila, const QString& rotulo, const char* nombreCaja,
                                        int indice, const QString& textoBoton, const char* nombreBoton,
-                                       std::function<uint8_t*()> lista, int minimo, int maximo) {
+                                       const std::function<uint8_t*()>& lista, int minimo, int maximo) {
   auto* etiqueta = new QLabel(rotulo, this);
   auto* caja = CrearCajaAciertos(nombreCaja, indice);
   auto* boton = Boton(this, nombreBoton, textoBoton, indice);
@@ -133,7 +133,7 @@ void DialogoFiltro::ActualizarTitulo() {
                  QLatin1Char(')'));
 }
 
-QHBoxLayout* DialogoFiltro::CrearBarraPaginas(QLabel* rotulo, std::function<void(int)> cambiar) {
+QHBoxLayout* DialogoFiltro::CrearBarraPaginas(QLabel* rotulo, const std::function<void(int)>& cambiar) {
   auto* barra = new QHBoxLayout;
   menos_ = Boton(this, "cmdMENOSBloque", QStringLiteral("-"));
   mas_ = Boton(this, "cmdMASBloque", QStringLiteral("+"));

@@ -47,7 +47,7 @@ class DialogoFiltro : public QDialog {
   // Fila "rótulo [caja] [botón]": el botón abre el selector sobre la lista que da `lista` (13 entradas),
   // la guarda, enciende el filtro y rehace el texto de la caja.
   QLineEdit* FilaAciertos(QGridLayout* rejilla, int fila, const QString& rotulo, const char* nombreCaja, int indice,
-                          const QString& textoBoton, const char* nombreBoton, std::function<uint8_t*()> lista,
+                          const QString& textoBoton, const char* nombreBoton, const std::function<uint8_t*()>& lista,
                           int minimo, int maximo);
   // Caja de aciertos de solo lectura.
   QLineEdit* CrearCajaAciertos(const char* nombre, int indice = -1);
@@ -58,7 +58,7 @@ class DialogoFiltro : public QDialog {
   // Título "TITULO (n/total)" de los diálogos de grupos.
   void ActualizarTitulo();
   // Barra de página: "-" (cmdMENOSBloque), rótulo y "+" (cmdMASBloque); `cambiar` recibe la página pedida.
-  QHBoxLayout* CrearBarraPaginas(QLabel* rotulo, std::function<void(int)> cambiar);
+  QHBoxLayout* CrearBarraPaginas(QLabel* rotulo, const std::function<void(int)>& cambiar);
   void MostrarBarraPaginas(int pagina, int ultima);
   QPushButton* BotonVolver() const { return volver_; }
   // Añade contenido encima de "&Volver".

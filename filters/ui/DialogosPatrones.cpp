@@ -43,7 +43,7 @@ QLabel* Cabecera(const QString& texto, QWidget* padre) {
 // Cargar una figura marcada o cambiarla enciende el filtro.
 template <size_t N>
 static QGroupBox* CajaFiguras(DialogoFiltro* d, std::array<QCheckBox*, N>& casillas, const char* (*rotulo)(int),
-                              const uint8_t* guardadas, int K, std::function<void()> encender,
+                              const uint8_t* guardadas, int K, const std::function<void()>& encender,
                               const char* const* ejemplos = nullptr) {
   auto* caja = new QGroupBox(QStringLiteral("FIGURAS"), d);
   caja->setObjectName(QStringLiteral("fraFiguras"));

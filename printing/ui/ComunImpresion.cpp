@@ -61,7 +61,7 @@ void GuardarConfigImpresionEspacio(EspacioTrabajo& et, const ConfigImpresion& c,
 int ControlesBoletos::Modo() const { return opciones[1]->isChecked() ? 1 : opciones[2]->isChecked() ? 2 : 0; }
 
 ControlesBoletos CrearControlesBoletos(QWidget* grupo, IServicios& servicios, bool conRotulos,
-                                       std::function<void()> alCambiarOpcion) {
+                                       const std::function<void()>& alCambiarOpcion) {
   ControlesBoletos c;
   // Sin atajos: el grupo es una parada del tabulador y se elige con las flechas (las letras hacen falta
   // para los demás controles de las ventanas de impresión).

@@ -40,7 +40,7 @@ struct ControlesBoletos {
   int Modo() const;
 };
 ControlesBoletos CrearControlesBoletos(QWidget* grupo, IServicios& servicios, bool conRotulos,
-                                       std::function<void()> alCambiarOpcion);
+                                       const std::function<void()>& alCambiarOpcion);
 // Rótulo de color del modelo de boleto.
 void ColorModelo(QLabel* rotulo, const QString& texto, const QColor& letra, const QColor& fondo);
 

@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <cmath>
 #include <filesystem>
 
 #include "services/Errores.h"
@@ -32,7 +33,7 @@ QFont FuenteQt(const Fuente& f) {
       q.setStyleHint(QFont::SansSerif);
       break;
   }
-  q.setPixelSize(std::max(1, static_cast<int>(f.puntos * 20 + 0.5)));  // puntos a twips
+  q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.puntos * 20))));  // puntos a twips
   q.setBold(f.negrita);
   return q;
 }

@@ -187,6 +187,7 @@ void frmImprimirMultiple::Construir() {
 
 std::vector<std::string> frmImprimirMultiple::Lista() const {
   std::vector<std::string> r;
+  r.reserve(static_cast<size_t>(lstCombinacionesMultiples_->count()));
   for (int i = 0; i < lstCombinacionesMultiples_->count(); ++i)
     r.push_back(lstCombinacionesMultiples_->item(i)->text().toStdString());
   return r;

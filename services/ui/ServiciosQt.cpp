@@ -149,7 +149,7 @@ std::vector<std::string> ServiciosQt::Impresoras() {
 QString ServiciosQt::FiltroQt(const std::string& descripcion, const std::string& patron) {
   QString patrones = Q(patron);
   patrones.replace(QLatin1Char(';'), QLatin1Char(' '));
-  const QString desc = Q(descripcion).trimmed();
+  QString desc = Q(descripcion).trimmed();
   // Si la descripción ya termina con sus patrones entre paréntesis, Qt los toma de ahí.
   if (desc.endsWith(QLatin1Char(')')) && desc.contains(QLatin1Char('('))) {
     const QString dentro = desc.mid(desc.lastIndexOf(QLatin1Char('(')) + 1).chopped(1).trimmed();

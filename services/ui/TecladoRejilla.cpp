@@ -7,7 +7,7 @@
 
 namespace combiplan {
 
-TecladoRejilla::TecladoRejilla(QWidget* contenedor, std::vector<QWidget*> casillas, int columnas, Accion pulsar,
+TecladoRejilla::TecladoRejilla(QWidget* contenedor, const std::vector<QWidget*>& casillas, int columnas, Accion pulsar,
                                Accion menu)
     : QObject(contenedor),
       contenedor_(contenedor),

@@ -18,7 +18,8 @@ namespace combiplan {
 class TecladoRejilla : public QObject {
  public:
   using Accion = std::function<void(int indice)>;
-  TecladoRejilla(QWidget* contenedor, std::vector<QWidget*> casillas, int columnas, Accion pulsar, Accion menu = {});
+  TecladoRejilla(QWidget* contenedor, const std::vector<QWidget*>& casillas, int columnas, Accion pulsar,
+                 Accion menu = {});
 
   // Índice de la casilla actual (-1 si no hay ninguna disponible).
   int Actual() const { return actual_; }
