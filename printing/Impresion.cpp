@@ -216,11 +216,12 @@ ResultadoImpresion ImprimirCombinacion(const TrabajoImpresion& t, IServicios& sv
       sv.Mensaje(bien.Causa(), IconoMensaje::Error);
       return res;
     }
-    sitio = ColocarPaginaQR(t.margenIzquierdo, t.margenSuperior, salida.Hoja(Apaisada(t)));
-    if (!sitio.error.empty()) {
-      sv.Mensaje(sitio.error, IconoMensaje::Error);
+    const auto colocada = ColocarPaginaQR(t.margenIzquierdo, t.margenSuperior, salida.Hoja(Apaisada(t)));
+    if (!colocada) {
+      sv.Mensaje(colocada.Causa(), IconoMensaje::Error);
       return res;
     }
+    sitio = *colocada;
   }
   bool agrupado = false;
   if (t.boleto.reintegro && !(qr && g == JuegoQR::Bonoloto)) {
