@@ -129,8 +129,8 @@ void BM_Cargar10000SorteosYEstadistica(benchmark::State& estado) {
   }
   const int dato = static_cast<int>(estado.range(0));
   for (auto _ : estado) {
-    const CargaSorteos c = LeerSorteos(texto);
-    const ResultadoEstadistica r = CalcularEstadistica(c.sorteos, {}, dato);
+    const auto c = LeerSorteos(texto);
+    const ResultadoEstadistica r = CalcularEstadistica(c->sorteos, {}, dato);
     benchmark::DoNotOptimize(r.lineas.data());
   }
 }

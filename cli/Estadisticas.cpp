@@ -44,13 +44,13 @@ int Estadisticas(const Argumentos& l) {
     if (n == 0) return 1;
     sorteos = SorteosDesdeApuestas(apuestas, n);
   } else {
-    CargaSorteos carga = CargarFicheroSorteos(fichero);
-    const std::string mensaje = carga.Mensaje();
+    auto carga = CargarFicheroSorteos(fichero);
+    const std::string mensaje = MensajeCargaSorteos(carga);
     if (!mensaje.empty()) {
-      sv.Mensaje(mensaje, carga.MensajeDeError() ? IconoMensaje::Error : IconoMensaje::Aviso);
+      sv.Mensaje(mensaje, carga ? IconoMensaje::Aviso : IconoMensaje::Error);
       return 1;
     }
-    sorteos = std::move(carga.sorteos);
+    sorteos = std::move(carga->sorteos);
   }
   const ResultadoEstadistica r = CalcularEstadistica(sorteos, consulta, static_cast<int>(*dato));
   for (const auto& linea : r.lineas) std::cout << linea << '\n';

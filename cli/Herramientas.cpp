@@ -134,11 +134,12 @@ int Fraccionar(const Argumentos& l) {
   servicios.reemplazar = l.Marca("--reemplazar");
   SistemaApuestas s;
   if (ImportarSistema(*et, servicios, fichero, 6, 49, true, s) == 0) return 1;
-  const PlanFraccionado plan = tramos > 0 ? PlanPorTramos(s.N(), tramos) : PlanPorTamanos(s.N(), tamanos);
-  if (!plan.error.empty()) {
-    servicios.Mensaje(plan.error, IconoMensaje::Error);
+  const auto hecho = tramos > 0 ? PlanPorTramos(s.N(), tramos) : PlanPorTamanos(s.N(), tamanos);
+  if (!hecho) {
+    servicios.Mensaje(hecho.Causa(), IconoMensaje::Error);
     return 1;
   }
+  const PlanFraccionado& plan = *hecho;
   if (!plan.aviso.empty()) servicios.Mensaje(plan.aviso, IconoMensaje::Informacion);
   const ResultadoFraccionado r = combiplan::Fraccionar(servicios, fichero, s.apuestas, plan);
   const auto& rutas = r.escritas;

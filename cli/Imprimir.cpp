@@ -64,13 +64,14 @@ std::optional<int> CalcularBase(EspacioTrabajo& et, ServiciosImprimir& servicios
 // escribe el programa. Devuelve el estado de salida si no se sigue.
 std::optional<int> CargarFichero(EspacioTrabajo& et, ServiciosImprimir& servicios, const std::string& entrada,
                                  bool& reintegro) {
-  const FormaFicheroApuestas forma = AnalizarFicheroApuestas(entrada, reintegro);
-  if (!forma.error.empty()) {
+  const auto leida = AnalizarFicheroApuestas(entrada, reintegro);
+  if (!leida) {
     servicios.Mensaje(
-        et.Texto("FPRINCIPAL0014", "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO") + " ( " + forma.error + ")",
+        et.Texto("FPRINCIPAL0014", "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO") + " ( " + leida.Causa() + ")",
         IconoMensaje::Error);
     return 1;
   }
+  const FormaFicheroApuestas& forma = *leida;
   if (forma.reintegro && !reintegro)
     std::cerr << "El 7º campo de las apuestas es su reintegro: se imprime como con --reintegro\n";
   reintegro = forma.reintegro;

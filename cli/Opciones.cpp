@@ -287,16 +287,12 @@ std::optional<std::string> Argumentos::Texto(std::string_view opcion) const {
 
 int Argumentos::Incorrecta(const std::string& motivo) const { return LineaIncorrecta(*orden_, motivo); }
 
-LecturaArgumentos LecturaArgumentos::Leer(const Orden& orden, const std::vector<std::string>& a) {
-  LecturaArgumentos r;
+Resultado<LecturaArgumentos> LeerArgumentos(const Orden& orden, const std::vector<std::string>& a) {
   Argumentos leidos(orden);
   bool soloPosicionales = false;
   for (size_t i = 0; i < a.size(); ++i) {
     const std::string& arg = a[i];
-    if (!soloPosicionales && arg == "--help") {
-      r.ayuda = true;
-      return r;
-    }
+    if (!soloPosicionales && arg == "--help") return LecturaArgumentos{};
     if (soloPosicionales || arg.size() < 2 || arg[0] != '-') {
       leidos.posicionales_.push_back(arg);
       continue;
@@ -306,20 +302,11 @@ LecturaArgumentos LecturaArgumentos::Leer(const Orden& orden, const std::vector<
       continue;
     }
     const Opcion* o = BuscarOpcion(orden, arg);
-    if (!o) {
-      r.error = "opción desconocida: " + arg;
-      return r;
-    }
+    if (!o) return Fallo{"opción desconocida: " + arg};
     Argumentos::Valor valor;
     if (o->tipo != TipoValor::Ninguno) {
-      if (i + 1 >= a.size()) {
-        r.error = "falta el valor de " + arg;
-        return r;
-      }
-      if (auto motivo = LeerValor(*o, a[++i], valor)) {
-        r.error = std::move(*motivo);
-        return r;
-      }
+      if (i + 1 >= a.size()) return Fallo{"falta el valor de " + arg};
+      if (auto motivo = LeerValor(*o, a[++i], valor)) return Fallo{std::move(*motivo)};
     }
     leidos.valores_[o->nombre] = std::move(valor);
   }
@@ -327,20 +314,15 @@ LecturaArgumentos LecturaArgumentos::Leer(const Orden& orden, const std::vector<
   size_t minimos = 0, maximos = 0;
   bool sinLimite = false;
   for (const auto& p : orden.posicionales) {
-    if (leidos.posicionales_.size() < minimos + static_cast<size_t>(p.minimo)) {
-      r.error = "falta " + std::string(p.falta);
-      return r;
-    }
+    if (leidos.posicionales_.size() < minimos + static_cast<size_t>(p.minimo))
+      return Fallo{"falta " + std::string(p.falta)};
     minimos += static_cast<size_t>(p.minimo);
     if (p.maximo < 0) sinLimite = true;
     maximos += static_cast<size_t>(std::max(p.maximo, 0));
   }
-  if (!sinLimite && leidos.posicionales_.size() > maximos) {
-    r.error = "sobra el argumento " + leidos.posicionales_[maximos];
-    return r;
-  }
-  r.argumentos = std::move(leidos);
-  return r;
+  if (!sinLimite && leidos.posicionales_.size() > maximos)
+    return Fallo{"sobra el argumento " + leidos.posicionales_[maximos]};
+  return LecturaArgumentos{std::move(leidos)};
 }
 
 int LineaIncorrecta(const Orden& orden, const std::string& motivo) {
@@ -349,13 +331,13 @@ int LineaIncorrecta(const Orden& orden, const std::string& motivo) {
 }
 
 int EjecutarOrden(const Orden& orden, const std::vector<std::string>& argumentos) {
-  LecturaArgumentos l = LecturaArgumentos::Leer(orden, argumentos);
-  if (l.ayuda) {
+  const auto l = LeerArgumentos(orden, argumentos);
+  if (!l) return LineaIncorrecta(orden, l.Causa());
+  if (l->Ayuda()) {
     std::cout << AyudaOrden(orden);
     return 0;
   }
-  if (!l.argumentos) return LineaIncorrecta(orden, l.error);
-  return orden.ejecutar(*l.argumentos);
+  return orden.ejecutar(*l->argumentos);
 }
 
 std::string TextoUso(const Orden& orden) {

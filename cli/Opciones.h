@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "services/Resultado.h"
+
 namespace combiplan::cli {
 
 // Una orden de combiplan-cli se describe una sola vez, con su tabla de opciones: de ella salen la lectura
@@ -64,6 +66,7 @@ struct Posicional {
 };
 
 class Argumentos;
+struct LecturaArgumentos;
 
 struct Orden {
   std::string_view nombre;
@@ -98,20 +101,20 @@ class Argumentos {
   int Incorrecta(const std::string& motivo) const;
 
  private:
-  friend struct LecturaArgumentos;
+  friend Resultado<LecturaArgumentos> LeerArgumentos(const Orden& orden, const std::vector<std::string>& argumentos);
   const Valor* Buscar(std::string_view opcion, TipoValor esperado) const;
   const Orden* orden_;
   std::map<std::string_view, Valor> valores_;
   std::vector<std::string> posicionales_;
 };
 
-// Lo que da una línea: los argumentos, la petición de ayuda (`--help`) o el motivo de que sea incorrecta.
+// Lo que da una línea bien escrita: sus argumentos o, con `--help`, ninguno (se pide la ayuda).
 struct LecturaArgumentos {
-  static LecturaArgumentos Leer(const Orden& orden, const std::vector<std::string>& argumentos);
   std::optional<Argumentos> argumentos;
-  bool ayuda = false;
-  std::string error;
+  bool Ayuda() const { return !argumentos; }
 };
+// Lee una línea contra la tabla de su orden; si es incorrecta, el fallo lleva el motivo.
+Resultado<LecturaArgumentos> LeerArgumentos(const Orden& orden, const std::vector<std::string>& argumentos);
 
 // Lee la línea de una orden y la ejecuta: con --help escribe su ayuda (estado 0); con una línea
 // incorrecta, el motivo y su uso (estado 2).

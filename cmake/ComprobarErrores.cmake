@@ -1,10 +1,11 @@
 # Regla de errores del núcleo: cmake -DTABLA=<tabla de capas> -P ComprobarErrores.cmake
 # En las fuentes de las bibliotecas del núcleo (las de carpeta sin ui/) no se lanza un std::runtime_error suelto
 # (se lanza ErrorCombiplan); ninguna Comprobar*/Validar*/Verificar* devuelve un texto (o un opcional de texto)
-# que es el error y cuya falta es el éxito, y ninguna función devuelve bool o std::optional con la causa en un
-# std::string& de salida: se devuelve Resultado<T> (services/Resultado.h). Los enteros se leen con los lectores
-# de services/Enteros.h (LeerEntero, LeerCifras), no con atoi/stoi/strtol/from_chars por cuenta propia. Falla
-# con la lista de cada línea que no cumple.
+# que es el error y cuya falta es el éxito, ninguna función devuelve bool o std::optional con la causa en un
+# std::string& de salida y ninguna estructura de una cabecera lleva un campo `std::string error` junto a sus
+# datos: se devuelve Resultado<T> (services/Resultado.h). Los enteros se leen con los lectores de
+# services/Enteros.h (LeerEntero, LeerCifras), no con atoi/stoi/strtol/from_chars por cuenta propia. Falla con
+# la lista de cada línea que no cumple.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/TablaCapas.cmake)
 
@@ -26,6 +27,8 @@ set(texto_es_error
 # línea leída en un std::string& no es una causa).
 set(causa_aparte
     "(bool|std::optional<.*>)[ \t]+([A-Za-z0-9_]+::)?([A-Za-z0-9_]+)[ \t]*\\(([^)]*[(,])?[ \t]*std::string[ \t]*&[ \t]*(causa|error|mensaje|fallo|motivo|diferencia)")
+# Campo `std::string error;` (o con valor inicial) de una estructura de cabecera: el error junto a los datos.
+set(campo_error "^[ \t]*std::string[ \t]+error[ \t]*[;={]")
 
 # Enteros leídos por cuenta propia; solo los lectores mismos (y el de importes, que lee un double) los usan.
 set(lector_propio "std::(atoi|atol|atoll|stoi|stol|stoll|stoul|stoull|strtol|strtoll|strtoul|strtoull|from_chars)[ \t]*\\(")
@@ -34,7 +37,11 @@ set(lectores services/Enteros.cpp services/Formato.cpp)
 set(errores "")
 foreach(f ${fuentes})
   file(RELATIVE_PATH relativa ${raiz} ${f})
-  file(STRINGS ${f} sospechosas ENCODING UTF-8 REGEX "${suelta}|${texto_es_error}|${causa_aparte}")
+  set(formas "${suelta}|${texto_es_error}|${causa_aparte}")
+  if(f MATCHES "\\.h$")
+    string(APPEND formas "|${campo_error}")
+  endif()
+  file(STRINGS ${f} sospechosas ENCODING UTF-8 REGEX "${formas}")
   if(NOT relativa IN_LIST lectores)
     # Aparte: la expresión entera pasaría del máximo de grupos de CMake.
     file(STRINGS ${f} propias ENCODING UTF-8 REGEX "${lector_propio}")
@@ -56,6 +63,8 @@ foreach(f ${fuentes})
         string(APPEND errores
                "  ${relativa}: ${CMAKE_MATCH_1} con la causa en un std::string& (Resultado<T>): ${texto}\n")
       endif()
+    elseif(s MATCHES "${campo_error}")
+      string(APPEND errores "  ${relativa}: campo std::string error junto a los datos (Resultado<T>): ${texto}\n")
     endif()
   endforeach()
 endforeach()

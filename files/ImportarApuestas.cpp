@@ -321,7 +321,7 @@ int32_t ImportarApuestasASCII(EspacioTrabajo& et, IServicios& sv, const std::str
   return Importar(et, sv, fuente, matriz, op);
 }
 
-FormaFicheroApuestas AnalizarFicheroApuestas(const std::string& ruta, bool conReintegro) {
+Resultado<FormaFicheroApuestas> AnalizarFicheroApuestas(const std::string& ruta, bool conReintegro) {
   FormaFicheroApuestas forma;
   try {
     FuenteFichero fuente(ruta);
@@ -359,17 +359,15 @@ FormaFicheroApuestas AnalizarFicheroApuestas(const std::string& ruta, bool conRe
       if (Recortar(linea).empty() || valores.empty()) continue;
       for (const auto& v : valores)
         if (!std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; }) || v.size() > 3) {
-          forma.error = "La línea " + std::to_string(numero) + " tiene un campo que no es un número ('" +
-                        TextoImprimible(v, 20) + "')";
-          return forma;
+          return Fallo{"La línea " + std::to_string(numero) + " tiene un campo que no es un número ('" +
+                       TextoImprimible(v, 20) + "')"};
         }
       const int n = static_cast<int>(valores.size());
       if (campos == 0) campos = n;
       if (n != campos) {
-        forma.error = "La línea " + std::to_string(numero) + " tiene " + std::to_string(n) +
-                      " números y las anteriores " + std::to_string(campos) +
-                      ": todas las apuestas del fichero han de tener los mismos";
-        return forma;
+        return Fallo{"La línea " + std::to_string(numero) + " tiene " + std::to_string(n) +
+                     " números y las anteriores " + std::to_string(campos) +
+                     ": todas las apuestas del fichero han de tener los mismos"};
       }
       if (n == 7) {
         const int sexto = static_cast<int>(*LeerEntero(valores[5])), ultimo = static_cast<int>(*LeerEntero(valores[6]));
@@ -380,8 +378,7 @@ FormaFicheroApuestas AnalizarFicheroApuestas(const std::string& ruta, bool conRe
       }
     }
     if (campos == 0) {
-      forma.error = "El fichero no tiene apuestas";
-      return forma;
+      return Fallo{"El fichero no tiene apuestas"};
     }
     forma.reintegro = conReintegro;
     if (!conReintegro && campos == 7 && septimosReintegro) {
@@ -392,16 +389,15 @@ FormaFicheroApuestas AnalizarFicheroApuestas(const std::string& ruta, bool conRe
       if (enOrden == 0 || nombreDelReintegro) {
         forma.reintegro = true;
       } else if (sinOrden > 0) {
-        forma.error =
-            "El 7º campo va de 0 a 9 y en unas apuestas no sigue en orden al 6º: si es el reintegro, indíquelo";
-        return forma;
+        return Fallo{
+            "El 7º campo va de 0 a 9 y en unas apuestas no sigue en orden al 6º: si es el reintegro, indíquelo"};
       }
     }
     forma.K = campos - (forma.reintegro ? 1 : 0);
     if (forma.K < 1 || forma.K > 12)
-      forma.error = "Las apuestas del fichero tienen " + std::to_string(forma.K) + " números (de 1 a 12)";
+      return Fallo{"Las apuestas del fichero tienen " + std::to_string(forma.K) + " números (de 1 a 12)"};
   } catch (const std::exception& e) {
-    forma.error = e.what();
+    return Fallo{e.what()};
   }
   return forma;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/EspacioTrabajo.h"
+#include "services/Resultado.h"
 #include "services/Servicios.h"
 
 namespace combiplan {
@@ -37,14 +38,14 @@ int32_t ImportarApuestasASCII(EspacioTrabajo& et, IServicios& sv, const std::str
 struct FormaFicheroApuestas {
   int K = 0;
   bool reintegro = false;
-  std::string error;  // el detalle del rechazo; "" si el fichero tiene una forma de apuestas
 };
 // Todas las líneas con datos han de tener los mismos campos, todos números (el formato, como la
 // importación, lo decide la primera línea). Con `conReintegro` el último campo es el reintegro. Sin él,
 // con 7 campos cuyo séptimo va de 0 a 9, el séptimo es el reintegro si en todas las líneas no sigue al sexto
 // en orden, o si todas llevan el mismo y el nombre acaba en "_R" y ese valor (los ficheros que escribe la
-// impresión al dividir por reintegros); si solo en unas líneas no sigue, se rechaza.
-FormaFicheroApuestas AnalizarFicheroApuestas(const std::string& ruta, bool conReintegro);
+// impresión al dividir por reintegros); si solo en unas líneas no sigue, se rechaza (el fallo lleva el
+// detalle del rechazo).
+Resultado<FormaFicheroApuestas> AnalizarFicheroApuestas(const std::string& ruta, bool conReintegro);
 
 // Lo mismo para un fichero ASD(json) escrito por la exportación: mismas comprobaciones y mismo resultado.
 // Cada apuesta ha de tener K números (si no, se rechaza); el reintegro es el del boleto.

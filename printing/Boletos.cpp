@@ -95,37 +95,23 @@ std::string TextoBoletos(const RepartoBoletos& r, int32_t N) {
   return std::to_string(r.numBoletos) + " (" + FormatoCantidad(N) + " Apuestas)";
 }
 
-RangoBoletos ComprobarRango(int modo, const std::string& txtPri, const std::string& txtUlt, const std::string& txtN,
-                            int32_t numBoletos) {
-  RangoBoletos r;
-  if (modo == kTodosLosBoletos) {
-    r.ultimo = numBoletos;
-    return r;
-  }
+Resultado<RangoBoletos> ComprobarRango(int modo, const std::string& txtPri, const std::string& txtUlt,
+                                       const std::string& txtN, int32_t numBoletos) {
+  const auto fallo = [](std::string mensaje, FocoRango foco) {
+    return Fallo{std::move(mensaje), static_cast<int>(foco)};
+  };
+  if (modo == kTodosLosBoletos) return RangoBoletos{1, numBoletos};
   if (modo == kIntervaloBoletos) {
-    if (Recortar(txtPri).empty() || Recortar(txtUlt).empty()) {
-      r.error = kMsgCompletarIntervalo;
-      r.foco = RangoBoletos::Primero;
-      return r;
-    }
+    if (Recortar(txtPri).empty() || Recortar(txtUlt).empty()) return fallo(kMsgCompletarIntervalo, FocoRango::Primero);
     const auto a = LeerEntero(txtPri), b = LeerEntero(txtUlt);
-    if (!a || !b || *a < 1 || *a > *b || *b > numBoletos) {
-      r.error = std::string(kMsgIntervalo) + " " + std::to_string(numBoletos);
-      r.foco = RangoBoletos::Primero;
-      return r;
-    }
-    r.primero = static_cast<int32_t>(*a);
-    r.ultimo = static_cast<int32_t>(*b);
-    return r;
+    if (!a || !b || *a < 1 || *a > *b || *b > numBoletos)
+      return fallo(std::string(kMsgIntervalo) + " " + std::to_string(numBoletos), FocoRango::Primero);
+    return RangoBoletos{static_cast<int32_t>(*a), static_cast<int32_t>(*b)};
   }
   const auto n = LeerEntero(txtN);
-  if (!n || *n < 1 || *n > numBoletos) {
-    r.error = std::string(kMsgNumeroBoleto) + " " + std::to_string(numBoletos);
-    r.foco = RangoBoletos::Numero;
-    return r;
-  }
-  r.primero = r.ultimo = static_cast<int32_t>(*n);
-  return r;
+  if (!n || *n < 1 || *n > numBoletos)
+    return fallo(std::string(kMsgNumeroBoleto) + " " + std::to_string(numBoletos), FocoRango::Numero);
+  return RangoBoletos{static_cast<int32_t>(*n), static_cast<int32_t>(*n)};
 }
 
 int ValidarMargen(const std::string& texto, int porDefecto) {

@@ -8,6 +8,7 @@
 #include "engine/MatrizApuestas.h"
 #include "printing/Pagina.h"
 #include "services/Disco.h"
+#include "services/Resultado.h"
 
 namespace combiplan {
 
@@ -82,15 +83,17 @@ inline constexpr const char* kMsgVariosReintegros =
 inline constexpr const char* kMsgErrorImprimir = "ERROR: SE HA PRODUCIDO UN ERROR AL IMPRIMIR (";
 inline constexpr const char* kMsgNoHaySiguiente = "ERROR: NO HAY SIGUIENTE BOLETO";
 
-// Rango de boletos elegido, o el mensaje de error y la caja que recibe el foco.
+// Caja que recibe el foco tras un rango mal escrito.
+enum class FocoRango { Ninguno, Primero, Numero };
+// Rango de boletos elegido.
 struct RangoBoletos {
   int32_t primero = 1, ultimo = 0;
-  std::string error;  // vacío: válido
-  enum Foco { Ninguno, Primero, Numero } foco = Ninguno;
 };
-// Comprueba el intervalo o el boleto suelto (el caso "todos" no necesita cajas).
-RangoBoletos ComprobarRango(int modo, const std::string& txtPri, const std::string& txtUlt, const std::string& txtN,
-                            int32_t numBoletos);
+// Comprueba el intervalo o el boleto suelto (el caso "todos" no necesita cajas). El fallo lleva el mensaje
+// y, en su código, la caja que recibe el foco (FocoDelRango).
+Resultado<RangoBoletos> ComprobarRango(int modo, const std::string& txtPri, const std::string& txtUlt,
+                                       const std::string& txtN, int32_t numBoletos);
+inline FocoRango FocoDelRango(const Resultado<RangoBoletos>& r) { return static_cast<FocoRango>(r.Codigo()); }
 
 // Margen de una caja: vacío o no numérico da el valor por defecto (izquierdo 900, superior 1000).
 int ValidarMargen(const std::string& texto, int porDefecto);

@@ -198,10 +198,10 @@ ResultadoImpresion ImprimirCombinacion(const TrabajoImpresion& t, IServicios& sv
   const RepartoBoletos r = CalcularReparto(t.apuestas->N(), t.apuestasPorBoleto);
   if (t.modoBoletos == kTodosLosBoletos && t.preguntarTodos && sv.PreguntarSiNo(kMsgTodosLosBoletos) == Respuesta::No)
     return res;
-  const RangoBoletos rango = ComprobarRango(t.modoBoletos, t.txtPri, t.txtUlt, t.txtN, r.numBoletos);
-  if (!rango.error.empty()) {
-    sv.Mensaje(rango.error, IconoMensaje::Error);
-    res.foco = rango.foco;
+  const auto rango = ComprobarRango(t.modoBoletos, t.txtPri, t.txtUlt, t.txtN, r.numBoletos);
+  if (!rango) {
+    sv.Mensaje(rango.Causa(), IconoMensaje::Error);
+    res.foco = FocoDelRango(rango);
     return res;
   }
   if (EsBonoloto(t) && r.boletoDeUnaApuesta) {
@@ -216,11 +216,12 @@ ResultadoImpresion ImprimirCombinacion(const TrabajoImpresion& t, IServicios& sv
       sv.Mensaje(bien.Causa(), IconoMensaje::Error);
       return res;
     }
-    sitio = ColocarPaginaQR(t.margenIzquierdo, t.margenSuperior, salida.Hoja(Apaisada(t)));
-    if (!sitio.error.empty()) {
-      sv.Mensaje(sitio.error, IconoMensaje::Error);
+    const auto colocada = ColocarPaginaQR(t.margenIzquierdo, t.margenSuperior, salida.Hoja(Apaisada(t)));
+    if (!colocada) {
+      sv.Mensaje(colocada.Causa(), IconoMensaje::Error);
       return res;
     }
+    sitio = *colocada;
   }
   bool agrupado = false;
   if (t.boleto.reintegro && !(qr && g == JuegoQR::Bonoloto)) {
@@ -231,8 +232,8 @@ ResultadoImpresion ImprimirCombinacion(const TrabajoImpresion& t, IServicios& sv
   if (!sitio.aviso.empty()) sv.Mensaje(sitio.aviso, IconoMensaje::Aviso);
   try {
     if (!salida.Empezar(Apaisada(t))) return res;
-    const bool terminado = qr ? HojasQR(t, r, rango.primero, rango.ultimo, agrupado, g, sitio, salida, res.paginas)
-                              : HojasBoletos(t, r, rango.primero, rango.ultimo, agrupado, salida, res.paginas);
+    const bool terminado = qr ? HojasQR(t, r, rango->primero, rango->ultimo, agrupado, g, sitio, salida, res.paginas)
+                              : HojasBoletos(t, r, rango->primero, rango->ultimo, agrupado, salida, res.paginas);
     if (!terminado) {
       res.detenido = true;
       return res;

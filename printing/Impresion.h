@@ -54,7 +54,7 @@ struct TrabajoImpresion {
 struct ResultadoImpresion {
   bool impreso = false;
   bool detenido = false;
-  RangoBoletos::Foco foco = RangoBoletos::Ninguno;  // caja que recibe el foco tras un error de rango
+  FocoRango foco = FocoRango::Ninguno;  // caja que recibe el foco tras un error de rango
   int32_t paginas = 0;
 };
 

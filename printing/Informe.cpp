@@ -110,7 +110,7 @@ ResultadoImpresion ImprimirInforme(const TrabajoInforme& t, IServicios& sv, ISal
     const auto b = t.modoPaginas == 1 ? a : LeerEntero(t.txtFin);
     if (!a || !b || *a < 1 || *a > *b || *b > r.numPaginas) {
       sv.Mensaje(std::string(kMsgPaginasInforme) + " " + std::to_string(r.numPaginas), IconoMensaje::Error);
-      res.foco = RangoBoletos::Primero;
+      res.foco = FocoRango::Primero;
       return res;
     }
     desde = static_cast<int32_t>(*a);

@@ -128,14 +128,14 @@ ResultadoImpresion ImprimirMultiple(const TrabajoMultiple& t, IServicios& sv, IS
   }
   const auto numBoletos = static_cast<int32_t>(t.lista.size());
   if (t.modoBoletos == kTodosLosBoletos && sv.PreguntarSiNo(kMsgTodosLosBoletos) == Respuesta::No) return res;
-  const RangoBoletos rango = ComprobarRango(t.modoBoletos, t.txtPri, t.txtUlt, t.txtN, numBoletos);
-  if (!rango.error.empty()) {
-    sv.Mensaje(rango.error, IconoMensaje::Error);
-    res.foco = rango.foco;
+  const auto rango = ComprobarRango(t.modoBoletos, t.txtPri, t.txtUlt, t.txtN, numBoletos);
+  if (!rango) {
+    sv.Mensaje(rango.Causa(), IconoMensaje::Error);
+    res.foco = FocoDelRango(rango);
     return res;
   }
   const bool apaisada = t.orientacion == 1;
-  return ImprimirHojas(sv, salida, apaisada, rango.primero, rango.ultimo, [&](int32_t s) {
+  return ImprimirHojas(sv, salida, apaisada, rango->primero, rango->ultimo, [&](int32_t s) {
     PaginaImpresion p;
     p.apaisada = apaisada;
     DibujarBoletoMultiple(p, t.margenIzquierdo, t.margenSuperior, t.boleto, t.papel,

@@ -91,7 +91,7 @@ void DibujarCeldaQR(PaginaImpresion& p, int x0, int y0, int i, const std::string
   p.QR(x0 + e(c.xDibujo + (4215 - lado) / 2), y0 + e(c.yDibujo), e(lado), e(lado), std::move(imagen));
 }
 
-ColocacionQR ColocarPaginaQR(int margenIzquierdo, int margenSuperior, const TamanoHoja& hoja) {
+Resultado<ColocacionQR> ColocarPaginaQR(int margenIzquierdo, int margenSuperior, const TamanoHoja& hoja) {
   ColocacionQR c;
   c.x0 = margenIzquierdo;
   c.y0 = margenSuperior;
@@ -100,12 +100,10 @@ ColocacionQR ColocarPaginaQR(int margenIzquierdo, int margenSuperior, const Tama
   c.y0 = std::clamp(margenSuperior, 0, hoja.alto);
   c.escala = std::min({1.0, static_cast<double>(hoja.ancho - c.x0) / kAnchoPaginaQR,
                        static_cast<double>(hoja.alto - c.y0) / kAltoPaginaQR});
-  if (c.escala < kEscalaMinimaQR) {
-    c.error =
+  if (c.escala < kEscalaMinimaQR)
+    return Fallo{
         "ERROR: Con la orientación y los márgenes elegidos los códigos QR no caben en la hoja ni reducidos a la "
-        "mitad. Elija otra orientación o márgenes más pequeños.";
-    return c;
-  }
+        "mitad. Elija otra orientación o márgenes más pequeños."};
   if (c.escala >= 1) {
     c.aviso = "AVISO: Con los márgenes elegidos los códigos QR se saldrían de la hoja: se imprimen desde su borde.";
     return c;

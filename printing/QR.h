@@ -57,15 +57,14 @@ void DibujarCeldaQR(PaginaImpresion& p, int x0, int y0, int i, const std::string
 
 // Dónde va el lienzo de códigos QR en la hoja: en los márgenes y a tamaño real si cabe entero; si no, desde
 // los márgenes (los negativos, desde el borde) y reducido hasta caber, con un aviso; si ni reducido a la
-// mitad cabe, no se imprime (error).
+// mitad cabe, no se imprime (falla con "ERROR: …").
 struct ColocacionQR {
   int x0 = 0, y0 = 0;
   double escala = 1.0;
   std::string aviso;  // "AVISO: …" si se reduce
-  std::string error;  // "ERROR: …" si no cabe
 };
 inline constexpr double kEscalaMinimaQR = 0.5;
-ColocacionQR ColocarPaginaQR(int margenIzquierdo, int margenSuperior, const TamanoHoja& hoja);
+Resultado<ColocacionQR> ColocarPaginaQR(int margenIzquierdo, int margenSuperior, const TamanoHoja& hoja);
 
 // Un código QR de boleto lleva apuestas sencillas de seis números: bien o el error ("ERROR: …") si no lo son.
 Resultado<void> ComprobarApuestasQR(const ApuestasImpresion& a);

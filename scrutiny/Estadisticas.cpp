@@ -81,8 +81,10 @@ SorteoHistorico LineaSorteo(std::string_view linea, int64_t n) {
   return s;
 }
 
-CargaSorteos LeerSorteosDe(LectorLineas& lector, uint64_t bytes, const std::function<void(int32_t)>& progreso) {
+Resultado<CargaSorteos> LeerSorteosDe(LectorLineas& lector, uint64_t bytes,
+                                      const std::function<void(int32_t)>& progreso) {
   CargaSorteos c;
+  bool deApuestas = false;
   c.sorteos.reserve(static_cast<size_t>(bytes / 27 + 2));
   bool primera = true;  // primera línea con algo
   try {
@@ -96,7 +98,7 @@ CargaSorteos LeerSorteosDe(LectorLineas& lector, uint64_t bytes, const std::func
       if (primera && !Recortar(linea).empty()) {
         primera = false;
         if (FormatoDeLineaSorteos(linea) == FormatoSorteos::Apuestas) {
-          c.formatoApuestas = true;
+          deApuestas = true;
           throw ErrorCombiplan(kErrorFicheroDeApuestas);
         }
       }
@@ -114,11 +116,7 @@ CargaSorteos LeerSorteosDe(LectorLineas& lector, uint64_t bytes, const std::func
     }
     if (lector.Fallo()) throw ErrorCombiplan("Error de lectura del fichero");
   } catch (const std::exception& e) {
-    CargaSorteos fallo;
-    fallo.correcto = false;
-    fallo.formatoApuestas = c.formatoApuestas;
-    fallo.error = e.what();
-    return fallo;
+    return Fallo{e.what(), deApuestas ? kFalloSorteosSonApuestas : 0};
   }
   c.sorteos.shrink_to_fit();
   return c;
@@ -161,28 +159,23 @@ FormatoSorteos FormatoFicheroSorteos(const std::string& ruta) {
   return FormatoSorteos::Vacia;
 }
 
-std::string CargaSorteos::Mensaje() const {
-  if (!correcto) return std::string(kErrorImportarFichero) + " (" + error + ")";
-  if (sorteos.empty()) return std::string("AVISO: Se han importado 0 apuestas.") + "\n" + kFormatoSorteos;
+std::string MensajeCargaSorteos(const Resultado<CargaSorteos>& carga) {
+  if (!carga) return std::string(kErrorImportarFichero) + " (" + carga.Causa() + ")";
+  if (carga->sorteos.empty()) return std::string("AVISO: Se han importado 0 apuestas.") + "\n" + kFormatoSorteos;
   return "";
 }
 
-CargaSorteos LeerSorteos(std::string_view texto, const std::function<void(int32_t)>& progreso) {
+Resultado<CargaSorteos> LeerSorteos(std::string_view texto, const std::function<void(int32_t)>& progreso) {
   LectorLineas lector(LectorLineas::EnMemoria{texto}, kMaxLongitudLineaSorteo);
   return LeerSorteosDe(lector, texto.size(), progreso);
 }
 
-CargaSorteos CargarFicheroSorteos(const std::string& ruta, const std::function<void(int32_t)>& progreso) {
+Resultado<CargaSorteos> CargarFicheroSorteos(const std::string& ruta, const std::function<void(int32_t)>& progreso) {
   const auto camino = RutaDesdeUtf8(ruta);
   std::error_code ec;
   const auto bytes = std::filesystem::file_size(camino, ec);
   LectorLineas lector(camino, kMaxLongitudLineaSorteo);
-  if (!lector.Abierto() || ec || bytes > kMaxBytesSorteos) {
-    CargaSorteos fallo;
-    fallo.correcto = false;
-    fallo.error = "No se puede leer el fichero " + ruta;
-    return fallo;
-  }
+  if (!lector.Abierto() || ec || bytes > kMaxBytesSorteos) return Fallo{"No se puede leer el fichero " + ruta};
   return LeerSorteosDe(lector, bytes, progreso);
 }
 

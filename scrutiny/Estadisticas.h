@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/MatrizApuestas.h"
+#include "services/Resultado.h"
 
 namespace combiplan {
 
@@ -43,24 +44,25 @@ FormatoSorteos FormatoFicheroSorteos(const std::string& ruta);
 
 struct CargaSorteos {
   std::vector<SorteoHistorico> sorteos;
-  bool correcto = true;
-  bool formatoApuestas = false;  // se rechazó por ser un fichero de apuestas
-  std::string error;             // descripción del fallo (sin la cabecera)
   // Primera y última línea aceptadas.
   int primeraTemporada = 0, primerSorteo = 0, ultimaTemporada = 0, ultimoSorteo = 0;
-  // Mensaje completo que hay que mostrar ("" si no hay ninguno) y su icono de error (o aviso con 0 sorteos).
-  std::string Mensaje() const;
-  bool MensajeDeError() const { return !correcto; }
 };
+// Código del fallo de una carga rechazada por ser un fichero de apuestas.
+inline constexpr int kFalloSorteosSonApuestas = 1;
 
 // Lee el texto de un fichero de sorteos ("01,02,03,04,05,06 2007 1 J" por línea). Las líneas de menos
 // de 25 caracteres se saltan. Lo que no puede ser un sorteo (un número fuera del 1..49 o repetido, un primer
 // campo sin seis números, menos o más de cuatro campos, una línea de más de kMaxLongitudLineaSorteo
-// caracteres) deja la carga vacía con su error y el número de línea; un fichero de apuestas, también.
-// Los números quedan en el orden del fichero. `progreso` recibe la cuenta cada 8000 sorteos.
-CargaSorteos LeerSorteos(std::string_view texto, const std::function<void(int32_t)>& progreso = {});
+// caracteres) hace fallar la carga con la causa (sin la cabecera) y el número de línea; un fichero de
+// apuestas, también (con kFalloSorteosSonApuestas). Los números quedan en el orden del fichero.
+// `progreso` recibe la cuenta cada 8000 sorteos.
+Resultado<CargaSorteos> LeerSorteos(std::string_view texto, const std::function<void(int32_t)>& progreso = {});
 // Lo mismo desde un fichero, leído por líneas: la memoria es la de los sorteos que se guardan.
-CargaSorteos CargarFicheroSorteos(const std::string& ruta, const std::function<void(int32_t)>& progreso = {});
+Resultado<CargaSorteos> CargarFicheroSorteos(const std::string& ruta,
+                                             const std::function<void(int32_t)>& progreso = {});
+// Mensaje completo que hay que mostrar tras una carga ("" si no hay ninguno): con un fallo, el de error
+// (con su icono); sin sorteos, el aviso (con el icono de aviso).
+std::string MensajeCargaSorteos(const Resultado<CargaSorteos>& carga);
 // Sorteos sin fecha a partir de apuestas de 6 números (temporada 1985, sorteo 1, día 0).
 std::vector<SorteoHistorico> SorteosDesdeApuestas(const MatrizApuestas& apuestas, int32_t n);
 

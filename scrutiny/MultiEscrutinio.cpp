@@ -286,10 +286,11 @@ int32_t CargarSorteosReferencia(EspacioTrabajo& et, IServicios& sv, const std::s
     op.progreso = progreso;
     ref.n = ImportarApuestasASCII(et, sv, ruta, ref.combinaciones, op);
   } else {
-    const CargaSorteos c = CargarFicheroSorteos(ruta, progreso);
-    if (!c.Mensaje().empty()) {
-      sv.Mensaje(c.Mensaje(), c.MensajeDeError() ? IconoMensaje::Error : IconoMensaje::Aviso);
+    const auto carga = CargarFicheroSorteos(ruta, progreso);
+    if (const std::string mensaje = MensajeCargaSorteos(carga); !mensaje.empty()) {
+      sv.Mensaje(mensaje, carga ? IconoMensaje::Aviso : IconoMensaje::Error);
     } else {
+      const CargaSorteos& c = *carga;
       const auto n = static_cast<int32_t>(c.sorteos.size());
       ref.combinaciones.Redimensionar(n, 6);
       for (int32_t i = 1; i <= n; ++i) {

@@ -11,38 +11,28 @@
 #include "services/Texto.h"
 
 namespace combiplan {
+namespace {
+constexpr const char* kMsgSinFicheroFraccionar = "ERROR: NO HAY NINGUN FICHERO CARGADO PARA FRACCIONAR";
+}  // namespace
 
-PlanFraccionado PlanPorTramos(int32_t N, int64_t tramos) {
+Resultado<PlanFraccionado> PlanPorTramos(int32_t N, int64_t tramos) {
+  if (N <= 0) return Fallo{kMsgSinFicheroFraccionar};
+  if (tramos < 1) return Fallo{"ERROR: EL NUMERO DE TRAMOS DEBE SER MAYOR QUE 0"};
+  if (tramos > N)
+    return Fallo{"ERROR: HAY MAS TRAMOS (" + FormatoCantidad(static_cast<double>(tramos)) + ") QUE APUESTAS (" +
+                 FormatoCantidad(N) + ")"};
   PlanFraccionado p;
-  if (N <= 0) {
-    p.error = "ERROR: NO HAY NINGUN FICHERO CARGADO PARA FRACCIONAR";
-  } else if (tramos < 1) {
-    p.error = "ERROR: EL NUMERO DE TRAMOS DEBE SER MAYOR QUE 0";
-  } else if (tramos > N) {
-    p.error = "ERROR: HAY MAS TRAMOS (" + FormatoCantidad(static_cast<double>(tramos)) + ") QUE APUESTAS (" +
-              FormatoCantidad(N) + ")";
-  } else {
-    const auto n = static_cast<int32_t>(tramos);
-    for (int32_t i = 0; i < n; ++i) p.tamanos.push_back(N / n + (i < N % n ? 1 : 0));
-  }
+  const auto n = static_cast<int32_t>(tramos);
+  for (int32_t i = 0; i < n; ++i) p.tamanos.push_back(N / n + (i < N % n ? 1 : 0));
   return p;
 }
 
-PlanFraccionado PlanPorTamanos(int32_t N, const std::vector<int64_t>& tamanos) {
-  PlanFraccionado p;
-  if (N <= 0) {
-    p.error = "ERROR: NO HAY NINGUN FICHERO CARGADO PARA FRACCIONAR";
-    return p;
-  }
-  if (tamanos.empty()) {
-    p.error = "ERROR: LA LISTA DE NUMERO DE APUESTAS ESTA VACIA";
-    return p;
-  }
+Resultado<PlanFraccionado> PlanPorTamanos(int32_t N, const std::vector<int64_t>& tamanos) {
+  if (N <= 0) return Fallo{kMsgSinFicheroFraccionar};
+  if (tamanos.empty()) return Fallo{"ERROR: LA LISTA DE NUMERO DE APUESTAS ESTA VACIA"};
   for (int64_t t : tamanos)
-    if (t < 1) {
-      p.error = "ERROR: LOS VALORES DE LA LISTA DEBEN SER MAYORES QUE 0";
-      return p;
-    }
+    if (t < 1) return Fallo{"ERROR: LOS VALORES DE LA LISTA DEBEN SER MAYORES QUE 0"};
+  PlanFraccionado p;
   int64_t quedan = N;
   for (size_t i = 0; i < tamanos.size() && quedan > 0; ++i) {
     const int64_t t = std::min(tamanos[i], quedan);
@@ -117,7 +107,7 @@ ResultadoFraccionado Fraccionar(IServicios& sv, const std::string& origen, const
   ResultadoFraccionado r;
   int64_t total = 0;
   for (int32_t t : plan.tamanos) total += t;
-  if (!plan.error.empty() || plan.tamanos.empty() || total > apuestas.NumApuestas()) return r;
+  if (plan.tamanos.empty() || total > apuestas.NumApuestas()) return r;
   std::vector<std::string> rutas, existentes;
   for (size_t i = 0; i < plan.tamanos.size(); ++i) {
     rutas.push_back(RutaFraccion(origen, static_cast<int>(i) + 1));

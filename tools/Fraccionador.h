@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/MatrizApuestas.h"
+#include "services/Resultado.h"
 #include "services/Servicios.h"
 
 namespace combiplan {
@@ -14,14 +15,15 @@ inline constexpr int kMaxValoresFraccionador = 30;
 struct PlanFraccionado {
   std::vector<int32_t> tamanos;
   std::string aviso;  // "" si la lista cuadra
-  std::string error;  // "" si se puede fraccionar
 };
 
-// n tramos iguales de N apuestas (los primeros, una más cuando N no es múltiplo de n).
-PlanFraccionado PlanPorTramos(int32_t N, int64_t tramos);
+// n tramos iguales de N apuestas (los primeros, una más cuando N no es múltiplo de n). Falla ("ERROR: …")
+// sin apuestas o con más tramos que apuestas.
+Resultado<PlanFraccionado> PlanPorTramos(int32_t N, int64_t tramos);
 // Los tamaños de la lista en orden. Si la lista pide más apuestas de las que hay, la parte en que se
-// acaban lleva las que quedan (y no hay más); si pide menos, una parte más lleva el resto.
-PlanFraccionado PlanPorTamanos(int32_t N, const std::vector<int64_t>& tamanos);
+// acaban lleva las que quedan (y no hay más); si pide menos, una parte más lleva el resto. Falla sin
+// apuestas, con la lista vacía o con un tamaño menor que 1.
+Resultado<PlanFraccionado> PlanPorTamanos(int32_t N, const std::vector<int64_t>& tamanos);
 
 // "<carpeta>/<nombre>_F<i>.txt" de un fichero "<carpeta>/<nombre>.<ext>" (i desde 1).
 std::string RutaFraccion(const std::string& origen, int i);

@@ -246,43 +246,27 @@ std::string TextoInformacionGeneral(const DatosPena& d) {
          "\nTotal Participaciones Peña : " + Recortar(d.nParticipaciones) + "\nCombinación : " + d.combinacion;
 }
 
-RangoParticipaciones ComprobarRangoParticipaciones(int modo, std::string_view primera, std::string_view ultima,
-                                                   int64_t N) {
-  RangoParticipaciones r;
+Resultado<RangoParticipaciones> ComprobarRangoParticipaciones(int modo, std::string_view primera,
+                                                              std::string_view ultima, int64_t N) {
   const std::string n = std::to_string(N);
-  if (N <= 0) {
-    r.error = "ERROR: EL NUMERO DE PARTICIPACIONES DEFINIDAS EN LA PEÑA ES 0, CAMBIE EL NUMERO PARA PODER IMPRIMIR";
-    return r;
-  }
+  if (N <= 0)
+    return Fallo{"ERROR: EL NUMERO DE PARTICIPACIONES DEFINIDAS EN LA PEÑA ES 0, CAMBIE EL NUMERO PARA PODER IMPRIMIR"};
   const auto f = Digitos(primera);
-  if (modo == kImprimirTodas) {
-    r.pregunta = "SE VAN A IMPRIMIR " + n + " PARTICIPACIONES, ¿ DESEA CONTINUAR ?";
-    r.desde = 1;
-    r.hasta = N;
-  } else if (modo == kImprimirUna) {
-    r.focoPrimera = true;
-    if (!f)
-      r.error = "ERROR: NUMERO DE PARTICIPACIONES A IMPRIMIR INCORRECTO";
-    else if (*f == 0)
-      r.error = "ERROR: EL NUMERO DE PARTICIPACIONES A IMPRIMIR HA DE SER MAYOR QUE 0";
-    else if (*f > N)
-      r.error = "ERROR: EL NUMERO DE PARTICIPACION NO PUEDE SER MAYOR QUE " + n;
-    else
-      r.focoPrimera = false;
-    r.desde = r.hasta = f.value_or(0);
-  } else {
-    const auto l = Digitos(ultima);
-    if (!f || !l || *f == 0 || *l == 0) {
-      r.error = "ERROR: INTERVALO DE PARTICIPACIONES A IMPRIMIR INCORRECTO";
-      r.focoPrimera = true;
-    } else if (*l < *f || *l > N || *f < 1) {
-      r.error = "ERROR: EL INTERVALO DE PARTICIPACIONES DEBE ESTAR ENTRE 1 y " + n;
-    }
-    r.desde = f.value_or(0);
-    r.hasta = l.value_or(0);
+  if (modo == kImprimirTodas)
+    return RangoParticipaciones{1, N, "SE VAN A IMPRIMIR " + n + " PARTICIPACIONES, ¿ DESEA CONTINUAR ?"};
+  if (modo == kImprimirUna) {
+    if (!f) return Fallo{"ERROR: NUMERO DE PARTICIPACIONES A IMPRIMIR INCORRECTO", kFalloPrimeraParticipacion};
+    if (*f == 0)
+      return Fallo{"ERROR: EL NUMERO DE PARTICIPACIONES A IMPRIMIR HA DE SER MAYOR QUE 0", kFalloPrimeraParticipacion};
+    if (*f > N)
+      return Fallo{"ERROR: EL NUMERO DE PARTICIPACION NO PUEDE SER MAYOR QUE " + n, kFalloPrimeraParticipacion};
+    return RangoParticipaciones{*f, *f, {}};
   }
-  if (!r.error.empty()) r.desde = r.hasta = 0;
-  return r;
+  const auto l = Digitos(ultima);
+  if (!f || !l || *f == 0 || *l == 0)
+    return Fallo{"ERROR: INTERVALO DE PARTICIPACIONES A IMPRIMIR INCORRECTO", kFalloPrimeraParticipacion};
+  if (*l < *f || *l > N || *f < 1) return Fallo{"ERROR: EL INTERVALO DE PARTICIPACIONES DEBE ESTAR ENTRE 1 y " + n};
+  return RangoParticipaciones{*f, *l, {}};
 }
 
 }  // namespace combiplan

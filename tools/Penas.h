@@ -83,11 +83,12 @@ std::string TextoEuros(std::string_view importe);
 enum ModoImpresionParticipaciones : int { kImprimirTodas = 0, kImprimirUna = 1, kImprimirVarias = 2 };
 struct RangoParticipaciones {
   int64_t desde = 0, hasta = 0;
-  std::string error;         // mensaje de error; vacío si el rango vale
-  bool focoPrimera = false;  // tras el error, el foco a la primera caja
-  std::string pregunta;      // con "Todas": la pregunta antes de imprimir
+  std::string pregunta;  // con "Todas": la pregunta antes de imprimir
 };
-RangoParticipaciones ComprobarRangoParticipaciones(int modo, std::string_view primera, std::string_view ultima,
-                                                   int64_t N);
+// Código del fallo de ComprobarRangoParticipaciones cuando el foco va a la primera caja.
+inline constexpr int kFalloPrimeraParticipacion = 1;
+// El rango que se imprime, o el mensaje de error.
+Resultado<RangoParticipaciones> ComprobarRangoParticipaciones(int modo, std::string_view primera,
+                                                              std::string_view ultima, int64_t N);
 
 }  // namespace combiplan

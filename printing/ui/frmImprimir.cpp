@@ -334,10 +334,10 @@ void frmImprimir::Imprimir() {
   Enfocar(r.foco);
 }
 
-void frmImprimir::Enfocar(RangoBoletos::Foco foco) {
-  QLineEdit* caja = foco == RangoBoletos::Primero  ? boletos_.primero
-                    : foco == RangoBoletos::Numero ? boletos_.numero
-                                                   : nullptr;
+void frmImprimir::Enfocar(FocoRango foco) {
+  QLineEdit* caja = foco == FocoRango::Primero  ? boletos_.primero
+                    : foco == FocoRango::Numero ? boletos_.numero
+                                                : nullptr;
   if (!caja) return;
   caja->setFocus();
   caja->selectAll();
@@ -348,7 +348,7 @@ void frmImprimir::ImprimirSiguiente() {
   const long long n = boletos_.numero->text().trimmed().toLongLong(&ok);
   if (!ok || n < 1 || n >= reparto_.numBoletos) {
     servicios_.Mensaje(kMsgNoHaySiguiente, IconoMensaje::Error);
-    Enfocar(RangoBoletos::Numero);
+    Enfocar(FocoRango::Numero);
     return;
   }
   boletos_.numero->setText(QString::number(n + 1));

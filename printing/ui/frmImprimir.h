@@ -52,7 +52,7 @@ class frmImprimir : public QDialog {
   void CerrarVisorQR();
   void Volver();
   void HabilitarAjustes(bool habilitar);
-  void Enfocar(RangoBoletos::Foco foco);
+  void Enfocar(FocoRango foco);
 
   EspacioTrabajo& et_;
   IServicios& servicios_;

@@ -247,7 +247,7 @@ void frmImprimirInformePDF::Imprimir() {
   t.txtFin = txtNPaginaFIN_->text().toStdString();
   SalidaQt salida(servicios_, cboNombreImpresora_->currentText(), QStringLiteral("INFORME_APUESTAS.pdf"));
   const ResultadoImpresion r = ImprimirInforme(t, servicios_, salida);
-  if (r.foco != RangoBoletos::Ninguno) {
+  if (r.foco != FocoRango::Ninguno) {
     txtNPaginaINI_->setFocus();
     txtNPaginaINI_->selectAll();
   }

@@ -318,9 +318,9 @@ void frmImprimirMultiple::Imprimir() {
   const TrabajoMultiple t = Trabajo();
   SalidaQt salida(servicios_, cboNombreImpresora_->currentText(), NombrePDF(t.boleto.nombreBase + "_MULTIPLE"));
   const ResultadoImpresion r = ImprimirMultiple(t, servicios_, salida);
-  QLineEdit* caja = r.foco == RangoBoletos::Primero  ? boletos_.primero
-                    : r.foco == RangoBoletos::Numero ? boletos_.numero
-                                                     : nullptr;
+  QLineEdit* caja = r.foco == FocoRango::Primero  ? boletos_.primero
+                    : r.foco == FocoRango::Numero ? boletos_.numero
+                                                  : nullptr;
   if (caja) {
     caja->setFocus();
     caja->selectAll();

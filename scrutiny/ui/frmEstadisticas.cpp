@@ -229,14 +229,15 @@ void frmEstadisticas::Cargar() {
     txtSorteoHASTA_->setText(QStringLiteral("999"));
     cboDia_->setCurrentIndex(0);
   } else {
-    CargaSorteos c = CargarFicheroSorteos(ruta, progreso);
-    const std::string mensaje = c.Mensaje();
-    if (!c.correcto) {
+    auto carga = CargarFicheroSorteos(ruta, progreso);
+    const std::string mensaje = MensajeCargaSorteos(carga);
+    if (!carga) {
       servicios_.Mensaje(mensaje, IconoMensaje::Error);
       Limpiar();
       Habilitar(true);
       return;
     }
+    CargaSorteos& c = *carga;
     if (!c.sorteos.empty()) {
       lblTemporadaDESDE_->setText(QString::number(c.primeraTemporada));
       lblSorteoDESDE_->setText(QString::number(c.primerSorteo));

@@ -189,6 +189,7 @@ TEST_F(CliImprimir, ComprobacionesDeLaImportacion) {
        "La línea 3 tiene 7 números y las anteriores 6: todas las apuestas del fichero han de tener los mismos"},
       {"01 02 03 04 05 06 07\n10 11 12 13 14 15 03\n",
        "El 7º campo va de 0 a 9 y en unas apuestas no sigue en orden al 6º: si es el reintegro, indíquelo"},
+      {"01 02 03 04 05 06 07 08 09 10 11 12 13\n", "Las apuestas del fichero tienen 13 números (de 1 a 12)"},
   };
   const auto pdf = dir / "x.pdf";
   for (const auto& [contenido, error] : casos) {

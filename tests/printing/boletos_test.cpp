@@ -153,13 +153,13 @@ TEST(Rango, MensajesDeIntervaloYBoleto) {
       {kUnSoloBoleto, "", "", "0", numero, 0, 0},
   };
   for (const auto& c : casos) {
-    const RangoBoletos r = ComprobarRango(c.modo, c.pri, c.ult, c.n, 3);
-    EXPECT_EQ(r.error, c.error) << c.pri << ".." << c.ult << " / " << c.n;
-    if (c.error.empty()) {
-      EXPECT_EQ(r.primero, c.primero);
-      EXPECT_EQ(r.ultimo, c.ultimo);
+    const auto r = ComprobarRango(c.modo, c.pri, c.ult, c.n, 3);
+    EXPECT_EQ(r.Causa(), c.error) << c.pri << ".." << c.ult << " / " << c.n;
+    if (r) {
+      EXPECT_EQ(r->primero, c.primero);
+      EXPECT_EQ(r->ultimo, c.ultimo);
     } else {
-      EXPECT_NE(r.foco, RangoBoletos::Ninguno);
+      EXPECT_NE(FocoDelRango(r), FocoRango::Ninguno);
     }
   }
 }
@@ -290,7 +290,7 @@ TEST_F(ImpresionFlujo, TodosLosBoletosPreguntaYNoDetiene) {
   t.txtUlt = "5";
   const auto r = ImprimirCombinacion(t, s, salida);
   EXPECT_EQ(s.Ultimo().texto, "ERROR: EL INTERVALO DE BOLETOS DEBE ESTAR ENTRE 1 y 2");
-  EXPECT_EQ(r.foco, RangoBoletos::Primero);
+  EXPECT_EQ(r.foco, FocoRango::Primero);
 }
 
 TEST_F(ImpresionFlujo, ReintegrosSinGenerarSeRechazan) {

@@ -129,9 +129,10 @@ TEST(PaginasQR, ColocacionEnLaHoja) {
       {1000, 6000, apaisada, 1000, 6000, 0.0, false, true},  // ni a la mitad
   };
   for (const auto& c : casos) {
-    const ColocacionQR r = ColocarPaginaQR(c.margenIzquierdo, c.margenSuperior, c.hoja);
-    EXPECT_EQ(r.error.empty(), !c.error) << c.margenIzquierdo << " " << c.margenSuperior;
-    if (c.error) continue;
+    const auto colocada = ColocarPaginaQR(c.margenIzquierdo, c.margenSuperior, c.hoja);
+    EXPECT_EQ(colocada.Bien(), !c.error) << c.margenIzquierdo << " " << c.margenSuperior;
+    if (!colocada) continue;
+    const ColocacionQR& r = *colocada;
     EXPECT_EQ(r.x0, c.x0);
     EXPECT_EQ(r.y0, c.y0);
     EXPECT_DOUBLE_EQ(r.escala, c.escala) << c.margenIzquierdo << " " << c.margenSuperior;
@@ -140,7 +141,7 @@ TEST(PaginasQR, ColocacionEnLaHoja) {
     EXPECT_LE(r.x0 + kAnchoPaginaQR * r.escala, c.hoja.ancho);
     EXPECT_LE(r.y0 + kAltoPaginaQR * r.escala, c.hoja.alto);
   }
-  EXPECT_EQ(ColocarPaginaQR(1000, 1000, apaisada).aviso,
+  EXPECT_EQ(ColocarPaginaQR(1000, 1000, apaisada)->aviso,
             "AVISO: Con la orientación y los márgenes elegidos los códigos QR no caben en la hoja: se imprimen al 75 % "
             "de su tamaño.");
 }
@@ -156,7 +157,7 @@ TEST(PaginasQR, ApaisadaDentroDelPapelYSoloDeSeisNumeros) {
   s.respuestas = {Respuesta::Si};
   ASSERT_TRUE(ImprimirCombinacion(t, s, salida).impreso);
   EXPECT_EQ(s.Textos(),
-            (std::vector<std::string>{kMsgTodosLosBoletos, ColocarPaginaQR(1000, 1000, {kAltoA4, kAnchoA4}).aviso}));
+            (std::vector<std::string>{kMsgTodosLosBoletos, ColocarPaginaQR(1000, 1000, {kAltoA4, kAnchoA4})->aviso}));
   int codigos = 0;
   for (const auto& p : salida.paginas) {
     EXPECT_TRUE(p.apaisada);

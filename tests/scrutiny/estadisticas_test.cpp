@@ -3,22 +3,23 @@
 
 #include "scrutiny/EjeGrafico.h"
 #include "scrutiny/Estadisticas.h"
+#include "tests/support/Resultados.h"
 
 using namespace combiplan;
 
 TEST(FicheroSorteos, UnaLineaJuevesYLineasCortas) {
   const auto c = LeerSorteos("1,2,3,4,5,6 2007 1 J\r\n01,02,03,04,05,06 2007 1 J\r\n\r\n");
-  ASSERT_TRUE(c.correcto);
-  ASSERT_EQ(c.sorteos.size(), 1u);  // la corta se salta sin aviso
-  EXPECT_EQ(c.sorteos[0].temporada, 2007);
-  EXPECT_EQ(c.sorteos[0].sorteo, 1);
-  EXPECT_EQ(c.sorteos[0].dia, 1);
-  EXPECT_EQ(c.Mensaje(), "");
-  const auto b = CalcularEstadistica(c.sorteos, {}, 1);
+  ASSERT_TRUE(Bien(c));
+  ASSERT_EQ(c->sorteos.size(), 1u);  // la corta se salta sin aviso
+  EXPECT_EQ(c->sorteos[0].temporada, 2007);
+  EXPECT_EQ(c->sorteos[0].sorteo, 1);
+  EXPECT_EQ(c->sorteos[0].dia, 1);
+  EXPECT_EQ(MensajeCargaSorteos(c), "");
+  const auto b = CalcularEstadistica(c->sorteos, {}, 1);
   EXPECT_EQ(b.lineas, (std::vector<std::string>{"6    0  ---> 1", "5    1  ---> 0", "4    2  ---> 0", "3    3  ---> 0",
                                                 "2    4  ---> 0", "1    5  ---> 0", "0    6  ---> 0"}));
-  EXPECT_EQ(CalcularEstadistica(c.sorteos, {}, 6).lineas, std::vector<std::string>{"021-030 ---> 1"});
-  EXPECT_EQ(CalcularEstadistica(c.sorteos, {}, 6).consultados, 1);
+  EXPECT_EQ(CalcularEstadistica(c->sorteos, {}, 6).lineas, std::vector<std::string>{"021-030 ---> 1"});
+  EXPECT_EQ(CalcularEstadistica(c->sorteos, {}, 6).consultados, 1);
 }
 
 TEST(FicheroSorteos, EntradasRotasYHostiles) {
@@ -56,28 +57,30 @@ TEST(FicheroSorteos, EntradasRotasYHostiles) {
   for (const Caso& c : casos) {
     const auto r = LeerSorteos(c.texto);
     const std::string cita = c.texto.substr(0, 60);
-    EXPECT_EQ(r.correcto, c.causa == nullptr) << cita << ": " << r.error;
-    EXPECT_EQ(r.sorteos.size(), c.sorteos) << cita;
+    EXPECT_EQ(r.Bien(), c.causa == nullptr) << cita << ": " << r.Causa();
+    EXPECT_EQ(r ? r->sorteos.size() : 0u, c.sorteos) << cita;
     if (c.causa) {
-      EXPECT_NE(r.error.find(c.causa), std::string::npos) << cita << ": " << r.error;
-      EXPECT_EQ(r.Mensaje().rfind("ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (", 0), 0u) << r.Mensaje();
+      EXPECT_NE(r.Causa().find(c.causa), std::string::npos) << cita << ": " << r.Causa();
+      EXPECT_EQ(MensajeCargaSorteos(r).rfind("ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (", 0), 0u)
+          << MensajeCargaSorteos(r);
     }
   }
   // El fichero de apuestas dice el formato que se espera.
   const auto apuestas = LeerSorteos("01 02 03 04 05 06\n");
-  EXPECT_TRUE(apuestas.formatoApuestas);
-  EXPECT_NE(apuestas.Mensaje().find("El fichero ha de estar en formato: 01,02,03,04,05,06 2007 1 J"),
+  EXPECT_EQ(apuestas.Codigo(), kFalloSorteosSonApuestas);
+  EXPECT_NE(MensajeCargaSorteos(apuestas).find("El fichero ha de estar en formato: 01,02,03,04,05,06 2007 1 J"),
             std::string::npos);
-  EXPECT_EQ(LeerSorteos("").Mensaje(),
+  EXPECT_EQ(MensajeCargaSorteos(LeerSorteos("")),
             "AVISO: Se han importado 0 apuestas.\nEl fichero ha de estar en formato: 01,02,03,04,05,06 2007 1 J");
   // Un fichero grande de líneas cortas no reserva por línea, y su progreso sale cada 8000 sorteos.
   std::string grande;
   for (int i = 0; i < 16001; ++i) grande += "10,11,12,13,14,15 2010 1 s\n";
   std::vector<int32_t> avisos;
   const auto g = LeerSorteos(grande, [&](int32_t n) { avisos.push_back(n); });
-  EXPECT_EQ(g.sorteos.size(), 16001u);
+  ASSERT_TRUE(Bien(g));
+  EXPECT_EQ(g->sorteos.size(), 16001u);
   EXPECT_EQ(avisos, (std::vector<int32_t>{8000, 16000}));
-  EXPECT_EQ(g.ultimaTemporada, 2010);
+  EXPECT_EQ(g->ultimaTemporada, 2010);
 }
 
 TEST(Estadisticas, LineasDeCadaDatoYConsulta) {
@@ -85,35 +88,36 @@ TEST(Estadisticas, LineasDeCadaDatoYConsulta) {
       "03,04,05,20,31,49 2007 1 J\n"
       "10,11,12,13,44,45 2007 2 S\n"
       "49,48,01,02,03,09 2008 5 j\n");
-  ASSERT_EQ(c.sorteos.size(), 3u);
+  ASSERT_TRUE(Bien(c));
+  ASSERT_EQ(c->sorteos.size(), 3u);
   ConsultaSorteos jueves;
   jueves.dia = 1;
-  const auto n = CalcularEstadistica(c.sorteos, jueves, 0);
+  const auto n = CalcularEstadistica(c->sorteos, jueves, 0);
   EXPECT_EQ(n.consultados, 2);
   EXPECT_EQ(n.lineas.front(), "01 ---> 1");
   EXPECT_EQ(n.lineas.back(), "49 ---> 2");
   EXPECT_EQ(n.barras.size(), 49u);
-  const auto d = CalcularEstadistica(c.sorteos, {}, 2);
+  const auto d = CalcularEstadistica(c->sorteos, {}, 2);
   EXPECT_EQ(d.Texto(), "01-09 ---> 7\r\n10-19 ---> 4\r\n20-29 ---> 1\r\n30-39 ---> 1\r\n40-49 ---> 5");
-  const auto dist = CalcularEstadistica(c.sorteos, {}, 3);
+  const auto dist = CalcularEstadistica(c->sorteos, {}, 3);
   ASSERT_EQ(dist.lineas.size(), 44u);
   EXPECT_EQ(dist.lineas[0], "1   --->  8");  // en el orden del fichero: 49→48 no cuenta
   EXPECT_EQ(dist.lineas[10], "11  --->  1");
-  const auto pares = CalcularEstadistica(c.sorteos, {}, 4);
+  const auto pares = CalcularEstadistica(c->sorteos, {}, 4);
   EXPECT_EQ(pares.lineas[0], "6     0  --->  0");
   EXPECT_EQ(pares.lineas[3], "3     3  --->  1");
-  const auto seguidos = CalcularEstadistica(c.sorteos, {}, 5);
+  const auto seguidos = CalcularEstadistica(c->sorteos, {}, 5);
   EXPECT_EQ(seguidos.lineas, (std::vector<std::string>{"1  --->  0", "2  --->  0", "3  --->  2", "4  --->  1",
                                                        "5  --->  0", "6  --->  0"}));
-  const auto term = CalcularEstadistica(c.sorteos, {}, 7);
+  const auto term = CalcularEstadistica(c->sorteos, {}, 7);
   EXPECT_EQ(term.lineas[9], "   9    --->   3");
   ConsultaSorteos temporada;
   temporada.temporadaDesde = temporada.temporadaHasta = 2008;
   temporada.sorteoDesde = 5;
   temporada.sorteoHasta = 5;
-  EXPECT_EQ(CalcularEstadistica(c.sorteos, temporada, 6).lineas, std::vector<std::string>{"111-120 ---> 1"});
-  EXPECT_EQ(CalcularEstadistica(c.sorteos, temporada, 6).consultados, 1);
-  const std::string informe = InformeTabuladoEstadisticas(c.sorteos, {}, "s.txt");
+  EXPECT_EQ(CalcularEstadistica(c->sorteos, temporada, 6).lineas, std::vector<std::string>{"111-120 ---> 1"});
+  EXPECT_EQ(CalcularEstadistica(c->sorteos, temporada, 6).consultados, 1);
+  const std::string informe = InformeTabuladoEstadisticas(c->sorteos, {}, "s.txt");
   for (int dato = 0; dato < kNumEstadisticas; ++dato)
     EXPECT_NE(informe.find(CabeceraEstadistica(dato)), std::string::npos) << dato;
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/EspacioTrabajo.h"
+#include "tests/support/Resultados.h"
 #include "tests/support/ServiciosFalsos.h"
 #include "tests/tools/MatricesPrueba.h"
 #include "tools/Algebra.h"
@@ -116,42 +117,45 @@ TEST_F(Carpeta, ReintegrosQueNoPasanAlResultado) {
 }
 
 TEST(Fraccionador, Planes) {
-  EXPECT_EQ(PlanPorTramos(10, 3).tamanos, (std::vector<int32_t>{4, 3, 3}));
-  EXPECT_EQ(PlanPorTramos(9, 3).tamanos, (std::vector<int32_t>{3, 3, 3}));
-  EXPECT_EQ(PlanPorTramos(5, 5).tamanos, (std::vector<int32_t>{1, 1, 1, 1, 1}));
-  EXPECT_NE(PlanPorTramos(5, 6).error, "");
-  EXPECT_NE(PlanPorTramos(5, 0).error, "");
-  EXPECT_NE(PlanPorTramos(0, 2).error, "");
+  EXPECT_EQ(PlanPorTramos(10, 3)->tamanos, (std::vector<int32_t>{4, 3, 3}));
+  EXPECT_EQ(PlanPorTramos(9, 3)->tamanos, (std::vector<int32_t>{3, 3, 3}));
+  EXPECT_EQ(PlanPorTramos(5, 5)->tamanos, (std::vector<int32_t>{1, 1, 1, 1, 1}));
+  EXPECT_NE(PlanPorTramos(5, 6).Causa(), "");
+  EXPECT_NE(PlanPorTramos(5, 0).Causa(), "");
+  EXPECT_NE(PlanPorTramos(0, 2).Causa(), "");
 
   auto p = PlanPorTamanos(35, {5, 10, 20});
-  EXPECT_EQ(p.tamanos, (std::vector<int32_t>{5, 10, 20}));
-  EXPECT_EQ(p.aviso, "");
+  ASSERT_TRUE(Bien(p));
+  EXPECT_EQ(p->tamanos, (std::vector<int32_t>{5, 10, 20}));
+  EXPECT_EQ(p->aviso, "");
   p = PlanPorTamanos(30, {5, 10, 20, 7});  // la tercera lleva lo que queda y no hay cuarta
-  EXPECT_EQ(p.tamanos, (std::vector<int32_t>{5, 10, 15}));
-  EXPECT_NE(p.aviso.find("el fichero 3 lleva las 15 apuestas que quedan"), std::string::npos);
+  ASSERT_TRUE(Bien(p));
+  EXPECT_EQ(p->tamanos, (std::vector<int32_t>{5, 10, 15}));
+  EXPECT_NE(p->aviso.find("el fichero 3 lleva las 15 apuestas que quedan"), std::string::npos);
   p = PlanPorTamanos(30, {5, 10});  // el resto, en una parte más
-  EXPECT_EQ(p.tamanos, (std::vector<int32_t>{5, 10, 15}));
-  EXPECT_NE(p.aviso.find("el fichero 3 lleva las 15 apuestas restantes"), std::string::npos);
-  EXPECT_NE(PlanPorTamanos(30, {5, 0}).error, "");
-  EXPECT_NE(PlanPorTamanos(30, {}).error, "");
+  ASSERT_TRUE(Bien(p));
+  EXPECT_EQ(p->tamanos, (std::vector<int32_t>{5, 10, 15}));
+  EXPECT_NE(p->aviso.find("el fichero 3 lleva las 15 apuestas restantes"), std::string::npos);
+  EXPECT_NE(PlanPorTamanos(30, {5, 0}).Causa(), "");
+  EXPECT_NE(PlanPorTamanos(30, {}).Causa(), "");
 }
 
 TEST_F(Carpeta, FraccionarEscribeJuntoAlOrigenYPreguntaAntesDeReemplazar) {
   const auto origen = (dir / "sistema.txt").string();
   const auto m = Matriz({A, B, C, D, A});
-  const auto rutas = Fraccionar(s, origen, m, PlanPorTramos(5, 2)).escritas;
+  const auto rutas = Fraccionar(s, origen, m, *PlanPorTramos(5, 2)).escritas;
   ASSERT_EQ(rutas.size(), 2u);
   EXPECT_EQ(fs::path(rutas[0]).filename(), "sistema_F1.txt");
   EXPECT_EQ(Leer(rutas[0]), "01 02 03 04 05 06\n02 04 06 08 10 12\n07 08 09 10 11 12\n");
   EXPECT_EQ(Leer(rutas[1]), "01 02 03 04 05 07\n01 02 03 04 05 06\n");
   // Ya existen: "No" no escribe nada; "Sí" los reemplaza.
-  EXPECT_TRUE(Fraccionar(s, origen, m, PlanPorTramos(5, 5)).escritas.empty());
+  EXPECT_TRUE(Fraccionar(s, origen, m, *PlanPorTramos(5, 5)).escritas.empty());
   EXPECT_EQ(s.Ultimo().texto,
             "Ya existen ficheros con los nombres de las partes.\nSe reemplazarán: sistema_F1.txt, sistema_F2.txt\n"
             "¿ Desea continuar ?");
   EXPECT_FALSE(fs::exists(dir / "sistema_F3.txt"));
   s.respuestas.push_back(Respuesta::Si);
-  EXPECT_EQ(Fraccionar(s, origen, m, PlanPorTramos(5, 5)).escritas.size(), 5u);
+  EXPECT_EQ(Fraccionar(s, origen, m, *PlanPorTramos(5, 5)).escritas.size(), 5u);
   EXPECT_EQ(Leer(dir / "sistema_F1.txt"), "01 02 03 04 05 06\n");
 }
 
@@ -160,20 +164,20 @@ TEST_F(Carpeta, FraccionarEscribeJuntoAlOrigenYPreguntaAntesDeReemplazar) {
 TEST_F(Carpeta, FraccionarEnMenosPartesBorraLasQueSobran) {
   const auto origen = (dir / "sistema.txt").string();
   const auto m = Matriz({A, B, C, D, A});
-  ASSERT_EQ(Fraccionar(s, origen, m, PlanPorTramos(5, 5)).escritas.size(), 5u);
+  ASSERT_EQ(Fraccionar(s, origen, m, *PlanPorTramos(5, 5)).escritas.size(), 5u);
   Fichero("sistema_F10.txt", "de otro fraccionado\n");
   Fichero("sistema_F01.txt", "no es una parte\n");
   EXPECT_EQ(PartesSobrantes(origen, 2),
             (std::vector<std::string>{(dir / "sistema_F3.txt").string(), (dir / "sistema_F4.txt").string(),
                                       (dir / "sistema_F5.txt").string(), (dir / "sistema_F10.txt").string()}));
   // "No": nada cambia.
-  EXPECT_TRUE(Fraccionar(s, origen, m, PlanPorTramos(5, 2)).escritas.empty());
+  EXPECT_TRUE(Fraccionar(s, origen, m, *PlanPorTramos(5, 2)).escritas.empty());
   EXPECT_EQ(s.Ultimo().texto,
             "Ya existen ficheros con los nombres de las partes.\nSe reemplazarán: sistema_F1.txt, sistema_F2.txt\n"
             "Se borrarán: sistema_F3.txt, sistema_F4.txt, sistema_F5.txt, sistema_F10.txt\n¿ Desea continuar ?");
   EXPECT_TRUE(fs::exists(dir / "sistema_F5.txt"));
   s.respuestas.push_back(Respuesta::Si);
-  const ResultadoFraccionado r = Fraccionar(s, origen, m, PlanPorTramos(5, 2));
+  const ResultadoFraccionado r = Fraccionar(s, origen, m, *PlanPorTramos(5, 2));
   ASSERT_EQ(r.escritas.size(), 2u);
   EXPECT_EQ(r.borradas.size(), 4u);
   EXPECT_EQ(Leer(dir / "sistema_F1.txt") + Leer(dir / "sistema_F2.txt"), TextoMatriz(m));
@@ -189,7 +193,7 @@ TEST_F(Carpeta, FraccionarNuncaEscribeSobreElOrigen) {
   Fichero("sistema.txt", "01 02 03 04 05 06\n02 04 06 08 10 12\n");
   fs::create_hard_link(origen, dir / "sistema_F2.txt");
   s.respuestas.push_back(Respuesta::Si);
-  EXPECT_TRUE(Fraccionar(s, origen, Matriz({A, B}), PlanPorTramos(2, 2)).escritas.empty());
+  EXPECT_TRUE(Fraccionar(s, origen, Matriz({A, B}), *PlanPorTramos(2, 2)).escritas.empty());
   EXPECT_EQ(s.Ultimo().texto, "ERROR AL GUARDAR EL FICHERO " + (dir / "sistema_F2.txt").string() +
                                   " (Es el mismo fichero que la entrada " + origen + ")");
   EXPECT_EQ(Leer(origen), "01 02 03 04 05 06\n02 04 06 08 10 12\n");

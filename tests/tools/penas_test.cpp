@@ -284,12 +284,13 @@ TEST(Penas, RangosDeParticipacionesAImprimir) {
   for (const auto& c : casos) {
     const auto r = ComprobarRangoParticipaciones(c.modo, c.primera, c.ultima, c.N);
     const std::string donde = std::to_string(c.modo) + ": " + c.primera + ".." + c.ultima;
-    EXPECT_EQ(r.error, c.error) << donde;
-    EXPECT_EQ(r.focoPrimera, c.foco) << donde;
-    EXPECT_EQ(r.desde, c.desde) << donde;
-    EXPECT_EQ(r.hasta, c.hasta) << donde;
+    EXPECT_EQ(r.Causa(), c.error) << donde;
+    EXPECT_EQ(r.Codigo() == kFalloPrimeraParticipacion, c.foco) << donde;
+    if (!r) continue;
+    EXPECT_EQ(r->desde, c.desde) << donde;
+    EXPECT_EQ(r->hasta, c.hasta) << donde;
   }
-  EXPECT_EQ(ComprobarRangoParticipaciones(kImprimirTodas, "", "", 40).pregunta,
+  EXPECT_EQ(ComprobarRangoParticipaciones(kImprimirTodas, "", "", 40)->pregunta,
             "SE VAN A IMPRIMIR 40 PARTICIPACIONES, ¿ DESEA CONTINUAR ?");
 }
 

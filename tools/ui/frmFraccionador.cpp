@@ -170,19 +170,18 @@ void frmFraccionador::Cargar() {
 }
 
 void frmFraccionador::Fraccionar() {
-  PlanFraccionado plan;
-  if (opt_[0]->isChecked()) {
-    plan = PlanPorTramos(origen_.N(), txtNumeroTramos_->text().toLongLong());
-  } else {
+  const auto hecho = [this] {
+    if (opt_[0]->isChecked()) return PlanPorTramos(origen_.N(), txtNumeroTramos_->text().toLongLong());
     std::vector<int64_t> tamanos;
     for (int i = 0; i < lstNumeroApuestas_->count(); ++i)
       tamanos.push_back(lstNumeroApuestas_->item(i)->text().toLongLong());
-    plan = PlanPorTamanos(origen_.N(), tamanos);
-  }
-  if (!plan.error.empty()) {
-    servicios_.Mensaje(plan.error, IconoMensaje::Error);
+    return PlanPorTamanos(origen_.N(), tamanos);
+  }();
+  if (!hecho) {
+    servicios_.Mensaje(hecho.Causa(), IconoMensaje::Error);
     return;
   }
+  const PlanFraccionado& plan = *hecho;
   if (!plan.aviso.empty()) servicios_.Mensaje(plan.aviso, IconoMensaje::Informacion);
   Ocupado(true);
   const ResultadoFraccionado r = combiplan::Fraccionar(servicios_, origen_.ruta, origen_.apuestas, plan);

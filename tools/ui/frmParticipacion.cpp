@@ -193,18 +193,18 @@ void frmParticipacion::Imprimir() {
   const auto rango = ComprobarRangoParticipaciones(cboNumeroParticipaciones_->currentIndex(),
                                                    txtNParticipacionINI_->text().toStdString(),
                                                    txtNParticipacionFIN_->text().toStdString(), N);
-  if (!rango.error.empty()) {
-    servicios_.Mensaje(rango.error, IconoMensaje::Error);
-    if (rango.focoPrimera) txtNParticipacionINI_->setFocus();
+  if (!rango) {
+    servicios_.Mensaje(rango.Causa(), IconoMensaje::Error);
+    if (rango.Codigo() == kFalloPrimeraParticipacion) txtNParticipacionINI_->setFocus();
     return;
   }
-  if (!rango.pregunta.empty() && servicios_.PreguntarSiNo(rango.pregunta) != Respuesta::Si) return;
+  if (!rango->pregunta.empty() && servicios_.PreguntarSiNo(rango->pregunta) != Respuesta::Si) return;
   const std::string nombre = Recortar(pena_.nombre);
   try {
     SalidaQt salida(servicios_, cboNombreImpresora_->currentText(),
                     QString::fromStdString((nombre.empty() ? std::string("Participaciones") : nombre) + ".pdf"));
     if (!salida.Empezar(false)) return;
-    for (int64_t s = rango.desde; s <= rango.hasta; ++s) {
+    for (int64_t s = rango->desde; s <= rango->hasta; ++s) {
       lamina_->MostrarParticipacion(s, pena_);
       QPainter& p = salida.HojaNueva();
       p.save();

@@ -7,5 +7,9 @@
 std::string ComprobarCosa(int n);
 bool GuardarCosa(int n, std::string& causa);
 std::optional<int> LeerCosa(std::string_view texto, std::string& error);
+struct CargaCosa {
+  int n = 0;
+  std::string error;  // "" si se cargó
+};
 // Lo que sí deja pasar: una línea leída en un std::string&.
 bool Siguiente(std::string& linea);
