@@ -116,44 +116,40 @@ std::string CabeceraOpcion(const Opcion& o) {
   return r;
 }
 
-// Un valor leído con el tipo de su opción; el motivo si no vale.
-std::optional<std::string> LeerValor(const Opcion& o, const std::string& v, Argumentos::Valor& valor) {
+// Un valor leído con el tipo de su opción, o el motivo de que no valga.
+Resultado<Argumentos::Valor> LeerValor(const Opcion& o, const std::string& v) {
   const std::string nombre(o.nombre);
+  using Valor = Argumentos::Valor;
   switch (o.tipo) {
     case TipoValor::Entero: {
       const auto n = LeerEntero(v);
-      if (!n || Recortar(v) != v) return "valor no numérico en " + nombre + ": " + v;
-      if (*n < o.minimo || *n > o.maximo) return nombre + " va " + DescribirValores(o);
-      valor = *n;
-      return std::nullopt;
+      if (!n || Recortar(v) != v) return Fallo{"valor no numérico en " + nombre + ": " + v};
+      if (*n < o.minimo || *n > o.maximo) return Fallo{nombre + " va " + DescribirValores(o)};
+      return Valor{*n};
     }
     case TipoValor::Lista: {
-      if (v.empty() && !o.admiteVacia) return nombre + " necesita al menos un número";
+      if (v.empty() && !o.admiteVacia) return Fallo{nombre + " necesita al menos un número"};
       const auto lista = LeerListaEnteros(v, ',', o.minimo, o.maximo, o.distintos, o.maximoElementos);
-      if (!lista) return nombre + ": " + lista.Causa();
-      valor = std::vector<int>(lista->begin(), lista->end());
-      return std::nullopt;
+      if (!lista) return Fallo{nombre + ": " + lista.Causa()};
+      return Valor{std::vector<int>(lista->begin(), lista->end())};
     }
     case TipoValor::Intervalo: {
       const size_t guion = v.find('-');
-      if (guion == std::string::npos) return nombre + " es " + DescribirValores(o);
+      if (guion == std::string::npos) return Fallo{nombre + " es " + DescribirValores(o)};
       const auto a = LeerEntero(v.substr(0, guion), o.minimo, o.maximo);
       const auto b = LeerEntero(v.substr(guion + 1), o.minimo, o.maximo);
-      if (!a || !b || *a > *b) return nombre + " es " + DescribirValores(o);
-      valor = std::make_pair(*a, *b);
-      return std::nullopt;
+      if (!a || !b || *a > *b) return Fallo{nombre + " es " + DescribirValores(o)};
+      return Valor{std::make_pair(*a, *b)};
     }
     case TipoValor::Eleccion:
       if (std::find(o.elecciones.begin(), o.elecciones.end(), v) == o.elecciones.end())
-        return nombre + " es " + DescribirValores(o);
-      valor = v;
-      return std::nullopt;
+        return Fallo{nombre + " es " + DescribirValores(o)};
+      return Valor{v};
     case TipoValor::Entrada:
     case TipoValor::Salida:
-      if (v.empty()) return nombre + " necesita el nombre del fichero";
-      valor = v;
-      return std::nullopt;
-    default: valor = v; return std::nullopt;
+      if (v.empty()) return Fallo{nombre + " necesita el nombre del fichero"};
+      return Valor{v};
+    default: return Valor{v};
   }
 }
 
@@ -306,7 +302,9 @@ Resultado<LecturaArgumentos> LeerArgumentos(const Orden& orden, const std::vecto
     Argumentos::Valor valor;
     if (o->tipo != TipoValor::Ninguno) {
       if (i + 1 >= a.size()) return Fallo{"falta el valor de " + arg};
-      if (auto motivo = LeerValor(*o, a[++i], valor)) return Fallo{std::move(*motivo)};
+      auto leido = LeerValor(*o, a[++i]);
+      if (!leido) return Fallo{leido.Causa()};
+      valor = std::move(leido).Valor();
     }
     leidos.valores_[o->nombre] = std::move(valor);
   }

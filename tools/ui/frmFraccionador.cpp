@@ -173,6 +173,7 @@ void frmFraccionador::Fraccionar() {
   const auto hecho = [this] {
     if (opt_[0]->isChecked()) return PlanPorTramos(origen_.N(), txtNumeroTramos_->text().toLongLong());
     std::vector<int64_t> tamanos;
+    tamanos.reserve(static_cast<size_t>(lstNumeroApuestas_->count()));
     for (int i = 0; i < lstNumeroApuestas_->count(); ++i)
       tamanos.push_back(lstNumeroApuestas_->item(i)->text().toLongLong());
     return PlanPorTamanos(origen_.N(), tamanos);
